@@ -1,0 +1,131 @@
+#include "kernel/involute.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "kernel/run.h"
+
+namespace gear {
+namespace {
+
+TEST(ACos, MatchesTheFullPrecisionHalfPi)
+{
+    EXPECT_EQ(ACos(0).value(), 1.5707963267948966);
+    EXPECT_EQ(ACos(0.5).value(), 1.0471975511965976);
+    EXPECT_EQ(ACos(-0.5).value(), 2.0943951023931957);
+}
+
+TEST(ACos, FailsOutsideTheOpenInterval)
+{
+    for (double x : {1.0, -1.0, 1.0000001, -1.0000001, 1e300}) EXPECT_THROW(ACos(x), StepFailed) << x;
+    EXPECT_GT(ACos(0.9999999999999999).value(), 0.0);
+}
+
+TEST(Involute, DegreeFormMixesBothConversions)
+{
+    EXPECT_EQ(involuteOfDegrees(20).value(), 0.01490438386733639);
+    EXPECT_EQ(involuteOfDegrees(0).value(), 0.0);
+}
+
+TEST(InverseInvoluteStep, ConvergesFromTwentyDegrees)
+{
+    const double c = 0.028309527;
+    Num phi = 20;
+    const double expected[] = {24.999317, 24.555778, 24.551999, 24.551998398};
+    for (double e : expected) {
+        phi = inverseInvoluteStep(c, phi);
+        EXPECT_NEAR(phi.value(), e, 1e-6);
+    }
+}
+
+TEST(InverseInvoluteStep, StaysAtTheAngleOfItsOwnInvolute)
+{
+    Num phi = 20;
+    for (int i = 0; i < 4; ++i) {
+        phi = inverseInvoluteStep(involuteOfDegrees(20), phi);
+        EXPECT_NEAR(phi.value(), 20.0, 2e-14);
+    }
+}
+
+TEST(InverseInvoluteStep, FromZeroGivesNinetyAndFailsForZeroInvolute)
+{
+    EXPECT_EQ(inverseInvoluteStep(0.01, 0).value(), 90.00000000000009);
+    EXPECT_THROW(inverseInvoluteStep(0, 0), StepFailed);
+}
+
+TEST(InvoluteRoot, BisectionFindsTheAngleOfAnInvolute)
+{
+    for (double degrees : {0.5, 5.0, 20.0, 24.551998398, 60.0, 85.0}) {
+        const Num root = involuteRootByBisection(involuteOfDegrees(degrees));
+        EXPECT_NEAR(root.value(), degrees, 1e-10) << degrees;
+    }
+}
+
+// The four steps on a one-box sheet, to see what the run machinery makes of them.
+enum class OneBox { Text1 };
+}  // namespace
+
+template <>
+struct SheetLayout<OneBox> {
+    static constexpr std::string_view sheetName = "Test";
+    static constexpr std::array<std::string_view, 1> names{"Text1"};
+    static constexpr std::array<std::string_view, 1> designedTexts{""};
+};
+
+namespace {
+
+struct InverseInvoluteOutcome {
+    double phi4;
+    bool failed;
+};
+
+InverseInvoluteOutcome fourStepsWithCheck(double c, double start, bool failEarlier = false)
+{
+    BoxModel<OneBox> boxes;
+    Run<OneBox> run(boxes);
+    Val dummy;
+    if (failEarlier) run.let(dummy, [] { return Num(1) / Num(0); });
+    Val phi[4];
+    run.inverseInvolute(Val(Num(c)), start, phi);
+    return {Num(phi[3]).value(), run.failed()};
+}
+
+TEST(InverseInvoluteInRun, SettledStepsStandBitForBit)
+{
+    const double c = 0.028309527;
+    Num phi = 20;
+    for (int i = 0; i < 4; ++i) phi = inverseInvoluteStep(c, phi);
+    const auto outcome = fourStepsWithCheck(c, 20);
+    EXPECT_EQ(outcome.phi4, phi.value());
+    EXPECT_FALSE(outcome.failed);
+}
+
+TEST(InverseInvoluteInRun, UnsettledStepsGiveTheRealRoot)
+{
+    // A small pin-centre involute: four steps from 20° are far from the root.
+    const double c = involuteOfDegrees(9).value();
+    const auto outcome = fourStepsWithCheck(c, 20);
+    EXPECT_NEAR(outcome.phi4, 9.0, 1e-10);
+    EXPECT_FALSE(outcome.failed);
+}
+
+TEST(InverseInvoluteInRun, ZeroInvoluteHasNoAngleAndFailsTheRun)
+{
+    const auto outcome = fourStepsWithCheck(0, 20);
+    EXPECT_NEAR(outcome.phi4, 2.22, 0.01);  // the fourth step stands
+    EXPECT_TRUE(outcome.failed);
+}
+
+TEST(InverseInvoluteInRun, AfterAnEarlierFailureTheFourStepsStandUnchecked)
+{
+    const double c = involuteOfDegrees(9).value();
+    Num phi = 20;
+    for (int i = 0; i < 4; ++i) phi = inverseInvoluteStep(c, phi);
+    const auto outcome = fourStepsWithCheck(c, 20, true);
+    EXPECT_EQ(outcome.phi4, phi.value());
+    EXPECT_TRUE(outcome.failed);
+}
+
+}  // namespace
+}  // namespace gear
