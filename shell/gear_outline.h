@@ -1,0 +1,22 @@
+// Outlines of involute gears for the launcher's pictures and the program's icon, drawn with the
+// calculation core's own involute. Plain C++: the icon tool uses it at build time, the windows at
+// start-up.
+#pragma once
+
+#include <vector>
+
+namespace gear::drawing {
+
+struct Point {
+    double x, y;
+};
+
+// The closed outline of an external spur gear (no profile shift), centred on the origin, in
+// module units: tip diameter z + 2, root diameter z − 2.5.
+std::vector<Point> externalGearOutline(int teeth, double pressureAngleDegrees, int pointsPerFlank = 12);
+
+// The closed inner outline of an internal ring gear: its teeth point to the centre, tip diameter
+// z − 2, root diameter z + 2.5.
+std::vector<Point> internalGearOutline(int teeth, double pressureAngleDegrees, int pointsPerFlank = 12);
+
+}  // namespace gear::drawing

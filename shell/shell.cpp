@@ -1,0 +1,80 @@
+#include "shell/shell.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace gear::shell {
+namespace {
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+Shell::Shell()
+{
+    connect(&launcher_, &ui::Form1::externalSheetRequested, this, &Shell::showExternalSheet);
+    connect(&launcher_, &ui::Form1::internalSheetRequested, this, &Shell::showInternalSheet);
+    // Hiding is no close, so Qt's own rule for the last window does not see it.
+    connect(&errorBox_, &ui::Form3::dismissed, this, &Shell::quitIfNothingIsShown);
+}
+
+Shell::~Shell()
+{
+    delete externalSheet_;
+    delete internalSheet_;
+    delete notice_;
+}
+
+void Shell::start() { launcher_.show(); }
+
+void Shell::showExternalSheet()
+{
+    if (!externalSheet_) {
+        externalSheet_ = new ui::Form2;
+        externalSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(externalSheet_, &ui::Form2::runFailed, this, &Shell::showErrorBox);
+        connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
+    }
+    bringToFront(externalSheet_);
+}
+
+void Shell::showInternalSheet()
+{
+    if (!internalSheet_) {
+        internalSheet_ = new ui::Form5;
+        internalSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(internalSheet_, &ui::Form5::runFailed, this, &Shell::showErrorBox);
+    }
+    bringToFront(internalSheet_);
+}
+
+void Shell::showNotice()
+{
+    if (!notice_) {
+        notice_ = new ui::Form4;
+        notice_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bringToFront(notice_);
+}
+
+void Shell::showErrorBox()
+{
+    if (errorBox_.isVisible()) return;
+    bringToFront(&errorBox_);
+}
+
+void Shell::quitIfNothingIsShown()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* window : windows) {
+        if (window->isVisible()) return;
+    }
+    QCoreApplication::quit();
+}
+
+}  // namespace gear::shell

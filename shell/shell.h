@@ -1,0 +1,48 @@
+// The application shell: the launcher, at most one of each gear sheet, the error box and the notice
+// window. Every window is modeless and has no owner.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
+
+namespace gear::shell {
+
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell();
+    ~Shell() override;
+
+    void start();  // shows the launcher
+
+    // Showing an open window brings it to the front with its contents; a closed sheet comes back
+    // with its designed defaults.
+    void showExternalSheet();
+    void showInternalSheet();
+    void showNotice();
+    // The end of a failed run; a visible error box is left as it is.
+    void showErrorBox();
+
+    ui::Form1* launcher() { return &launcher_; }
+    ui::Form2* externalSheet() { return externalSheet_; }
+    ui::Form5* internalSheet() { return internalSheet_; }
+    ui::Form3* errorBox() { return &errorBox_; }
+    ui::Form4* notice() { return notice_; }
+
+private:
+    void quitIfNothingIsShown();
+
+    ui::Form1 launcher_;
+    ui::Form3 errorBox_;
+    QPointer<ui::Form2> externalSheet_;
+    QPointer<ui::Form5> internalSheet_;
+    QPointer<ui::Form4> notice_;
+};
+
+}  // namespace gear::shell

@@ -1,0 +1,110 @@
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStringList>
+#include <QWidget>
+#include <limits>
+
+namespace gear::ui {
+
+int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+
+QRect pixels(Twips place) { return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)}; }
+
+QFont songFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setClientSize(QWidget* window, int widthTwips, int heightTwips)
+{
+    window->resize(pixels(widthTwips), pixels(heightTwips));
+}
+
+namespace {
+template <class Widget>
+Widget* placed(Widget* widget, const char* name, Twips place)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(pixels(place));
+    return widget;
+}
+}  // namespace
+
+QGroupBox* addFrame(QWidget* parent, const char* name, Twips place)
+{
+    return placed(new QGroupBox(parent), name, place);
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, Twips place)
+{
+    auto* label = placed(new QLabel(caption, parent), name, place);
+    // A caption wider than its designed place at this font would be cut off; it keeps its place and
+    // height and grows to the right.
+    const int captionWidth = label->fontMetrics().horizontalAdvance(caption);
+    if (captionWidth > label->width()) label->resize(captionWidth, label->height());
+    return label;
+}
+
+QLineEdit* addTextBox(QWidget* parent, const char* name, Twips place, const QColor& background, const QString& text)
+{
+    auto* box = placed(new QLineEdit(text, parent), name, place);
+    box->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, Twips place)
+{
+    return placed(new QRadioButton(caption, parent), name, place);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, Twips place)
+{
+    return placed(new QPushButton(caption, parent), name, place);
+}
+
+namespace {
+// A push button whose caption wraps onto more lines where it is too wide for the button, as on a
+// tall narrow button, where "计算" stands one character above the other.
+class WrappingButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const int flags = Qt::AlignCenter | Qt::TextWrapAnywhere | Qt::TextShowMnemonic;
+        painter.drawItemText(area, flags, palette(), isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+}  // namespace
+
+QPushButton* addWrappingButton(QWidget* parent, const char* name, const QString& caption, Twips place)
+{
+    return placed(new WrappingButton(caption, parent), name, place);
+}
+
+}  // namespace gear::ui

@@ -1,0 +1,14 @@
+// Form4, the notice window: labels only, closed with the window's own close control.
+#pragma once
+
+#include <QWidget>
+
+namespace gear::ui {
+
+class Form4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+};
+
+}  // namespace gear::ui
