@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-arphic-uming
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils xclip
   clang libclang-rt-14-dev
   python3
 )

@@ -1,0 +1,605 @@
+// The windows on Qt's offscreen platform: controls by name with their designed captions, places,
+// colours and visibility, modes, tab orders, the runs behind the buttons, the error box and the
+// shell's rules.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#ifndef Q_MOC_RUN  // moc does not read the sheets' box names
+#include "external/runs.h"
+#include "internal/runs.h"
+#endif
+#include "shell/shell.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
+
+using namespace gear;
+
+namespace {
+
+struct Control {
+    const char* parent;
+    const char* name;
+    const char* kind;  // L label, T text box, F frame, O option, B button
+    const char* caption;
+    int left, top, width, height;
+    char colour = ' ';  // c cyan, y yellow for text boxes
+};
+
+// Form2, as designed (twips).
+const Control form2Controls[] = {
+    {"Form2", "Frame1", "F", "", 120, 360, 5055, 2415},
+    {"Frame1", "Label1", "L", "齿数", 240, 240, 975, 255},
+    {"Frame1", "齿数", "T", "", 1200, 240, 1095, 270, 'c'},
+    {"Frame1", "Label2", "L", "模数", 240, 576, 975, 255},
+    {"Frame1", "模数", "T", "", 1200, 576, 1095, 270, 'c'},
+    {"Frame1", "Label3", "L", "压力角", 240, 912, 975, 255},
+    {"Frame1", "压力角", "T", "", 1200, 912, 1095, 270, 'c'},
+    {"Frame1", "Label4", "L", "螺旋角", 240, 1248, 975, 255},
+    {"Frame1", "螺旋角", "T", "0", 1200, 1248, 1095, 270, 'c'},
+    {"Frame1", "变项1", "L", "", 240, 1584, 975, 255},
+    {"Frame1", "变项A", "T", "", 1200, 1584, 1095, 270, 'c'},
+    {"Frame1", "变项2", "L", "", 240, 1920, 975, 255},
+    {"Frame1", "变项B", "T", "", 1200, 1920, 1095, 270, 'c'},
+    {"Frame1", "Label12(0)", "L", "上偏差", 3000, 1560, 855, 255},
+    {"Frame1", "Text1", "T", "0", 3720, 1560, 1095, 270, 'c'},
+    {"Frame1", "Label13", "L", "下偏差", 3000, 1920, 735, 255},
+    {"Frame1", "Text2", "T", "0", 3720, 1920, 1095, 270, 'c'},
+    {"Form2", "Frame2", "F", "", 2880, 360, 2295, 1455},
+    {"Frame2", "Option1", "O", "已知变位系数", 240, 240, 1815, 255},
+    {"Frame2", "Option2", "O", "已知弧齿厚", 240, 480, 1695, 255},
+    {"Frame2", "Option3", "O", "已知公法线", 240, 720, 1455, 255},
+    {"Frame2", "Option4", "O", "已知跨棒距", 240, 960, 1455, 255},
+    {"Form2", "Frame3", "F", "", 120, 3000, 5055, 3855},
+    {"Frame3", "Frame4", "F", "", 120, 240, 2295, 1575},
+    {"Frame4", "Label5(0)", "L", "变位系数", 120, 240, 735, 255},
+    {"Frame4", "Text3", "T", "", 960, 240, 1095, 270, 'y'},
+    {"Frame4", "Label7", "L", "弧齿厚", 120, 555, 735, 255},
+    {"Frame4", "Text4", "T", "", 960, 560, 1095, 270, 'y'},
+    {"Frame4", "Label6", "L", "上偏差", 120, 885, 735, 255},
+    {"Frame4", "Text5", "T", "", 960, 880, 1095, 270, 'y'},
+    {"Frame4", "Label8", "L", "下偏差", 120, 1200, 735, 255},
+    {"Frame4", "Text6", "T", "", 960, 1200, 1095, 270, 'y'},
+    {"Frame3", "Frame5", "F", "", 120, 1920, 2295, 1575},
+    {"Frame5", "Label12(1)", "L", "量棒直径", 120, 240, 735, 255},
+    {"Frame5", "Text7", "T", "", 960, 240, 735, 270, 'c'},
+    {"Frame5", "Command1", "B", "√", 1800, 240, 255, 255},
+    {"Frame5", "Label10", "L", "跨棒距", 120, 555, 735, 255},
+    {"Frame5", "Text8", "T", "", 960, 555, 1095, 270, 'y'},
+    {"Frame5", "Label9", "L", "上偏差", 120, 885, 735, 255},
+    {"Frame5", "Text9", "T", "", 960, 885, 1095, 270, 'y'},
+    {"Frame5", "Label11", "L", "下偏差", 120, 1200, 735, 255},
+    {"Frame5", "Text10", "T", "", 960, 1200, 1095, 270, 'y'},
+    {"Frame3", "Frame6", "F", "", 2640, 1920, 2295, 1575},
+    {"Frame6", "Label12(2)", "L", "跨齿数", 120, 240, 735, 255},
+    {"Frame6", "Text11", "T", "", 960, 240, 735, 270, 'c'},
+    {"Frame6", "Command2", "B", "√", 1800, 240, 255, 255},
+    {"Frame6", "Label15", "L", "公法线", 120, 555, 735, 255},
+    {"Frame6", "Text12", "T", "", 960, 555, 1095, 270, 'y'},
+    {"Frame6", "Label14", "L", "上偏差", 120, 885, 735, 255},
+    {"Frame6", "Text13", "T", "", 960, 885, 1095, 270, 'y'},
+    {"Frame6", "Label16", "L", "下偏差", 120, 1200, 735, 255},
+    {"Frame6", "Text14", "T", "", 960, 1200, 1095, 270, 'y'},
+    {"Frame3", "变位系数A", "B", "计算", 3120, 360, 1455, 375},
+    {"Frame3", "齿厚A", "B", "计算", 3120, 360, 1455, 375},
+    {"Frame3", "公法线A", "B", "计算", 3120, 360, 1455, 375},
+    {"Frame3", "跨棒距A", "B", "计算", 3120, 360, 1455, 375},
+    {"Form2", "Command3", "B", "帮助", 3240, 4080, 1455, 375},
+};
+
+const Control form5Controls[] = {
+    {"Form5", "Frame1", "F", "", 240, 120, 7935, 4575},
+    {"Frame1", "Option1", "O", "已知X", 240, 360, 1095, 255},
+    {"Frame1", "Option2", "O", "已知E", 1560, 360, 1095, 255},
+    {"Frame1", "Option3", "O", "已知M", 2880, 360, 975, 255},
+    {"Frame1", "Label1", "L", "齿 数", 480, 840, 615, 255},
+    {"Frame1", "Text1", "T", "", 1680, 840, 1215, 375, 'c'},
+    {"Frame1", "Label2", "L", "模 数", 480, 1368, 615, 255},
+    {"Frame1", "Text2", "T", "", 1680, 1344, 1215, 375, 'c'},
+    {"Frame1", "Label3", "L", "压力角", 480, 1890, 1095, 255},
+    {"Frame1", "Text3", "T", "", 1680, 1848, 1215, 375, 'c'},
+    {"Frame1", "Label4", "L", "变位系数", 480, 2430, 1095, 255},
+    {"Frame1", "Text4", "T", "", 1680, 2352, 1215, 375, 'c'},
+    {"Frame1", "Label5", "L", "", 480, 2955, 1215, 255},
+    {"Frame1", "Text5", "T", "", 1680, 2856, 1215, 375, 'c'},
+    {"Frame1", "Label6", "L", "", 480, 3480, 1215, 255},
+    {"Frame1", "Text6", "T", "", 1680, 3360, 1215, 375, 'c'},
+    {"Frame1", "Label7", "L", "", 480, 3960, 1215, 255},
+    {"Frame1", "Text7", "T", "", 1680, 3840, 1215, 375, 'c'},
+    {"Frame1", "Frame4", "F", "", 3960, 120, 3735, 2055},
+    {"Frame1", "Frame5", "F", "", 3960, 2280, 3735, 2175},
+    {"Frame4", "Label8", "L", "变位系数", 360, 240, 735, 255},
+    {"Frame4", "Text8", "T", "", 1440, 240, 1215, 375, 'y'},
+    {"Frame4", "Label9", "L", "齿槽宽", 360, 720, 735, 255},
+    {"Frame4", "Text9", "T", "", 1440, 680, 1215, 375, 'y'},
+    {"Frame4", "Label10", "L", "上偏差", 360, 1200, 735, 255},
+    {"Frame4", "Text10", "T", "", 1440, 1120, 1215, 375, 'y'},
+    {"Frame4", "Label11", "L", "下偏差", 360, 1680, 735, 255},
+    {"Frame4", "Text11", "T", "", 1440, 1560, 1215, 375, 'y'},
+    {"Frame4", "X", "B", "计算", 3000, 360, 495, 1335},
+    {"Frame4", "S", "B", "计算", 3000, 360, 495, 1335},
+    {"Frame4", "M1", "B", "计算", 3000, 360, 495, 1335},
+    {"Frame5", "Label13", "L", "量棒直径", 360, 240, 855, 255},
+    {"Frame5", "Text12", "T", "", 1440, 240, 1215, 375, 'c'},
+    {"Frame5", "Label12", "L", "跨棒距", 360, 720, 855, 255},
+    {"Frame5", "Text13", "T", "", 1440, 720, 1215, 375, 'y'},
+    {"Frame5", "Label14", "L", "上偏差", 360, 1200, 855, 255},
+    {"Frame5", "Text14", "T", "", 1440, 1200, 1215, 375, 'y'},
+    {"Frame5", "Label15", "L", "下偏差", 360, 1680, 855, 255},
+    {"Frame5", "Text15", "T", "", 1440, 1680, 1215, 375, 'y'},
+    {"Frame5", "Command1", "B", "计 算", 3000, 360, 495, 1455},
+};
+
+const Control otherControls[] = {
+    {"Form1", "Command1", "B", "", 120, 120, 2295, 2055},
+    {"Form1", "Command2", "B", "", 2520, 120, 2175, 2055},
+    {"Form3", "Label1", "L", "数据有误,请重新检查输入,谢谢", 240, 120, 3135, 375},
+    {"Form3", "Command1", "B", "确定", 960, 360, 1215, 375},
+    {"Form4", "Label2", "L", "声 明", 1440, 240, 2055, 495},
+    {"Form4", "Label1", "L", "本软件纯属虚构,如有雷同存属巧合, ", 840, 1200, 2895, 255},
+    {"Form4", "Label3", "L", "本软件现为测试阶段,一切后果自负", 840, 1560, 3015, 255},
+    {"Form4", "Label4", "L", nullptr, 2760, 2160, 1215, 495},
+    {"Form4", "Label5", "L", "作者留", 3240, 2520, 1215, 495},
+};
+
+int px(int twips) { return (twips + 7) / 15; }
+
+QWidget* child(QWidget* window, const char* name)
+{
+    if (window->objectName() == QString::fromUtf8(name)) return window;
+    return window->findChild<QWidget*>(QString::fromUtf8(name));
+}
+
+// Finds a control under its designed parent, which may share its name with a control elsewhere.
+QWidget* control(QWidget* window, const Control& c)
+{
+    QWidget* parent = child(window, c.parent);
+    if (!parent) return nullptr;
+    for (QWidget* w : parent->findChildren<QWidget*>(QString::fromUtf8(c.name), Qt::FindDirectChildrenOnly)) return w;
+    return nullptr;
+}
+
+void checkControls(QWidget* window, const Control* begin, const Control* end, const char* windowName)
+{
+    for (const Control* c = begin; c != end; ++c) {
+        const QByteArray where = QByteArray(windowName) + "/" + c->name;
+        QVERIFY2(child(window, c->parent), where + ": no parent " + c->parent);
+        QWidget* w = control(window, *c);
+        QVERIFY2(w, where);
+        const QRect g = w->geometry();
+        QCOMPARE(g.x(), px(c->left));
+        QCOMPARE(g.y(), px(c->top));
+        QCOMPARE(g.height(), px(c->height));
+        const QString caption = c->caption ? QString::fromUtf8(c->caption) : QString();
+        switch (c->kind[0]) {
+        case 'L': {
+            auto* label = qobject_cast<QLabel*>(w);
+            QVERIFY2(label, where);
+            if (c->caption) QCOMPARE(label->text(), caption);
+            // A label may grow to the right to show its whole caption.
+            QVERIFY2(g.width() >= px(c->width), where);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= g.width(), where);
+            break;
+        }
+        case 'T': {
+            auto* box = qobject_cast<QLineEdit*>(w);
+            QVERIFY2(box, where);
+            QCOMPARE(g.width(), px(c->width));
+            QCOMPARE(box->text(), caption);
+            QVERIFY2(!box->isReadOnly(), where);
+            const QColor expected = c->colour == 'c' ? QColor(128, 255, 255) : QColor(255, 255, 128);
+            QCOMPARE(box->palette().color(QPalette::Base), expected);
+            break;
+        }
+        case 'F':
+            QVERIFY2(qobject_cast<QGroupBox*>(w), where);
+            QCOMPARE(qobject_cast<QGroupBox*>(w)->title(), QString());
+            QCOMPARE(g.width(), px(c->width));
+            break;
+        case 'O':
+            QVERIFY2(qobject_cast<QRadioButton*>(w), where);
+            QCOMPARE(qobject_cast<QRadioButton*>(w)->text(), caption);
+            QCOMPARE(g.width(), px(c->width));
+            break;
+        case 'B':
+            QVERIFY2(qobject_cast<QPushButton*>(w), where);
+            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), caption);
+            QCOMPARE(g.width(), px(c->width));
+            break;
+        }
+    }
+}
+
+template <class T>
+T* named(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromUtf8(name));
+}
+
+QLineEdit* box(QWidget* window, const char* name) { return named<QLineEdit>(window, name); }
+
+// The order in which Tab visits the named controls that can take the focus and are shown.
+QStringList tabStops(QWidget* window)
+{
+    QStringList names;
+    QWidget* first = window->nextInFocusChain();
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->window() == window)
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && names.size() < 200);
+    return names;
+}
+
+// Rotates a cyclic list so that it starts at `start`.
+QStringList from(const QStringList& cycle, const QString& start)
+{
+    const qsizetype at = cycle.indexOf(start);
+    if (at < 0) return cycle;
+    return cycle.mid(at) + cycle.mid(0, at);
+}
+
+template <class Box>
+void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
+{
+    const auto& names = SheetLayout<Box>::names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString name = QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+        QCOMPARE(window->findChild<QLineEdit*>(name)->text(), QString::fromStdString(expected.text(static_cast<Box>(i))));
+    }
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void form2ControlsAsDesigned()
+    {
+        ui::Form2 form;
+        checkControls(&form, std::begin(form2Controls), std::end(form2Controls), "Form2");
+        QCOMPARE(form.windowTitle(), QStringLiteral("高度变位外齿轮参数换算"));
+        QCOMPARE(form.size(), QSize(px(5340), px(6975)));
+        QCOMPARE(form.pos(), QPoint(px(4605), px(1530)));
+        QVERIFY(!form.parentWidget());
+    }
+
+    void form2FreshSheetStacksAllFourButtons()
+    {
+        ui::Form2 form;
+        form.show();
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY(!named<QRadioButton>(&form, option)->isChecked());
+        QVERIFY(box(&form, "变项B")->isVisible());
+        // Stacking order, top first: 跨棒距A, 公法线A, 齿厚A, 变位系数A.
+        QWidget* frame3 = named<QWidget>(&form, "Frame3");
+        QStringList buttons;
+        for (QObject* o : frame3->children())
+            if (qobject_cast<QPushButton*>(o)) buttons.prepend(o->objectName());
+        QCOMPARE(buttons, QStringList({"跨棒距A", "公法线A", "齿厚A", "变位系数A"}));
+        for (const QString& b : buttons) QVERIFY(named<QPushButton>(&form, b.toUtf8().constData())->isVisible());
+        QCOMPARE(frame3->childAt(named<QWidget>(&form, "跨棒距A")->geometry().center())->objectName(),
+                 QStringLiteral("跨棒距A"));
+    }
+
+    void form2Modes_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("secondBoxShown");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("known shift") << "Option1" << "变位系数" << "" << false << "变位系数A";
+        QTest::newRow("known thickness") << "Option2" << "弧齿厚" << "" << false << "齿厚A";
+        QTest::newRow("known base tangent") << "Option3" << "跨齿数" << "公法线尺寸" << true << "公法线A";
+        QTest::newRow("known dimension over pins") << "Option4" << "量棒直径" << "跨棒距尺寸" << true << "跨棒距A";
+    }
+
+    void form2Modes()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, secondBoxShown);
+        QFETCH(QString, button);
+        ui::Form2 form;
+        form.show();
+        box(&form, "变项A")->setText("3");
+        box(&form, "变项B")->setText("15.658");
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
+            QCOMPARE(named<QLabel>(&form, "变项1")->text(), first);
+            QCOMPARE(named<QLabel>(&form, "变项2")->text(), second);
+            QCOMPARE(box(&form, "变项B")->isVisible(), secondBoxShown);
+            for (const char* b : {"变位系数A", "齿厚A", "公法线A", "跨棒距A"})
+                QCOMPARE(named<QPushButton>(&form, b)->isVisible(), button == QString::fromUtf8(b));
+            QVERIFY(box(&form, "Text1")->isVisible());
+            QCOMPARE(box(&form, "变项A")->text(), QStringLiteral("3"));
+            QCOMPARE(box(&form, "变项B")->text(), QStringLiteral("15.658"));
+        }
+    }
+
+    void form2TabOrder()
+    {
+        ui::Form2 form;
+        form.show();
+        QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
+        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数", "模数", "压力角", "螺旋角",
+                                   "公法线A", "Text2", "Text1", "变项B", "变项A", "Text3", "Text4", "Text5",
+                                   "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
+                                   "Text14", "Command1", "Command2", "Command3"};
+        QCOMPARE(from(tabStops(&form), "Option1"), expected);
+    }
+
+    void form2ButtonsRunTheCore_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typed");  // name, text, name, text, ...
+        QTest::newRow("known shift") << "变位系数A" << QStringList{"齿数", "21", "模数", "3", "压力角", "20", "螺旋角", "15", "变项A", "0.3"};
+        QTest::newRow("known thickness") << "齿厚A" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "变项A", "3.5", "Text1", "-0.05", "Text2", "-0.1"};
+        QTest::newRow("known base tangent") << "公法线A" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "变项A", "3", "变项B", "15.658", "Text1", "-0.05", "Text2", "-0.1"};
+        QTest::newRow("known dimension") << "跨棒距A" << QStringList{"齿数", "30", "模数", "3", "压力角", "20", "螺旋角", "15", "变项A", "5.184", "变项B", "102.6", "Text1", "-0.05", "Text2", "-0.12"};
+        QTest::newRow("pin re-check") << "Command1" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "Text4", "3.1416", "Text5", "-0.05", "Text6", "-0.1", "Text7", "3.5"};
+        QTest::newRow("span re-check") << "Command2" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "Text4", "3.1416", "Text5", "-0.05", "Text6", "-0.1", "Text11", "4"};
+    }
+
+    void form2ButtonsRunTheCore()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, typed);
+        ui::Form2 form;
+        form.show();
+        BoxModel<Form2Box> expected;
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            form.findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
+            for (std::size_t b = 0; b < boxCount<Form2Box>; ++b)
+                if (QString::fromUtf8(SheetLayout<Form2Box>::names[b].data()) == typed[i])
+                    expected.setText(static_cast<Form2Box>(b), typed[i + 1].toStdString());
+        }
+        const std::map<QString, bool (*)(TextBoxes<Form2Box>&)> runs{
+            {"变位系数A", external::knownProfileShift}, {"齿厚A", external::knownArcThickness},
+            {"公法线A", external::knownBaseTangentLength}, {"跨棒距A", external::knownDimensionOverPins},
+            {"Command1", external::pinRecheck}, {"Command2", external::spanRecheck}};
+        QVERIFY(!runs.at(button)(expected));
+        QSignalSpy failed(&form, &ui::Form2::runFailed);
+        auto* b = form.findChild<QPushButton*>(button);
+        b->show();
+        b->raise();
+        QTest::mouseClick(b, Qt::LeftButton);
+        compareWithCore(&form, expected);
+        QCOMPARE(failed.count(), 0);
+    }
+
+    void form5ControlsAndLoadState()
+    {
+        ui::Form5 form;
+        form.show();
+        checkControls(&form, std::begin(form5Controls), std::end(form5Controls), "Form5");
+        QCOMPARE(form.windowTitle(), QStringLiteral("高度变位内齿轮各项换算"));
+        QCOMPARE(form.size(), QSize(px(8325), px(4905)));
+        QVERIFY(named<QRadioButton>(&form, "Option1")->isChecked());
+        QVERIFY(box(&form, "Text4")->isVisible());
+        for (const char* hidden : {"Text5", "Text6", "Text7"}) QVERIFY(!box(&form, hidden)->isVisible());
+        for (const char* button : {"X", "S", "M1"}) QVERIFY(named<QPushButton>(&form, button)->isVisible());
+        QWidget* frame4 = named<QWidget>(&form, "Frame4");
+        QCOMPARE(frame4->childAt(named<QWidget>(&form, "X")->geometry().center())->objectName(), QStringLiteral("X"));
+        QCOMPARE(box(&form, "Text1")->font().pointSizeF(), 12.0);
+        QCOMPARE(named<QRadioButton>(&form, "Option1")->font().pointSizeF(), 9.0);
+        QCOMPARE(form.focusWidget(), box(&form, "Text1"));
+    }
+
+    void form5Modes_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("shownBoxes");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("known x") << "Option1" << QStringList{"变位系数", "", "", ""} << 1 << "X";
+        QTest::newRow("known e") << "Option2" << QStringList{"齿槽宽", "上偏差", "下偏差", ""} << 3 << "S";
+        QTest::newRow("known M") << "Option3" << QStringList{"量棒直径", "跨棒距", "上偏差", "下偏差"} << 4 << "M1";
+    }
+
+    void form5Modes()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, captions);
+        QFETCH(int, shownBoxes);
+        QFETCH(QString, button);
+        ui::Form5 form;
+        form.show();
+        for (int i = 4; i <= 7; ++i) box(&form, QByteArray("Text" + QByteArray::number(i)).constData())->setText(QString::number(i));
+        QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray label = "Label" + QByteArray::number(i + 4);
+            const QByteArray text = "Text" + QByteArray::number(i + 4);
+            QCOMPARE(named<QLabel>(&form, label.constData())->text(), captions[i]);
+            QCOMPARE(box(&form, text.constData())->isVisible(), i < shownBoxes);
+            QCOMPARE(box(&form, text.constData())->text(), QString::number(i + 4));
+        }
+        for (const char* b : {"X", "S", "M1"})
+            QCOMPARE(named<QPushButton>(&form, b)->isVisible(), button == QString::fromUtf8(b));
+        QVERIFY(named<QPushButton>(&form, "Command1")->isVisible());
+    }
+
+    void form5TabOrder()
+    {
+        ui::Form5 form;
+        form.show();
+        const QStringList fresh{"Text1", "Text2", "Text3", "Text4", "Text11", "Text10", "Text9", "Text8", "Command1",
+                                "Text15", "Text14", "Text13", "Text12", "Option1", "Option2", "Option3", "M1", "S", "X"};
+        QCOMPARE(from(tabStops(&form), "Text1"), fresh);
+        QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
+        const QStringList knownM{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text11", "Text10", "Text9",
+                                 "Text8", "Command1", "Text15", "Text14", "Text13", "Text12", "Option1", "Option2",
+                                 "Option3", "M1", "Text7"};
+        QCOMPARE(from(tabStops(&form), "Text1"), knownM);
+    }
+
+    void form5ButtonsRunTheCore_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("X") << "Option1" << "X" << QStringList{"Text1", "60", "Text2", "2", "Text3", "20", "Text4", "0.5"};
+        QTest::newRow("S") << "Option2" << "S" << QStringList{"Text1", "61", "Text2", "2", "Text3", "20", "Text4", "3.8695", "Text5", "0.05", "Text6", "-0.03"};
+        QTest::newRow("M1") << "Option3" << "M1" << QStringList{"Text1", "18", "Text2", "2", "Text3", "20", "Text4", "3.456", "Text5", "30.389", "Text6", "0.1", "Text7", "0.05"};
+        QTest::newRow("Command1") << "Option2" << "Command1" << QStringList{"Text1", "60", "Text2", "2", "Text3", "20", "Text9", "3.8695", "Text10", "0.05", "Text11", "-0.03", "Text12", "3.5"};
+    }
+
+    void form5ButtonsRunTheCore()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, button);
+        QFETCH(QStringList, typed);
+        ui::Form5 form;
+        form.show();
+        QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
+        BoxModel<Form5Box> expected;
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            form.findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
+            expected.setText(static_cast<Form5Box>(typed[i].mid(4).toInt() - 1), typed[i + 1].toStdString());
+        }
+        const std::map<QString, bool (*)(TextBoxes<Form5Box>&)> runs{
+            {"X", internal::knownProfileShift}, {"S", internal::knownSpaceWidth},
+            {"M1", internal::knownDimensionBetweenPins}, {"Command1", internal::pinMeasurement}};
+        QVERIFY(!runs.at(button)(expected));
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+        compareWithCore(&form, expected);
+    }
+
+    void otherWindowsAsDesigned()
+    {
+        ui::Form1 launcher;
+        ui::Form3 errorBox;
+        ui::Form4 notice;
+        checkControls(&launcher, std::begin(otherControls), std::begin(otherControls) + 2, "Form1");
+        checkControls(&errorBox, std::begin(otherControls) + 2, std::begin(otherControls) + 4, "Form3");
+        checkControls(&notice, std::begin(otherControls) + 4, std::end(otherControls), "Form4");
+        QCOMPARE(launcher.windowTitle(), QStringLiteral("齿轮计算（KRV）"));
+        QCOMPARE(launcher.pos(), QPoint(px(2325), px(1845)));
+        QCOMPARE(launcher.size(), QSize(px(4830), px(2265)));
+        QVERIFY(!named<QPushButton>(&launcher, "Command1")->icon().isNull());
+        QVERIFY(!named<QPushButton>(&launcher, "Command2")->icon().isNull());
+        QCOMPARE(errorBox.windowTitle(), QStringLiteral("Form3"));
+        QCOMPARE(errorBox.pos(), QPoint(px(6555), px(4545)));
+        QCOMPARE(notice.windowTitle(), QStringLiteral("帮助"));
+        const QFont heading = named<QLabel>(&notice, "Label2")->font();
+        QCOMPARE(heading.pointSizeF(), 26.25);
+        QVERIFY(heading.bold());
+        QVERIFY(notice.findChildren<QPushButton*>().isEmpty());
+    }
+
+    void errorBoxAfterEachFailingRun()
+    {
+        shell::Shell shell;
+        shell.start();
+        shell.showExternalSheet();
+        ui::Form2* sheet = shell.externalSheet();
+        auto* calculate = named<QPushButton>(sheet, "跨棒距A");  // on top before any mode is chosen
+        QTest::mouseClick(calculate, Qt::LeftButton);  // empty boxes: the run fails
+        QVERIFY(shell.errorBox()->isVisible());
+        QCOMPARE(box(sheet, "Text3")->text(), QStringLiteral("0"));
+        QTest::mouseClick(named<QPushButton>(shell.errorBox(), "Command1"), Qt::LeftButton);
+        QVERIFY(!shell.errorBox()->isVisible());
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QVERIFY(shell.errorBox()->isVisible());
+        QTest::mouseClick(calculate, Qt::LeftButton);  // already shown: left as it is
+        QVERIFY(shell.errorBox()->isVisible());
+        QVERIFY(!shell.errorBox()->parentWidget());
+        QVERIFY(!shell.errorBox()->isModal());
+
+        shell.showInternalSheet();
+        QTest::mouseClick(named<QPushButton>(shell.errorBox(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(shell.internalSheet(), "X"), Qt::LeftButton);
+        QVERIFY(shell.errorBox()->isVisible());
+
+        QTest::mouseClick(named<QPushButton>(sheet, "Command3"), Qt::LeftButton);
+        QVERIFY(shell.notice() && shell.notice()->isVisible());
+    }
+
+    void eachWindowOnceAndFreshAfterClosing()
+    {
+        shell::Shell shell;
+        shell.start();
+        QVERIFY(shell.launcher()->isVisible());
+        QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);
+        QPointer<ui::Form2> sheet = shell.externalSheet();
+        QVERIFY(sheet && sheet->isVisible());
+        box(sheet, "齿数")->setText("20");
+        QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);
+        QCOMPARE(shell.externalSheet(), sheet.data());
+        QCOMPARE(box(sheet, "齿数")->text(), QStringLiteral("20"));
+        const auto windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->objectName() == "Form2"; }), 1);
+        sheet->close();
+        QTRY_VERIFY(!sheet);  // discarded
+        QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);
+        QVERIFY(shell.externalSheet());
+        QCOMPARE(box(shell.externalSheet(), "齿数")->text(), QString());
+        QCOMPARE(box(shell.externalSheet(), "螺旋角")->text(), QStringLiteral("0"));
+
+        QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command2"), Qt::LeftButton);
+        QVERIFY(shell.internalSheet() && shell.internalSheet()->isVisible());
+        shell.launcher()->close();
+        QVERIFY(shell.externalSheet()->isVisible());
+        QVERIFY(shell.internalSheet()->isVisible());
+    }
+
+    void quitsWhenTheLastVisibleWindowCloses()
+    {
+        shell::Shell shell;
+        shell.start();
+        shell.showExternalSheet();
+        shell.showErrorBox();
+        QTimer::singleShot(0, [&] {
+            shell.launcher()->close();
+            shell.externalSheet()->close();
+            // The error box is the last one shown; dismissing it hides it, and nothing is left.
+            QTest::mouseClick(named<QPushButton>(shell.errorBox(), "Command1"), Qt::LeftButton);
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void quitsWhenTheLastSheetIsClosedWithTheErrorBoxHidden()
+    {
+        shell::Shell shell;
+        shell.start();
+        shell.showInternalSheet();
+        shell.showErrorBox();
+        QTest::mouseClick(named<QPushButton>(shell.errorBox(), "Command1"), Qt::LeftButton);
+        QTimer::singleShot(0, [&] {
+            shell.launcher()->close();
+            shell.internalSheet()->close();
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setFont(ui::songFont(9));
+    WindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ui_test.moc"
