@@ -42,6 +42,15 @@ TEST(Batch, AFreshSheetWithoutClicksHasItsDesignedTexts)
     EXPECT_EQ(parsed["errors"], json::array());
 }
 
+TEST(Batch, BoxTextsComeBackAsTheyWereSent)
+{
+    const std::string odd = "\"q\" \\ \t\n\x01 齿 \x7f";
+    json request = {{"sheet", "Form2"}, {"boxes", {{"变项B", odd}}}, {"clicks", {"Option3"}}};
+    const auto answer = answerLine(request.dump(), 1);
+    ASSERT_TRUE(answer.ok);
+    EXPECT_EQ(json::parse(answer.json)["boxes"]["变项B"], odd);
+}
+
 struct RefusedRow {
     const char* name;
     const char* line;

@@ -63,8 +63,33 @@ std::optional<Box> boxNamed(std::string_view name)
     return std::nullopt;
 }
 
+// A JSON string; the texts are valid UTF-8, since they come from parsed JSON or from the runs.
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
 template <class Box>
-ordered_json answerSheet(const json& line, std::span<const Button<Box>> buttons)
+std::string answerSheet(const json& line, std::span<const Button<Box>> buttons)
 {
     const std::string_view sheet = SheetLayout<Box>::sheetName;
     BoxModel<Box> boxes;
@@ -92,22 +117,28 @@ ordered_json answerSheet(const json& line, std::span<const Button<Box>> buttons)
         }
     }
 
-    ordered_json errors = ordered_json::array();
-    for (const Button<Box>* button : clicks) {
-        errors.push_back(button->run ? button->run(boxes) : false);
-    }
-    ordered_json texts = ordered_json::object();
+    std::vector<bool> errors;
+    errors.reserve(clicks.size());
+    for (const Button<Box>* button : clicks) errors.push_back(button->run ? button->run(boxes) : false);
+
+    std::string answer = "{\"boxes\":{";
     const auto& names = SheetLayout<Box>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        texts[std::string(names[i])] = boxes.text(static_cast<Box>(i));
+        if (i > 0) answer += ',';
+        appendJsonString(answer, names[i]);
+        answer += ':';
+        appendJsonString(answer, boxes.text(static_cast<Box>(i)));
     }
-    ordered_json answer = ordered_json::object();
-    answer["boxes"] = std::move(texts);
-    answer["errors"] = std::move(errors);
+    answer += "},\"errors\":[";
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (i > 0) answer += ',';
+        answer += errors[i] ? "true" : "false";
+    }
+    answer += "]}";
     return answer;
 }
 
-ordered_json answerParsed(const json& line)
+std::string answerParsed(const json& line)
 {
     if (!line.is_object()) throw Refusal{"the line is not a JSON object"};
     const auto sheet = line.find("sheet");
@@ -137,7 +168,7 @@ Answer answerLine(std::string_view line, long long lineNumber)
         return {refusalLine(lineNumber, std::string("not valid JSON: ") + error.what()), false};
     }
     try {
-        return {answerParsed(parsed).dump(), true};
+        return {answerParsed(parsed), true};
     } catch (const Refusal& refusal) {
         return {refusalLine(lineNumber, refusal.what), false};
     }
