@@ -132,44 +132,47 @@ std::string numberToText(double value)
     if (value == 0.0) return "0";  // negative zero too
     // d.dddddddddddddde±XX, correctly rounded to 15 significant digits
     std::array<char, 40> buffer{};
-    auto [end, error] =
+    const auto converted =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    (void)error;
-    const std::string_view s(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string_view s(buffer.data(), static_cast<std::size_t>(converted.ptr - buffer.data()));
     const bool negative = s[0] == '-';
     const std::size_t mantissaAt = negative ? 1 : 0;
     const std::size_t eAt = s.find('e');
-    std::string digits;
-    digits.reserve(15);
-    for (std::size_t i = mantissaAt; i < eAt; ++i) {
-        if (s[i] != '.') digits += s[i];
+    std::array<char, 15> digits{};
+    std::size_t digitCount = 0;
+    for (std::size_t i = mantissaAt; i < eAt && digitCount < digits.size(); ++i) {
+        if (s[i] != '.') digits[digitCount++] = s[i];
     }
     int exponent = 0;
     std::from_chars(s.data() + eAt + (s[eAt + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;  // trailing zeros dropped
+    const std::string_view significant(digits.data(), digitCount);
 
     std::string out;
+    out.reserve(24);
     if (negative) out += '-';
     if (exponent >= -4 && exponent <= 14) {
-        std::string integerPart;
-        std::string fraction;
         if (exponent >= 0) {
-            integerPart = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-            fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+            out += significant.substr(0, integerDigits);
+            if (significant.size() < integerDigits) out.append(integerDigits - significant.size(), '0');
+            if (significant.size() > integerDigits) {
+                out += '.';
+                out += significant.substr(integerDigits);
+            }
         } else {
-            integerPart = "0";
-            fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += significant;
         }
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        out += integerPart;
-        if (!fraction.empty()) out += '.' + fraction;
         return out;
     }
-    std::string fraction = digits.substr(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    out += digits[0];
-    if (!fraction.empty()) out += '.' + fraction;
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
+    out += significant[0];
+    if (significant.size() > 1) {
+        out += '.';
+        out += significant.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) out += '0';
     out += std::to_string(magnitude);
