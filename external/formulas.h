@@ -11,109 +11,131 @@
 namespace gear::external {
 
 // E1: tangent of the transverse pressure angle, tan α / cos β.
-inline Num transverseTangent(Num alpha, Num beta) { return tan(radProductFirst(alpha)) / cos(radProductFirst(beta)); }
+template <class N = Num>
+N transverseTangent(Arg<N> alpha, Arg<N> beta) { return tan(radProductFirst<N>(alpha)) / cos(radProductFirst<N>(beta)); }
 
 // E2: transverse involute from its tangent, τ − arctan τ.
-inline Num transverseInvolute(Num tau) { return tau - atan(tau); }
+template <class N = Num>
+N transverseInvolute(Arg<N> tau) { return tau - atan(tau); }
 
 // E3: normal involute.
-inline Num normalInvolute(Num alpha) { return involuteOfDegrees(alpha); }
+template <class N = Num>
+N normalInvolute(Arg<N> alpha) { return involuteOfDegrees<N>(alpha); }
 
 // E4: virtual number of teeth for the span.
-inline Num virtualTeeth(Num z, Num invt, Num invn) { return (z * invt) / invn; }
+template <class N = Num>
+N virtualTeeth(Arg<N> z, Arg<N> invt, Arg<N> invn) { return (z * invt) / invn; }
 
 // E5: cosine of the span pressure angle.
-inline Num spanAngleCosine(Num zVirtual, Num alpha, Num x)
+template <class N = Num>
+N spanAngleCosine(Arg<N> zVirtual, Arg<N> alpha, Arg<N> x)
 {
-    return (zVirtual * cos(radProductFirst(alpha))) / (zVirtual + Num(2) * x);
+    return (zVirtual * cos(radProductFirst<N>(alpha))) / (zVirtual + N(2) * x);
 }
 
 // E6: span, the span pressure angle in degrees times z′/180, plus one half, rounded half to even.
-inline std::int16_t span(Num zVirtual, Num spanCosine)
+template <class N = Num>
+std::int16_t span(Arg<N> zVirtual, Arg<N> spanCosine)
 {
-    return roundTo16Bit(((((zVirtual / 180) * ACos(spanCosine)) * 180) / Num(programPi)) + 0.5);
+    return roundTo16Bit(((((zVirtual / 180) * ACos<N>(spanCosine)) * 180) / N(programPi)) + 0.5);
 }
 
 // E7: arc tooth thickness on the reference circle; its tangent takes the quotient-first conversion.
-inline Num arcThickness(Num m, Num alpha, Num x)
+template <class N = Num>
+N arcThickness(Arg<N> m, Arg<N> alpha, Arg<N> x)
 {
-    return m * (Num(programPi) / 2 + (Num(2) * x) * tan(radQuotientFirst(alpha)));
+    return m * (N(programPi) / 2 + (N(2) * x) * tan(radQuotientFirst<N>(alpha)));
 }
 
 // E8: base tangent length over k teeth, k − 0.5 formed first.
-inline Num baseTangentLength(Num m, Num alpha, Num k, Num z, Num invt, Num x)
+template <class N = Num>
+N baseTangentLength(Arg<N> m, Arg<N> alpha, Arg<N> k, Arg<N> z, Arg<N> invt, Arg<N> x)
 {
-    return (m * cos(radProductFirst(alpha))) * ((k - 0.5) * Num(programPi) + z * invt) +
-           ((Num(2) * m) * x) * sin(radProductFirst(alpha));
+    return (m * cos(radProductFirst<N>(alpha))) * ((k - 0.5) * N(programPi) + z * invt) +
+           ((N(2) * m) * x) * sin(radProductFirst<N>(alpha));
 }
 
 // E9: default pin diameter.
-inline Num defaultPinDiameter(Num m) { return Num(1.728) * m; }
+template <class N = Num>
+N defaultPinDiameter(Arg<N> m) { return N(1.728) * m; }
 
 // E10: pin-centre involute.
-inline Num pinCentreInvolute(Num invt, Num dp, Num m, Num z, Num alpha, Num x)
+template <class N = Num>
+N pinCentreInvolute(Arg<N> invt, Arg<N> dp, Arg<N> m, Arg<N> z, Arg<N> alpha, Arg<N> x)
 {
-    return ((invt + dp / ((m * z) * cos(radProductFirst(alpha)))) + ((Num(2) * x) * tan(radProductFirst(alpha))) / z) -
-           Num(programPi) / (Num(2) * z);
+    return ((invt + dp / ((m * z) * cos(radProductFirst<N>(alpha)))) + ((N(2) * x) * tan(radProductFirst<N>(alpha))) / z) -
+           N(programPi) / (N(2) * z);
 }
 
 // E12: pin-centre circle diameter; (m/cos β)·z is the reference diameter, times cos(arctan τ) the
 // base diameter.
-inline Num pinCentreDiameter(Num m, Num beta, Num z, Num tau, Num pinCentreAngle)
+template <class N = Num>
+N pinCentreDiameter(Arg<N> m, Arg<N> beta, Arg<N> z, Arg<N> tau, Arg<N> pinCentreAngle)
 {
-    return (((m / cos(radProductFirst(beta))) * z) * cos(atan(tau))) / cos(radProductFirst(pinCentreAngle));
+    return (((m / cos(radProductFirst<N>(beta))) * z) * cos(atan(tau))) / cos(radProductFirst<N>(pinCentreAngle));
 }
 
 // E13: dimension over two pins; for an odd z the pins do not face each other, and the pin-centre
 // diameter is foreshortened by cos(90°/z).
-inline Num dimensionOverPins(bool evenTeeth, Num pinCentreDiameter, Num z, Num dp)
+template <class N = Num>
+N dimensionOverPins(bool evenTeeth, Arg<N> pinCentreDiameter, Arg<N> z, Arg<N> dp)
 {
     if (evenTeeth) return pinCentreDiameter + dp;
-    return pinCentreDiameter * cos(((Num(90) / z) * Num(programPi)) / 180) + dp;
+    return pinCentreDiameter * cos(((N(90) / z) * N(programPi)) / 180) + dp;
 }
 
 // T1: profile shift from an arc tooth thickness t (E7 solved for x, product-first conversion).
-inline Num shiftFromThickness(Num t, Num m, Num alpha)
+template <class N = Num>
+N shiftFromThickness(Arg<N> t, Arg<N> m, Arg<N> alpha)
 {
-    return (t - (Num(programPi) * 0.5) * m) / ((Num(2) * m) * tan(radProductFirst(alpha)));
+    return (t - (N(programPi) * 0.5) * m) / ((N(2) * m) * tan(radProductFirst<N>(alpha)));
 }
 
 // B1: profile shift from a base tangent length w over the typed span kA (E8 solved for x), with the
 // transverse involute formed inside the same step.
-inline Num shiftFromBaseTangent(Num w, Num kA, Num m, Num alpha, Num beta, Num z)
+template <class N = Num>
+N shiftFromBaseTangent(Arg<N> w, Arg<N> kA, Arg<N> m, Arg<N> alpha, Arg<N> beta, Arg<N> z)
 {
-    const Num invt = transverseInvolute(transverseTangent(alpha, beta));
-    return (w - (m * cos(radProductFirst(alpha))) * ((kA - 0.5) * Num(programPi) + z * invt)) /
-           ((Num(2) * m) * sin(radProductFirst(alpha)));
+    const N invt = transverseInvolute<N>(transverseTangent<N>(alpha, beta));
+    return (w - (m * cos(radProductFirst<N>(alpha))) * ((kA - 0.5) * N(programPi) + z * invt)) /
+           ((N(2) * m) * sin(radProductFirst<N>(alpha)));
 }
 
 // The arc tooth thickness as the runs from W and from M form it: E7's value in another grouping,
 // with m multiplied into each term and the product-first conversion.
-inline Num thicknessOfShift(Num m, Num alpha, Num x)
+template <class N = Num>
+N thicknessOfShift(Arg<N> m, Arg<N> alpha, Arg<N> x)
 {
-    return m * (Num(programPi) * 0.5) + tan(radProductFirst(alpha)) * (m * (x * 2));
+    return m * (N(programPi) * 0.5) + tan(radProductFirst<N>(alpha)) * (m * (x * 2));
 }
 
 // P1, with the reference diameter d and the cosine of the transverse pressure angle cαt.
-inline Num referenceDiameter(Num z, Num m, Num beta) { return (z * m) / cos(radProductFirst(beta)); }
-inline Num transverseCosine(Num alpha, Num beta) { return cos(atan(transverseTangent(alpha, beta))); }
+template <class N = Num>
+N referenceDiameter(Arg<N> z, Arg<N> m, Arg<N> beta) { return (z * m) / cos(radProductFirst<N>(beta)); }
+template <class N = Num>
+N transverseCosine(Arg<N> alpha, Arg<N> beta) { return cos(atan(transverseTangent<N>(alpha, beta))); }
 
 // P1: cosine of the pin-centre angle for a measured dimension; N is the dimension over pins less dp.
-inline Num pinCentreCosine(bool evenTeeth, Num z, Num transverseCos, Num d, Num dimensionLessPin)
+template <class N = Num>
+N pinCentreCosine(bool evenTeeth, Arg<N> z, Arg<N> transverseCos, Arg<N> d, Arg<N> dimensionLessPin)
 {
     if (evenTeeth) return (transverseCos * d) / dimensionLessPin;
-    return (cos((Num(programPi) * (Num(90) / z)) / 180) * (transverseCos * d)) / dimensionLessPin;
+    return (cos((N(programPi) * (N(90) / z)) / 180) * (transverseCos * d)) / dimensionLessPin;
 }
 
 // P1: the pin-centre angle in degrees.
-inline Num pinCentreAngleFromCosine(Num c) { return (ACos(c) * 180) / Num(programPi); }
+template <class N = Num>
+N pinCentreAngleFromCosine(Arg<N> c) { return (ACos<N>(c) * 180) / N(programPi); }
 
 // P2: profile shift from the pin-centre involute (E10 solved for x), in three steps: q, h and x.
-inline Num pinTerm(Num dp, Num alpha, Num z, Num m) { return dp / (cos(radProductFirst(alpha)) * (z * m)); }
-inline Num halfPitchAngle(Num z) { return (Num(programPi) / 2) / z; }
-inline Num shiftFromPinCentreInvolute(Num invM, Num invt, Num q, Num h, Num z, Num alpha)
+template <class N = Num>
+N pinTerm(Arg<N> dp, Arg<N> alpha, Arg<N> z, Arg<N> m) { return dp / (cos(radProductFirst<N>(alpha)) * (z * m)); }
+template <class N = Num>
+N halfPitchAngle(Arg<N> z) { return (N(programPi) / 2) / z; }
+template <class N = Num>
+N shiftFromPinCentreInvolute(Arg<N> invM, Arg<N> invt, Arg<N> q, Arg<N> h, Arg<N> z, Arg<N> alpha)
 {
-    return (((((invM - invt) - q) + h) * z) / 2) / tan(radProductFirst(alpha));
+    return (((((invM - invt) - q) + h) * z) / 2) / tan(radProductFirst<N>(alpha));
 }
 
 }  // namespace gear::external

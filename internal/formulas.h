@@ -8,56 +8,65 @@
 namespace gear::internal {
 
 // I1: space width on the reference circle; the tangent takes the quotient-first conversion.
-inline Num spaceWidthFromShift(Num m, Num alpha, Num x)
+template <class N = Num>
+N spaceWidthFromShift(Arg<N> m, Arg<N> alpha, Arg<N> x)
 {
-    return m * (Num(programPi) * 0.5) + tan(radQuotientFirst(alpha)) * (m * (x * 2));
+    return m * (N(programPi) * 0.5) + tan(radQuotientFirst<N>(alpha)) * (m * (x * 2));
 }
 
 // I2: default pin diameter.
-inline Num defaultPinDiameter(Num m) { return m * 1.728; }
+template <class N = Num>
+N defaultPinDiameter(Arg<N> m) { return m * 1.728; }
 
 // I3, step 1: involute of the pressure angle.
-inline Num pressureAngleInvolute(Num alpha) { return involuteOfDegrees(alpha); }
+template <class N = Num>
+N pressureAngleInvolute(Arg<N> alpha) { return involuteOfDegrees<N>(alpha); }
 
 // I3, step 2: pin-centre involute of a pin of diameter dp in a space of width e.
-inline Num pinCentreInvolute(Num pressureInvolute, Num e, Num dp, Num z, Num m, Num alpha)
+template <class N = Num>
+N pinCentreInvolute(Arg<N> pressureInvolute, Arg<N> e, Arg<N> dp, Arg<N> z, Arg<N> m, Arg<N> alpha)
 {
-    return (pressureInvolute + e / (z * m)) - (dp / (z * m)) / cos(radQuotientFirst(alpha));
+    return (pressureInvolute + e / (z * m)) - (dp / (z * m)) / cos(radQuotientFirst<N>(alpha));
 }
 
 // I5, step 1: diameter of the circle through the pin centres.
-inline Num pinCentreDiameter(Num alpha, Num z, Num m, Num pinCentreAngle)
+template <class N = Num>
+N pinCentreDiameter(Arg<N> alpha, Arg<N> z, Arg<N> m, Arg<N> pinCentreAngle)
 {
-    return (cos(radProductFirst(alpha)) * (z * m)) / cos(radProductFirst(pinCentreAngle));
+    return (cos(radProductFirst<N>(alpha)) * (z * m)) / cos(radProductFirst<N>(pinCentreAngle));
 }
 
 // I5, step 2: dimension between pins; for an odd z the pins do not face each other, and the
 // pin-centre diameter is foreshortened by cos(90°/z).
-inline Num dimensionBetweenPins(bool evenTeeth, Num pinCentreDiameter, Num z, Num dp)
+template <class N = Num>
+N dimensionBetweenPins(bool evenTeeth, Arg<N> pinCentreDiameter, Arg<N> z, Arg<N> dp)
 {
     if (evenTeeth) return pinCentreDiameter - dp;
-    return cos(radProductFirst(Num(90) / z)) * pinCentreDiameter - dp;
+    return cos(radProductFirst<N>(N(90) / z)) * pinCentreDiameter - dp;
 }
 
 // I6: profile shift from space width (I1 solved for x).
-inline Num shiftFromSpaceWidth(Num e, Num m, Num alpha)
+template <class N = Num>
+N shiftFromSpaceWidth(Arg<N> e, Arg<N> m, Arg<N> alpha)
 {
-    return (e - (Num(programPi) * m) / 2) / (tan(radQuotientFirst(alpha)) * (m * 2));
+    return (e - (N(programPi) * m) / 2) / (tan(radQuotientFirst<N>(alpha)) * (m * 2));
 }
 
 // Q1: pin-centre angle in degrees from a dimension between pins; N is the dimension plus dp.
-inline Num pinCentreAngleFromDimension(bool evenTeeth, Num z, Num m, Num alpha, Num dimensionPlusPin)
+template <class N = Num>
+N pinCentreAngleFromDimension(bool evenTeeth, Arg<N> z, Arg<N> m, Arg<N> alpha, Arg<N> dimensionPlusPin)
 {
-    const Num baseDiameter = cos(radProductFirst(alpha)) * (z * m);
-    const Num c = evenTeeth ? baseDiameter / dimensionPlusPin
-                            : (cos(radProductFirst(Num(90) / z)) * baseDiameter) / dimensionPlusPin;
-    return Num(180) * (ACos(c) / Num(programPi));
+    const N baseDiameter = cos(radProductFirst<N>(alpha)) * (z * m);
+    const N c = evenTeeth ? baseDiameter / dimensionPlusPin
+                            : (cos(radProductFirst<N>(N(90) / z)) * baseDiameter) / dimensionPlusPin;
+    return N(180) * (ACos<N>(c) / N(programPi));
 }
 
 // Q2: space width from the pin-centre angle (I3 solved for e), with the pin of the measurement.
-inline Num spaceWidthFromPinCentreAngle(Num pinCentreAngle, Num pressureInvolute, Num dp, Num alpha, Num z, Num m)
+template <class N = Num>
+N spaceWidthFromPinCentreAngle(Arg<N> pinCentreAngle, Arg<N> pressureInvolute, Arg<N> dp, Arg<N> alpha, Arg<N> z, Arg<N> m)
 {
-    return (((involuteOfDegrees(pinCentreAngle)) - pressureInvolute) + dp / (cos(radProductFirst(alpha)) * (z * m))) *
+    return (((involuteOfDegrees<N>(pinCentreAngle)) - pressureInvolute) + dp / (cos(radProductFirst<N>(alpha)) * (z * m))) *
            (z * m);
 }
 

@@ -60,6 +60,14 @@ inline Num sqrt(Num a)
     return Num(std::sqrt(a.value()));
 }
 
+// The same functions on bare doubles, so that one formula template serves both (the benchmarks
+// measure the formulas without the run machinery).
+inline double sin(double a) { return std::sin(a); }
+inline double cos(double a) { return std::cos(a); }
+inline double tan(double a) { return std::tan(a); }
+inline double atan(double a) { return std::atan(a); }
+inline double sqrt(double a) { return std::sqrt(a); }
+
 // A run value: a double, or unassigned until a step of this run assigns it. Unassigned counts as 0
 // in every operation and is written as the empty text.
 class Val {
