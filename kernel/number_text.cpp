@@ -1,8 +1,11 @@
 #include "kernel/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 namespace gear {
@@ -45,69 +48,94 @@ long long saturatingExponent(std::string_view digits, bool negative)
     return negative ? -value : value;
 }
 
-Num decimalNumber(std::string_view text)
-{
-    std::size_t i = 0;
+// The longest beginning of a text in the decimal form: sign, digits with at most one point, and an
+// exponent whose letter counts only when digits follow it.
+struct Decimal {
     bool negative = false;
+    std::string_view mantissa;  // digits and point
+    std::size_t integerDigits = 0;
+    char exponentLetter = 0;
+    bool exponentNegative = false;
+    std::string_view exponentDigits;  // empty: no exponent
+    std::string_view whole;           // sign to the last exponent digit
+};
+
+std::optional<Decimal> decimalBeginning(std::string_view text)
+{
+    Decimal d;
+    std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        d.negative = text[i] == '-';
         ++i;
     }
     const std::size_t mantissaStart = i;
-    std::size_t pointAt = std::string_view::npos;
+    bool point = false;
     std::size_t digitCount = 0;
     for (; i < text.size(); ++i) {
         if (isDigit(text[i])) {
             ++digitCount;
-        } else if (text[i] == '.' && pointAt == std::string_view::npos) {
-            pointAt = i;
+            if (!point) ++d.integerDigits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
         } else {
             break;
         }
     }
-    if (digitCount == 0) return Num(0.0);
-    const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
-
-    std::string_view exponentDigits;
-    bool exponentNegative = false;
+    if (digitCount == 0) return std::nullopt;
+    d.mantissa = text.substr(mantissaStart, i - mantissaStart);
+    std::size_t end = i;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            exponentNegative = text[j] == '-';
-            ++j;
-        }
-        std::size_t digitsStart = j;
+        const bool signed_ = j < text.size() && (text[j] == '+' || text[j] == '-');
+        if (signed_) ++j;
+        const std::size_t digitsStart = j;
         while (j < text.size() && isDigit(text[j])) ++j;
-        exponentDigits = text.substr(digitsStart, j - digitsStart);  // empty: the letter is ignored
+        if (j > digitsStart) {
+            d.exponentLetter = text[i];
+            d.exponentNegative = signed_ && text[digitsStart - 1] == '-';
+            d.exponentDigits = text.substr(digitsStart, j - digitsStart);
+            end = j;
+        }
     }
+    d.whole = text.substr(0, end);
+    return d;
+}
 
-    std::string normalised;
-    normalised.reserve(mantissa.size() + exponentDigits.size() + 3);
-    if (negative) normalised += '-';
-    normalised += mantissa;
-    if (!exponentDigits.empty()) {
-        normalised += 'e';
-        if (exponentNegative) normalised += '-';
-        normalised += exponentDigits;
-    }
-
-    double value = 0.0;
-    auto [end, error] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    (void)end;
-    if (error != std::errc::result_out_of_range) return Num(value);
-
-    // Out of range either way: beyond the largest double (fails) or below the smallest (is zero).
-    const std::size_t integerDigits = pointAt == std::string_view::npos ? mantissa.size() : pointAt - mantissaStart;
-    long long firstSignificant = 0;  // index among the mantissa's digits
-    for (char c : mantissa) {
+// Beyond the largest double the reading fails; below the smallest it is zero.
+Num outOfRange(const Decimal& d)
+{
+    long long leadingZeros = 0;
+    for (char c : d.mantissa) {
         if (c == '.') continue;
         if (c != '0') break;
-        ++firstSignificant;
+        ++leadingZeros;
     }
-    const long long magnitude = static_cast<long long>(integerDigits) - 1 - firstSignificant +
-                                saturatingExponent(exponentDigits, exponentNegative);
+    const long long magnitude = static_cast<long long>(d.integerDigits) - 1 - leadingZeros +
+                                saturatingExponent(d.exponentDigits, d.exponentNegative);
     if (magnitude > 0) failStep();
-    return Num(negative ? -0.0 : 0.0);
+    return Num(d.negative ? -0.0 : 0.0);
+}
+
+Num decimalNumber(std::string_view text)
+{
+    const std::optional<Decimal> d = decimalBeginning(text);
+    if (!d) return Num(0.0);  // no digits at the start
+    double value = 0.0;
+    std::errc error{};
+    if (d->exponentLetter != 'D' && d->exponentLetter != 'd') {
+        // from_chars reads this form as it stands, but for a "+" sign.
+        const std::string_view number = d->whole.front() == '+' ? d->whole.substr(1) : d->whole;
+        error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    } else {
+        // "D" rewritten as "e".
+        std::string rewritten(d->negative ? "-" : "");
+        rewritten += d->mantissa;
+        rewritten += d->exponentNegative ? "e-" : "e";
+        rewritten += d->exponentDigits;
+        error = std::from_chars(rewritten.data(), rewritten.data() + rewritten.size(), value).ec;
+    }
+    if (error == std::errc::result_out_of_range) return outOfRange(*d);
+    return Num(value);
 }
 
 }  // namespace
@@ -115,11 +143,14 @@ Num decimalNumber(std::string_view text)
 Num numberFromText(std::string_view text)
 {
     std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') compact += c;
+    std::string_view t = text;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; })) {
+        compact.reserve(text.size());
+        for (char c : text) {
+            if (c != ' ' && c != '\t' && c != '\n') compact += c;
+        }
+        t = compact;
     }
-    const std::string_view t = compact;
     if (t.size() >= 2 && t[0] == '&') {
         if (t[1] == 'H' || t[1] == 'h') return radixWholeNumber(t.substr(2), 16, hexDigitValue);
         if (t[1] == 'O' || t[1] == 'o') return radixWholeNumber(t.substr(2), 8, octalDigitValue);
@@ -127,56 +158,81 @@ Num numberFromText(std::string_view text)
     return decimalNumber(t);
 }
 
+namespace {
+
+// The significant digits (trailing zeros dropped) and the decimal exponent of the first one, from
+// to_chars' scientific form "-d.ddde±XX".
+struct Significand {
+    std::array<char, 17> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+Significand significand(const char* begin, const char* end)
+{
+    Significand sig;
+    const char* p = *begin == '-' ? begin + 1 : begin;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.' && sig.count < sig.digits.size()) sig.digits[sig.count++] = *p;
+    }
+    const bool negativeExponent = p + 1 != end && p[1] == '-';
+    for (p += 2; p < end; ++p) sig.exponent = sig.exponent * 10 + (*p - '0');
+    if (negativeExponent) sig.exponent = -sig.exponent;
+    while (sig.count > 1 && sig.digits[sig.count - 1] == '0') --sig.count;
+    return sig;
+}
+
+}  // namespace
+
 std::string numberToText(double value)
 {
     if (value == 0.0) return "0";  // negative zero too
-    // d.dddddddddddddde±XX, correctly rounded to 15 significant digits
+    // Correctly rounded to 15 significant digits. Where the shortest digits that read back as the
+    // value are 15 or fewer, they are that rounding: for a normal double no other 15-digit decimal
+    // lies within half a unit in its last place. Otherwise the slower 15-digit conversion does it.
     std::array<char, 40> buffer{};
-    const auto converted =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    const std::string_view s(buffer.data(), static_cast<std::size_t>(converted.ptr - buffer.data()));
-    const bool negative = s[0] == '-';
-    const std::size_t mantissaAt = negative ? 1 : 0;
-    const std::size_t eAt = s.find('e');
-    std::array<char, 15> digits{};
-    std::size_t digitCount = 0;
-    for (std::size_t i = mantissaAt; i < eAt && digitCount < digits.size(); ++i) {
-        if (s[i] != '.') digits[digitCount++] = s[i];
+    auto converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    Significand sig = significand(buffer.data(), converted.ptr);
+    if (sig.count > 15 || std::fabs(value) < std::numeric_limits<double>::min()) {
+        converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+        sig = significand(buffer.data(), converted.ptr);
     }
-    int exponent = 0;
-    std::from_chars(s.data() + eAt + (s[eAt + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-    while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;  // trailing zeros dropped
-    const std::string_view significant(digits.data(), digitCount);
+    const std::string_view digits(sig.digits.data(), sig.count);
+    const int x = sig.exponent;
 
-    std::string out;
-    out.reserve(24);
-    if (negative) out += '-';
-    if (exponent >= -4 && exponent <= 14) {
-        if (exponent >= 0) {
-            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            out += significant.substr(0, integerDigits);
-            if (significant.size() < integerDigits) out.append(integerDigits - significant.size(), '0');
-            if (significant.size() > integerDigits) {
-                out += '.';
-                out += significant.substr(integerDigits);
+    std::array<char, 40> text{};
+    std::size_t n = 0;
+    auto put = [&](std::string_view part) {
+        for (char c : part) text[n++] = c;
+    };
+    if (value < 0) text[n++] = '-';
+    if (x >= -4 && x <= 14) {
+        if (x >= 0) {
+            const auto integerDigits = static_cast<std::size_t>(x) + 1;
+            put(digits.substr(0, integerDigits));
+            for (std::size_t i = digits.size(); i < integerDigits; ++i) text[n++] = '0';
+            if (digits.size() > integerDigits) {
+                text[n++] = '.';
+                put(digits.substr(integerDigits));
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += significant;
+            put("0.");
+            for (int i = 0; i < -x - 1; ++i) text[n++] = '0';
+            put(digits);
         }
-        return out;
+    } else {
+        text[n++] = digits[0];
+        if (digits.size() > 1) {
+            text[n++] = '.';
+            put(digits.substr(1));
+        }
+        put(x < 0 ? "E-" : "E+");
+        const int magnitude = x < 0 ? -x : x;
+        if (magnitude >= 100) text[n++] = static_cast<char>('0' + magnitude / 100);
+        text[n++] = static_cast<char>('0' + (magnitude / 10) % 10);
+        text[n++] = static_cast<char>('0' + magnitude % 10);
     }
-    out += significant[0];
-    if (significant.size() > 1) {
-        out += '.';
-        out += significant.substr(1);
-    }
-    out += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
+    return std::string(text.data(), n);
 }
 
 std::string numberToText(Val value) { return value.assigned() ? numberToText(Num(value).value()) : std::string(); }

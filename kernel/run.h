@@ -63,8 +63,23 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // The number in a box, read when the step runs; fails the step when it overflows.
-    Num number(Box box) const { return numberFromText(boxes_.text(box)); }
+    // The number in a box, read when the step runs; fails the step when it overflows. During a run
+    // only the run itself changes a box, so a box is read once until the run writes it again.
+    Num number(Box box) const
+    {
+        CachedNumber& cached = numbers_[index(box)];
+        if (!cached.read) {
+            cached.read = true;
+            try {
+                cached.value = numberFromText(boxes_.text(box));
+                cached.overflows = false;
+            } catch (const StepFailed&) {
+                cached.overflows = true;
+            }
+        }
+        if (cached.overflows) failStep();
+        return cached.value;
+    }
     std::string text(Box box) const { return boxes_.text(box); }
 
     // One step that assigns a run value.
@@ -87,6 +102,7 @@ public:
         try {
             auto result = step();
             boxes_.setText(box, toText(std::move(result)));
+            numbers_[index(box)].read = false;
         } catch (const StepFailed&) {
             failed_ = true;
         }
@@ -125,7 +141,16 @@ private:
     static std::string toText(Num value) { return numberToText(value.value()); }
     static std::string toText(Val value) { return numberToText(value); }
 
+    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
+
+    struct CachedNumber {
+        bool read = false;
+        bool overflows = false;
+        Num value;
+    };
+
     TextBoxes<Box>& boxes_;
+    mutable std::array<CachedNumber, boxCount<Box>> numbers_{};
     bool failed_ = false;
 };
 
