@@ -1,6 +1,9 @@
 // gearcalc: shows the launcher and runs the event loop.
 #include <QApplication>
 
+#ifdef GEARCALC_STARTUP_PROBE
+#include "bench/startup/probe.h"
+#endif
 #include "shell/pictures.h"
 #include "shell/shell.h"
 #include "ui/controls.h"
@@ -14,5 +17,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(gear::shell::programIcon());
     gear::shell::Shell shell;
     shell.start();
+#ifdef GEARCALC_STARTUP_PROBE
+    new gear::startup::FirstPaintProbe(shell.launcher());
+#endif
     return QApplication::exec();
 }

@@ -1,20 +1,18 @@
-// The launcher's two picture buttons and the program's icon, drawn at start-up.
+// The launcher's pictures and the program's icon, as drawn at build time.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
-#include <QSize>
-#include <QString>
 
 namespace gear::shell {
 
 // The colour that the launcher's pictures draw transparent: &H008080FF&.
-inline const QColor maskColour{255, 128, 128};
+inline const QColor launcherMaskColour{255, 128, 128};
 
-// A picture of an external spur gear or an internal ring gear with the sheet's title lettered in,
-// its mask-coloured pixels transparent.
-QPixmap externalGearPicture(QSize size, const QString& title);
-QPixmap internalGearPicture(QSize size, const QString& title);
+// The picture of an external spur gear and of an internal ring gear, each with its sheet's title
+// lettered in; pixels of the mask colour are transparent.
+QPixmap externalGearPicture();
+QPixmap internalGearPicture();
 
 QIcon programIcon();
 

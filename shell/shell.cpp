@@ -19,8 +19,6 @@ Shell::Shell()
 {
     connect(&launcher_, &ui::Form1::externalSheetRequested, this, &Shell::showExternalSheet);
     connect(&launcher_, &ui::Form1::internalSheetRequested, this, &Shell::showInternalSheet);
-    // Hiding is no close, so Qt's own rule for the last window does not see it.
-    connect(&errorBox_, &ui::Form3::dismissed, this, &Shell::quitIfNothingIsShown);
 }
 
 Shell::~Shell()
@@ -28,6 +26,7 @@ Shell::~Shell()
     delete externalSheet_;
     delete internalSheet_;
     delete notice_;
+    delete errorBox_;
 }
 
 void Shell::start() { launcher_.show(); }
@@ -64,8 +63,13 @@ void Shell::showNotice()
 
 void Shell::showErrorBox()
 {
-    if (errorBox_.isVisible()) return;
-    bringToFront(&errorBox_);
+    if (!errorBox_) {
+        errorBox_ = new ui::Form3;
+        // Hiding is no close, so Qt's own rule for the last window does not see it.
+        connect(errorBox_, &ui::Form3::dismissed, this, &Shell::quitIfNothingIsShown);
+    }
+    if (errorBox_->isVisible()) return;
+    bringToFront(errorBox_);
 }
 
 void Shell::quitIfNothingIsShown()

@@ -32,14 +32,14 @@ public:
     ui::Form1* launcher() { return &launcher_; }
     ui::Form2* externalSheet() { return externalSheet_; }
     ui::Form5* internalSheet() { return internalSheet_; }
-    ui::Form3* errorBox() { return &errorBox_; }
+    ui::Form3* errorBox() { return errorBox_; }
     ui::Form4* notice() { return notice_; }
 
 private:
     void quitIfNothingIsShown();
 
     ui::Form1 launcher_;
-    ui::Form3 errorBox_;
+    QPointer<ui::Form3> errorBox_;  // made at the first failed run, then only hidden and shown
     QPointer<ui::Form2> externalSheet_;
     QPointer<ui::Form5> internalSheet_;
     QPointer<ui::Form4> notice_;

@@ -15,12 +15,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     move(pixels(2325), pixels(1845));
 
     QPushButton* external = addButton(this, "Command1", {}, {120, 120, 2295, 2055});
-    external->setIcon(shell::externalGearPicture(external->size() - QSize(6, 6), QStringLiteral("高度变位外齿轮参数换算")));
+    external->setIcon(shell::externalGearPicture());
     external->setIconSize(external->size() - QSize(6, 6));
     external->setToolTip(QStringLiteral("高度变位外齿轮参数换算"));
 
     QPushButton* internal = addButton(this, "Command2", {}, {2520, 120, 2175, 2055});
-    internal->setIcon(shell::internalGearPicture(internal->size() - QSize(6, 6), QStringLiteral("高度变位内齿轮各项换算")));
+    internal->setIcon(shell::internalGearPicture());
     internal->setIconSize(internal->size() - QSize(6, 6));
     internal->setToolTip(QStringLiteral("高度变位内齿轮各项换算"));
 

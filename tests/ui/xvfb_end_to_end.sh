@@ -11,7 +11,7 @@ trap 'kill ${app_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/gearcalc"
 test -f "$work/prefix/share/applications/gearcalc.desktop"
-test -f "$work/prefix/share/icons/hicolor/scalable/apps/gearcalc.svg"
+test -f "$work/prefix/share/icons/hicolor/128x128/apps/gearcalc.png"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

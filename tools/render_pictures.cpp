@@ -1,0 +1,32 @@
+// Draws the launcher's pictures and the program's icon into PNG files at build time.
+// usage: render-pictures OUTPUT_DIR
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/picture_drawing.h"
+#include "ui/controls.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: render-pictures OUTPUT_DIR\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    // The launcher's buttons, less the frame Qt draws around a button's icon.
+    const QSize external = gear::ui::pixels({0, 0, 2295, 2055}).size() - QSize(6, 6);
+    const QSize internal = gear::ui::pixels({0, 0, 2175, 2055}).size() - QSize(6, 6);
+    bool ok = gear::shell::drawExternalGearPicture(external, 2, QStringLiteral("高度变位外齿轮参数换算"))
+                  .save(out.filePath(QStringLiteral("external-gear.png")));
+    ok = gear::shell::drawInternalGearPicture(internal, 2, QStringLiteral("高度变位内齿轮各项换算"))
+             .save(out.filePath(QStringLiteral("internal-gear.png"))) && ok;
+    for (int side : {32, 128}) {
+        ok = gear::shell::drawProgramIcon(side).save(out.filePath(QStringLiteral("icon-%1.png").arg(side))) && ok;
+    }
+    return ok ? 0 : 1;
+}
