@@ -13,6 +13,16 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
+// A sheet lives until its window is closed; the next one opened has the designed defaults.
+template <class Sheet>
+Sheet* newSheet(Shell* shell)
+{
+    auto* sheet = new Sheet;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &ui::SheetWindow::runFailed, shell, &Shell::showErrorBox);
+    return sheet;
+}
+
 }  // namespace
 
 Shell::Shell()
@@ -34,9 +44,7 @@ void Shell::start() { launcher_.show(); }
 void Shell::showExternalSheet()
 {
     if (!externalSheet_) {
-        externalSheet_ = new ui::Form2;
-        externalSheet_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(externalSheet_, &ui::Form2::runFailed, this, &Shell::showErrorBox);
+        externalSheet_ = newSheet<ui::Form2>(this);
         connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
     }
     bringToFront(externalSheet_);
@@ -44,11 +52,7 @@ void Shell::showExternalSheet()
 
 void Shell::showInternalSheet()
 {
-    if (!internalSheet_) {
-        internalSheet_ = new ui::Form5;
-        internalSheet_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(internalSheet_, &ui::Form5::runFailed, this, &Shell::showErrorBox);
-    }
+    if (!internalSheet_) internalSheet_ = newSheet<ui::Form5>(this);
     bringToFront(internalSheet_);
 }
 

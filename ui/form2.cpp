@@ -12,7 +12,7 @@
 
 namespace gear::ui {
 
-Form2::Form2(QWidget* parent) : QWidget(parent)
+Form2::Form2(QWidget* parent) : SheetWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("高度变位外齿轮参数换算"));
@@ -106,23 +106,16 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     connect(option2, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownThickness); });
     connect(option3, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownBaseTangent); });
     connect(option4, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownDimensionOverPins); });
-    connectRun(knownShiftButton_, external::knownProfileShift);
-    connectRun(knownThicknessButton_, external::knownArcThickness);
-    connectRun(knownBaseTangentButton_, external::knownBaseTangentLength);
-    connectRun(knownDimensionButton_, external::knownDimensionOverPins);
-    connectRun(pinRecheck, external::pinRecheck);
-    connectRun(spanRecheck, external::spanRecheck);
+    connectRun(knownShiftButton_, external::knownProfileShift, *boxes_);
+    connectRun(knownThicknessButton_, external::knownArcThickness, *boxes_);
+    connectRun(knownBaseTangentButton_, external::knownBaseTangentLength, *boxes_);
+    connectRun(knownDimensionButton_, external::knownDimensionOverPins, *boxes_);
+    connectRun(pinRecheck, external::pinRecheck, *boxes_);
+    connectRun(spanRecheck, external::spanRecheck, *boxes_);
     connect(help, &QPushButton::clicked, this, &Form2::helpRequested);
 }
 
 Form2::~Form2() = default;
-
-void Form2::connectRun(QPushButton* button, bool (*run)(TextBoxes<Form2Box>&))
-{
-    connect(button, &QPushButton::clicked, this, [this, run] {
-        if (run(*boxes_)) emit runFailed();
-    });
-}
 
 // Captions, the second box, then the one visible calculate button; no box text changes.
 void Form2::setMode(Mode mode)

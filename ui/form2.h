@@ -2,7 +2,7 @@
 // their deviations, and the two re-checks.
 #pragma once
 
-#include <QWidget>
+#include "ui/sheet_window.h"
 #include <memory>
 
 class QLabel;
@@ -20,20 +20,18 @@ namespace gear::ui {
 template <class Box>
 class LineEditBoxes;
 
-class Form2 : public QWidget {
+class Form2 : public SheetWindow {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
     ~Form2() override;
 
 signals:
-    void runFailed();       // a run ended with its failure flag set: the error box is due
     void helpRequested();   // Command3, "帮助"
 
 private:
     enum class Mode { KnownShift = 1, KnownThickness, KnownBaseTangent, KnownDimensionOverPins };
     void setMode(Mode mode);
-    void connectRun(QPushButton* button, bool (*run)(TextBoxes<Form2Box>&));
 
     QLabel* firstKnownLabel_;
     QLabel* secondKnownLabel_;

@@ -12,7 +12,7 @@
 
 namespace gear::ui {
 
-Form5::Form5(QWidget* parent) : QWidget(parent)
+Form5::Form5(QWidget* parent) : SheetWindow(parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("高度变位内齿轮各项换算"));
@@ -83,10 +83,10 @@ Form5::Form5(QWidget* parent) : QWidget(parent)
     connect(option1, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownShift); });
     connect(option2, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownSpaceWidth); });
     connect(option3, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownDimensionBetweenPins); });
-    connectRun(knownShiftButton_, internal::knownProfileShift);
-    connectRun(knownSpaceWidthButton_, internal::knownSpaceWidth);
-    connectRun(knownDimensionButton_, internal::knownDimensionBetweenPins);
-    connectRun(pinMeasurement, internal::pinMeasurement);
+    connectRun(knownShiftButton_, internal::knownProfileShift, *boxes_);
+    connectRun(knownSpaceWidthButton_, internal::knownSpaceWidth, *boxes_);
+    connectRun(knownDimensionButton_, internal::knownDimensionBetweenPins, *boxes_);
+    connectRun(pinMeasurement, internal::pinMeasurement, *boxes_);
     load();
     text1->setFocus();
 }
@@ -100,13 +100,6 @@ void Form5::load()
 }
 
 Form5::~Form5() = default;
-
-void Form5::connectRun(QPushButton* button, bool (*run)(TextBoxes<Form5Box>&))
-{
-    connect(button, &QPushButton::clicked, this, [this, run] {
-        if (run(*boxes_)) emit runFailed();
-    });
-}
 
 // Captions of Label4 to Label7, which of Text4 to Text7 are shown, and the one calculate button.
 // No box text changes; nothing hides Text4.

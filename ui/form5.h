@@ -2,7 +2,7 @@
 // pin measurement.
 #pragma once
 
-#include <QWidget>
+#include "ui/sheet_window.h"
 #include <array>
 #include <memory>
 
@@ -21,20 +21,16 @@ namespace gear::ui {
 template <class Box>
 class LineEditBoxes;
 
-class Form5 : public QWidget {
+class Form5 : public SheetWindow {
     Q_OBJECT
 public:
     explicit Form5(QWidget* parent = nullptr);
     ~Form5() override;
 
-signals:
-    void runFailed();  // a run ended with its failure flag set: the error box is due
-
 private:
     enum class Mode { KnownShift = 1, KnownSpaceWidth, KnownDimensionBetweenPins };
     void load();
     void setMode(Mode mode);
-    void connectRun(QPushButton* button, bool (*run)(TextBoxes<Form5Box>&));
 
     std::array<QLabel*, 4> variableLabels_{};   // Label4 .. Label7
     std::array<QLineEdit*, 4> variableBoxes_{};  // Text4 .. Text7
