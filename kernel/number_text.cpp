@@ -182,11 +182,44 @@ Significand significand(const char* begin, const char* end)
     return sig;
 }
 
+// The text of a value that is the double nearest to N/10^k for a whole N below 10^15 and k ≤ 4, as
+// the display rounding gives and most typed numbers are: N/10^k is then its 15-digit rounding, since
+// it lies within half a unit in the last place of the value and no other 15-digit decimal does.
+std::optional<std::string> shortDecimalText(double value)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    for (int k = 0; k < 5; ++k) {
+        const double scaled = value * powersOfTen[k];
+        if (!(std::fabs(scaled) < 1e15) || std::nearbyint(scaled) != scaled) continue;
+        if (scaled / powersOfTen[k] != value) continue;
+        std::array<char, 24> digits{};
+        const auto whole = static_cast<long long>(std::fabs(scaled));
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+        std::string_view all(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        std::string text = value < 0 ? "-" : "";
+        const auto decimals = static_cast<std::size_t>(k);
+        if (all.size() <= decimals) {
+            text += "0.";
+            text.append(decimals - all.size(), '0');
+        } else {
+            text += all.substr(0, all.size() - decimals);
+            all.remove_prefix(all.size() - decimals);
+            if (!all.empty()) text += '.';
+        }
+        while (!all.empty() && all.back() == '0') all.remove_suffix(1);
+        text += all;
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string numberToText(double value)
 {
     if (value == 0.0) return "0";  // negative zero too
+    if (auto text = shortDecimalText(value)) return *std::move(text);
     // Correctly rounded to 15 significant digits. Where the shortest digits that read back as the
     // value are 15 or fewer, they are that rounding: for a normal double no other 15-digit decimal
     // lies within half a unit in its last place. Otherwise the slower 15-digit conversion does it.
