@@ -22,7 +22,7 @@ struct GearData {
 };
 
 // The profile shifts of the arc tooth thickness in Frame4 and of its two limits (T1), as the
-// re-checks take them: each limit's sum is formed first, every box read anew.
+// re-checks take them: each limit's sum is formed first.
 struct ShiftsFromFrame4 {
     Val x, xUp, xLo;
 
@@ -109,7 +109,7 @@ public:
         run_.let(pinCentreDiameter_, [&] { return pinCentreDiameter(g_.m, g_.beta, g_.z, tau_, phi_[3]); });
     }
 
-    // E13 over the pin in Text8: the parity test, then M.
+    // E13 over the pin in Text7, into Text8: the parity test, then M.
     void writeDimensionOverPins()
     {
         const bool even = isEven(g_.z);
@@ -186,9 +186,7 @@ bool knownProfileShift(Form2Boxes& boxes)
     run.write(Text3, [&] { return x; });
     run.write(Text4, [&] { return roundedTo(arcThickness(g.m, g.alpha, x), 4); });
     // A bare x carries no tolerance.
-    for (Form2Box deviation : {Text5, Text6, Text9, Text10, Text13, Text14}) {
-        run.write(deviation, [] { return WholeNumber{0}; });
-    }
+    for (Form2Box deviation : {Text5, Text6, Text9, Text10, Text13, Text14}) run.writeWholeNumber(deviation, 0);
     writeDefaultPin(run, g);
     chain.pinCentreInvolute(x);
     chain.writeSpan();

@@ -87,11 +87,6 @@ void writeDefaultPin(Form5Run& run, const GearData& g)
     run.write(Text12, [&] { return defaultPinDiameter(g.m); });
 }
 
-void writeZero(Form5Run& run, Form5Box box)
-{
-    run.write(box, [] { return WholeNumber{0}; });
-}
-
 }  // namespace
 
 bool knownProfileShift(Form5Boxes& boxes)
@@ -108,11 +103,11 @@ bool knownProfileShift(Form5Boxes& boxes)
     BetweenPinsChain chain(run, g, pressureInvolute);
     chain.pinCentreInvolute(e, dp);
     // A bare x carries no tolerance.
-    writeZero(run, Text10);
-    writeZero(run, Text11);
+    run.writeWholeNumber(Text10, 0);
+    run.writeWholeNumber(Text11, 0);
     writeDefaultPin(run, g);
-    writeZero(run, Text14);
-    writeZero(run, Text15);
+    run.writeWholeNumber(Text14, 0);
+    run.writeWholeNumber(Text15, 0);
     chain.pinCentreAngleAndDiameter();
     chain.writeDimension();
     return run.failed();
@@ -135,8 +130,8 @@ bool knownSpaceWidth(Form5Boxes& boxes)
     run.write(Text11, [&] { return run.number(Text6); });
     writeDefaultPin(run, g);
     // Placeholders until the deviations are formed; a failing deviation leaves its "0".
-    writeZero(run, Text14);
-    writeZero(run, Text15);
+    run.writeWholeNumber(Text14, 0);
+    run.writeWholeNumber(Text15, 0);
     nominal.pinCentreAngleAndDiameter();
     nominal.writeDimension();
     run.let(eUp, [&] { return e + run.number(Text5); });

@@ -108,6 +108,12 @@ public:
         }
     }
 
+    // One step that writes a whole number, such as the "0" of a deviation box.
+    void writeWholeNumber(Box box, std::int16_t value)
+    {
+        write(box, [value] { return WholeNumber{value}; });
+    }
+
     // The four-step inverse involute from φ0 to φ4, one step each, and where the steps have not
     // settled the pin-centre angle that really belongs to c. While no step of this run has failed, φ5
     // is formed as a check only: |φ5 − φ4| ≤ 10⁻⁶ degrees keeps φ4 bit for bit. Otherwise φ4 becomes
