@@ -1,6 +1,7 @@
 #include "tools/batch.h"
 
 #include <sstream>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ struct RefusedRow {
     const char* name;
     const char* line;
     const char* says;
+    friend void PrintTo(const RefusedRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class BatchRefuses : public testing::TestWithParam<RefusedRow> {};

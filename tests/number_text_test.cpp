@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ struct TextToNumberRow {
     const char* name;
     std::string text;
     double expected;
+    friend void PrintTo(const TextToNumberRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TextToNumber : public testing::TestWithParam<TextToNumberRow> {};
@@ -84,6 +86,7 @@ struct NumberToTextRow {
     const char* name;
     double value;
     std::string expected;
+    friend void PrintTo(const NumberToTextRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class NumberToText : public testing::TestWithParam<NumberToTextRow> {};
@@ -136,6 +139,7 @@ struct RoundingRow {
     double value;
     int decimals;
     std::string expected;
+    friend void PrintTo(const RoundingRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class DisplayRounding : public testing::TestWithParam<RoundingRow> {};
