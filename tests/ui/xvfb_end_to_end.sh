@@ -47,11 +47,18 @@ type_into() {
   xdotool key ctrl+a
   xdotool type --delay 20 "$4"
 }
-read_box() {  # the text of a box, by selecting it and copying it
+read_box() {  # the text of a box, by selecting it and copying it; waits until the copy has arrived
+  local sentinel="not copied $RANDOM"
+  printf '%s' "$sentinel" | xclip -i -selection clipboard
   click "$1" "$2" "$3"
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
+  for _ in $(seq 100); do
+    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" != "$sentinel" ] && { printf '%s' "$got"; return 0; }
+    sleep 0.05
+  done
+  echo "nothing was copied" >&2
+  return 1
 }
 
 launcher=$(window '齿轮计算（KRV）')
