@@ -144,6 +144,27 @@ void writeDefaultPin(Form2Run& run, const GearData& g)
     run.write(Text7, [&] { return defaultPinDiameter(g.m); });
 }
 
+// x to 4 decimals, then s and its deviations as differences of unrounded thicknesses, to 3 decimals:
+// Frame4 as the runs from W and from M fill it.
+void writeShiftAndThickness(Form2Run& run, const GearData& g, const Val& x, const Val& xUp, const Val& xLo)
+{
+    run.write(Text3, [&] { return roundedTo(x, 4); });
+    run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, x), 3); });
+    run.write(Text5, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xUp) - thicknessOfShift(g.m, g.alpha, x), 3); });
+    run.write(Text6, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xLo) - thicknessOfShift(g.m, g.alpha, x), 3); });
+}
+
+// The default pin, then the nominal chain and the two limit chains over one set of chain values:
+// the pins and span frames as the runs from s, W and M fill them.
+void fillPinsAndSpan(Form2Run& run, const GearData& g, const Val& x, const Val& xUp, const Val& xLo)
+{
+    writeDefaultPin(run, g);
+    DimensionChain chain(run, g);
+    chain.nominal(x);
+    chain.limit(xUp, Text13, Text9);
+    chain.limit(xLo, Text14, Text10);
+}
+
 // One profile shift chain of the known dimension over pins: P1 for a dimension less the pin of the
 // measurement, then P2. Each chain keeps its own c, αM, invM and x; q and h are shared.
 struct PinShiftChain {
@@ -244,11 +265,7 @@ bool knownArcThickness(Form2Boxes& boxes)
     run.let(xUp, [&] { return shiftFromThickness(s + run.number(Text5), g.m, g.alpha); });
     run.let(xLo, [&] { return shiftFromThickness(s + run.number(Text6), g.m, g.alpha); });
     run.write(Text3, [&] { return roundedTo(x, 4); });
-    writeDefaultPin(run, g);
-    DimensionChain chain(run, g);
-    chain.nominal(x);
-    chain.limit(xUp, Text13, Text9);
-    chain.limit(xLo, Text14, Text10);
+    fillPinsAndSpan(run, g, x, xUp, xLo);
     return run.failed();
 }
 
@@ -262,15 +279,8 @@ bool knownBaseTangentLength(Form2Boxes& boxes)
     run.let(x, [&] { return shiftFromBaseTangent(w, typedSpan, g.m, g.alpha, g.beta, g.z); });
     run.let(xUp, [&] { return shiftFromBaseTangent(w + run.number(Text1), typedSpan, g.m, g.alpha, g.beta, g.z); });
     run.let(xLo, [&] { return shiftFromBaseTangent(w + run.number(Text2), typedSpan, g.m, g.alpha, g.beta, g.z); });
-    run.write(Text3, [&] { return roundedTo(x, 4); });
-    run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, x), 3); });
-    run.write(Text5, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xUp) - thicknessOfShift(g.m, g.alpha, x), 3); });
-    run.write(Text6, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xLo) - thicknessOfShift(g.m, g.alpha, x), 3); });
-    writeDefaultPin(run, g);
-    DimensionChain chain(run, g);
-    chain.nominal(x);
-    chain.limit(xUp, Text13, Text9);
-    chain.limit(xLo, Text14, Text10);
+    writeShiftAndThickness(run, g, x, xUp, xLo);
+    fillPinsAndSpan(run, g, x, xUp, xLo);
     return run.failed();
 }
 
@@ -290,19 +300,8 @@ bool knownDimensionOverPins(Form2Boxes& boxes)
     solver.pinCentreAngle(lower, [&] { return (run.number(变项B) + run.number(Text2)) - run.number(变项A); });
     solver.shift(lower);
 
-    run.write(Text3, [&] { return roundedTo(nominal.x, 4); });
-    run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, nominal.x), 3); });
-    run.write(Text5, [&] {
-        return roundedTo(thicknessOfShift(g.m, g.alpha, upper.x) - thicknessOfShift(g.m, g.alpha, nominal.x), 3);
-    });
-    run.write(Text6, [&] {
-        return roundedTo(thicknessOfShift(g.m, g.alpha, lower.x) - thicknessOfShift(g.m, g.alpha, nominal.x), 3);
-    });
-    writeDefaultPin(run, g);
-    DimensionChain chain(run, g);
-    chain.nominal(nominal.x);
-    chain.limit(upper.x, Text13, Text9);
-    chain.limit(lower.x, Text14, Text10);
+    writeShiftAndThickness(run, g, nominal.x, upper.x, lower.x);
+    fillPinsAndSpan(run, g, nominal.x, upper.x, lower.x);
     return run.failed();
 }
 

@@ -11,6 +11,9 @@
 namespace gear {
 namespace {
 
+// Exact in double precision.
+constexpr std::array<double, 5> powersOfTen{1e0, 1e1, 1e2, 1e3, 1e4};
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexDigitValue(char c)
@@ -187,8 +190,7 @@ Significand significand(const char* begin, const char* end)
 // it lies within half a unit in the last place of the value and no other 15-digit decimal does.
 std::optional<std::string> shortDecimalText(double value)
 {
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < powersOfTen.size(); ++k) {
         const double scaled = value * powersOfTen[k];
         if (!(std::fabs(scaled) < 1e15) || std::nearbyint(scaled) != scaled) continue;
         if (scaled / powersOfTen[k] != value) continue;
@@ -197,7 +199,7 @@ std::optional<std::string> shortDecimalText(double value)
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
         std::string_view all(digits.data(), static_cast<std::size_t>(end - digits.data()));
         std::string text = value < 0 ? "-" : "";
-        const auto decimals = static_cast<std::size_t>(k);
+        const std::size_t decimals = k;
         if (all.size() <= decimals) {
             text += "0.";
             text.append(decimals - all.size(), '0');
@@ -274,7 +276,6 @@ std::string wholeNumberText(std::int16_t value) { return std::to_string(value); 
 
 Num roundedTo(Num value, int decimals)
 {
-    static constexpr std::array<double, 9> powersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const double scale = powersOfTen.at(static_cast<std::size_t>(decimals));
     const Num scaled = value * scale;
     return Num(std::nearbyint(scaled.value())) / scale;

@@ -24,7 +24,7 @@ std::string numberToText(Val value);
 // Text of a 16-bit whole number, as written for spans and for the "0" of the deviation boxes.
 std::string wholeNumberText(std::int16_t value);
 
-// v rounded to n decimals: v·10^n rounded half to even, divided by 10^n.
+// v rounded to n decimals (n from 0 to 4): v·10^n rounded half to even, divided by 10^n.
 Num roundedTo(Num value, int decimals);
 
 // Half to even; fails the step outside -32768..32767.

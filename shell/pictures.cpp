@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QString>
 
+#include "shell/picture_drawing.h"
+
 namespace gear::shell {
 namespace {
 
@@ -10,7 +12,7 @@ namespace {
 QPixmap maskedPicture(const QString& resource)
 {
     QPixmap pixmap(resource);
-    pixmap.setMask(pixmap.createMaskFromColor(launcherMaskColour, Qt::MaskInColor));
+    pixmap.setMask(pixmap.createMaskFromColor(maskColour, Qt::MaskInColor));
     pixmap.setDevicePixelRatio(2);
     return pixmap;
 }

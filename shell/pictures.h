@@ -6,9 +6,6 @@
 
 namespace gear::shell {
 
-// The colour that the launcher's pictures draw transparent: &H008080FF&.
-inline const QColor launcherMaskColour{255, 128, 128};
-
 // The picture of an external spur gear and of an internal ring gear, each with its sheet's title
 // lettered in; pixels of the mask colour are transparent.
 QPixmap externalGearPicture();
