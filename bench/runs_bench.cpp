@@ -8,8 +8,9 @@
 #include <utility>
 
 #include "bench/bare_runs.h"
-#include "external/runs.h"
-#include "internal/runs.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "kernel/run.h"
 #include "tools/batch.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include "external/runs.h"
+#include "external/form2_sheet.h"
 
 #include "external/formulas.h"
+#include "kernel/inverse_involute.h"
 
 namespace gear::external {
 namespace {
@@ -105,7 +106,7 @@ public:
     // φ1 to φ4 from α (E11), then D (E12).
     void pinCentreAngleAndDiameter()
     {
-        run_.inverseInvolute(invM_, g_.alpha, phi_);
+        inverseInvolute(run_, invM_, g_.alpha, phi_);
         run_.let(pinCentreDiameter_, [&] { return pinCentreDiameter(g_.m, g_.beta, g_.z, tau_, phi_[3]); });
     }
 

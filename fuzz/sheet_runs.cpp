@@ -8,17 +8,27 @@
 #include <string_view>
 #include <vector>
 
-#include "external/runs.h"
-#include "internal/runs.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "kernel/run.h"
 
 namespace {
 
+// The runs behind a sheet's buttons, in the sheet's order.
 template <class Box>
-using RunFunction = bool (*)(gear::TextBoxes<Box>&);
-
-template <class Box, std::size_t N>
-void fuzzSheet(unsigned selector, std::string_view texts, const std::array<RunFunction<Box>, N>& runs)
+std::vector<gear::RunFunction<Box>> sheetRuns()
 {
+    std::vector<gear::RunFunction<Box>> runs;
+    for (const auto& button : gear::SheetLayout<Box>::buttons) {
+        if (button.kind == gear::ButtonKind::Run) runs.push_back(button.run);
+    }
+    return runs;
+}
+
+template <class Box>
+void fuzzSheet(unsigned selector, std::string_view texts)
+{
+    static const std::vector<gear::RunFunction<Box>> runs = sheetRuns<Box>();
     gear::BoxModel<Box> first;
     std::size_t box = 0;
     while (box < gear::boxCount<Box>) {
@@ -28,8 +38,8 @@ void fuzzSheet(unsigned selector, std::string_view texts, const std::array<RunFu
         texts.remove_prefix(end + 1);
     }
     gear::BoxModel<Box> second = first;
-    for (int click = 0; click < 3; ++click) {
-        const RunFunction<Box> run = runs[(selector >> (2 * click + 1)) % N];
+    for (unsigned click = 0; click < 3; ++click) {
+        const gear::RunFunction<Box> run = runs[(selector >> (2 * click + 1)) % runs.size()];
         const bool firstError = run(first);
         const bool secondError = run(second);
         if (firstError != secondError) std::abort();
@@ -47,16 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned selector = data[0];
     const std::string_view texts(reinterpret_cast<const char*>(data + 1), size - 1);
     if (selector & 1) {
-        static constexpr std::array<RunFunction<gear::Form5Box>, 4> runs{
-            gear::internal::knownProfileShift, gear::internal::knownSpaceWidth,
-            gear::internal::knownDimensionBetweenPins, gear::internal::pinMeasurement};
-        fuzzSheet(selector, texts, runs);
+        fuzzSheet<gear::Form5Box>(selector, texts);
     } else {
-        static constexpr std::array<RunFunction<gear::Form2Box>, 6> runs{
-            gear::external::knownProfileShift,      gear::external::knownArcThickness,
-            gear::external::knownBaseTangentLength, gear::external::knownDimensionOverPins,
-            gear::external::pinRecheck,             gear::external::spanRecheck};
-        fuzzSheet(selector, texts, runs);
+        fuzzSheet<gear::Form2Box>(selector, texts);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
-#include "internal/runs.h"
+#include "internal/form5_sheet.h"
 
 #include "internal/formulas.h"
+#include "kernel/inverse_involute.h"
 
 namespace gear::internal {
 namespace {
@@ -38,7 +39,7 @@ public:
     // I4 from α, then I5 step 1.
     void pinCentreAngleAndDiameter()
     {
-        run_.inverseInvolute(invM_, g_.alpha, phi_);
+        inverseInvolute(run_, invM_, g_.alpha, phi_);
         run_.let(pinCentreDiameter_, [&] { return pinCentreDiameter(g_.alpha, g_.z, g_.m, phi_[3]); });
     }
 

@@ -1,6 +1,6 @@
-// The run machinery: a sheet seen as named text boxes, and the step helper that carries the failure
-// rule. A step evaluates its whole expression and only then assigns or writes; when any operation in
-// it fails, it assigns and writes nothing, the run's failure flag is set, and the run goes on.
+// The run machinery: the step helper that carries the failure rule, and a headless sheet. A step
+// evaluates its whole expression and only then assigns or writes; when any operation in it fails,
+// it assigns and writes nothing, the run's failure flag is set, and the run goes on.
 #pragma once
 
 #include <array>
@@ -11,29 +11,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "kernel/involute.h"
 #include "kernel/number.h"
 #include "kernel/number_text.h"
+#include "kernel/sheet.h"
 
 namespace gear {
-
-// What a run needs of a sheet: reading gives a box's current text, writing replaces it whole.
-// The headless model below and the windows both provide it.
-template <class Box>
-class TextBoxes {
-public:
-    virtual ~TextBoxes() = default;
-    virtual std::string text(Box box) const = 0;
-    virtual void setText(Box box, std::string text) = 0;
-};
-
-// A sheet's boxes: their control names and designed texts, in the order the sheet lists them.
-// Each sheet specialises this for its Box enum.
-template <class Box>
-struct SheetLayout;
-
-template <class Box>
-inline constexpr std::size_t boxCount = SheetLayout<Box>::names.size();
 
 // Headless text boxes, as a freshly opened sheet has them.
 template <class Box>
@@ -41,7 +23,7 @@ class BoxModel final : public TextBoxes<Box> {
 public:
     BoxModel()
     {
-        for (std::size_t i = 0; i < boxCount<Box>; ++i) texts_[i] = std::string(SheetLayout<Box>::designedTexts[i]);
+        for (std::size_t i = 0; i < boxCount<Box>; ++i) texts_[i] = std::string(SheetLayout<Box>::boxes[i].designedText);
     }
     std::string text(Box box) const override { return texts_[index(box)]; }
     void setText(Box box, std::string text) override { texts_[index(box)] = std::move(text); }
@@ -114,30 +96,9 @@ public:
         write(box, [value] { return WholeNumber{value}; });
     }
 
-    // The four-step inverse involute from φ0 to φ4, one step each, and where the steps have not
-    // settled the pin-centre angle that really belongs to c. While no step of this run has failed, φ5
-    // is formed as a check only: |φ5 − φ4| ≤ 10⁻⁶ degrees keeps φ4 bit for bit. Otherwise φ4 becomes
-    // the root of inv(φ) = c by bisection, and for c ≤ 0, where no pin fits the space, φ4 stands and
-    // the run fails.
-    void inverseInvolute(const Val& c, Num start, Val (&phi)[4])
-    {
-        let(phi[0], [&] { return inverseInvoluteStep(c, start); });
-        let(phi[1], [&] { return inverseInvoluteStep(c, phi[0]); });
-        let(phi[2], [&] { return inverseInvoluteStep(c, phi[1]); });
-        let(phi[3], [&] { return inverseInvoluteStep(c, phi[2]); });
-        if (failed_) return;
-        try {
-            const Num phi5 = inverseInvoluteStep(c, phi[3]);
-            if (abs(phi5 - phi[3]) <= 1e-6) return;
-        } catch (const StepFailed&) {
-            // no φ5: the steps have not settled
-        }
-        if (Num(c) <= 0) {
-            failed_ = true;
-            return;
-        }
-        let(phi[3], [&] { return involuteRootByBisection(c); });
-    }
+    // Sets the failure flag without a step: for a check that runs after its steps, such as whether
+    // an iteration has settled.
+    void markFailed() { failed_ = true; }
 
     bool failed() const { return failed_; }
 

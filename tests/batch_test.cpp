@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"UnknownButton", R"({"sheet": "Form5", "clicks": ["Option4"]})", "unknown button \"Option4\""},
                     RefusedRow{"ClicksNotAList", R"({"sheet": "Form5", "clicks": "X"})", "not an array"},
                     RefusedRow{"InvalidUtf8", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xff\"}}", "not valid JSON"}),
-    [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedRow>& row) { return std::string(row.param.name); });
 
 TEST(Batch, GoesOnAfterARefusedLineAndExitsWithOne)
 {

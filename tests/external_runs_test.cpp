@@ -1,4 +1,4 @@
-#include "external/runs.h"
+#include "external/form2_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "internal/runs.h"
+#include "internal/form5_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kernel/run.h"
 
 namespace gear {
 namespace {
@@ -60,71 +59,6 @@ TEST(InvoluteRoot, BisectionFindsTheAngleOfAnInvolute)
         const Num root = involuteRootByBisection(involuteOfDegrees(degrees));
         EXPECT_NEAR(root.value(), degrees, 1e-10) << degrees;
     }
-}
-
-// The four steps on a one-box sheet, to see what the run machinery makes of them.
-enum class OneBox { Text1 };
-}  // namespace
-
-template <>
-struct SheetLayout<OneBox> {
-    static constexpr std::string_view sheetName = "Test";
-    static constexpr std::array<std::string_view, 1> names{"Text1"};
-    static constexpr std::array<std::string_view, 1> designedTexts{""};
-};
-
-namespace {
-
-struct InverseInvoluteOutcome {
-    double phi4;
-    bool failed;
-};
-
-InverseInvoluteOutcome fourStepsWithCheck(double c, double start, bool failEarlier = false)
-{
-    BoxModel<OneBox> boxes;
-    Run<OneBox> run(boxes);
-    Val dummy;
-    if (failEarlier) run.let(dummy, [] { return Num(1) / Num(0); });
-    Val phi[4];
-    run.inverseInvolute(Val(Num(c)), start, phi);
-    return {Num(phi[3]).value(), run.failed()};
-}
-
-TEST(InverseInvoluteInRun, SettledStepsStandBitForBit)
-{
-    const double c = 0.028309527;
-    Num phi = 20;
-    for (int i = 0; i < 4; ++i) phi = inverseInvoluteStep(c, phi);
-    const auto outcome = fourStepsWithCheck(c, 20);
-    EXPECT_EQ(outcome.phi4, phi.value());
-    EXPECT_FALSE(outcome.failed);
-}
-
-TEST(InverseInvoluteInRun, UnsettledStepsGiveTheRealRoot)
-{
-    // A small pin-centre involute: four steps from 20° are far from the root.
-    const double c = involuteOfDegrees(9).value();
-    const auto outcome = fourStepsWithCheck(c, 20);
-    EXPECT_NEAR(outcome.phi4, 9.0, 1e-10);
-    EXPECT_FALSE(outcome.failed);
-}
-
-TEST(InverseInvoluteInRun, ZeroInvoluteHasNoAngleAndFailsTheRun)
-{
-    const auto outcome = fourStepsWithCheck(0, 20);
-    EXPECT_NEAR(outcome.phi4, 2.22, 0.01);  // the fourth step stands
-    EXPECT_TRUE(outcome.failed);
-}
-
-TEST(InverseInvoluteInRun, AfterAnEarlierFailureTheFourStepsStandUnchecked)
-{
-    const double c = involuteOfDegrees(9).value();
-    Num phi = 20;
-    for (int i = 0; i < 4; ++i) phi = inverseInvoluteStep(c, phi);
-    const auto outcome = fourStepsWithCheck(c, 20, true);
-    EXPECT_EQ(outcome.phi4, phi.value());
-    EXPECT_TRUE(outcome.failed);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberRow{"OctalMinusOne", "&o177777", -1.0}, TextToNumberRow{"OctalStopsAt8", "&O78", 7.0},
         TextToNumberRow{"SignBeforeHexIsNotANumber", "-&H10", 0.0},
         TextToNumberRow{"AmpersandAlone", "&5", 0.0}, TextToNumberRow{"FullWidthDigits", "１２", 0.0}),
-    [](const testing::TestParamInfo<TextToNumberRow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TextToNumberRow>& row) { return std::string(row.param.name); });
 
 TEST(TextToNumber, FailsBeyondTheDoubleRange)
 {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberToTextRow{"Subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
         NumberToTextRow{"NegativeScientific", -1.5e-7, "-1.5E-07"},
         NumberToTextRow{"PinDiameter", 1.728 * 3, "5.184"}),
-    [](const testing::TestParamInfo<NumberToTextRow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NumberToTextRow>& row) { return std::string(row.param.name); });
 
 TEST(NumberToText, UnassignedIsEmpty)
 {
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingRow{"FourDecimals", 3.14159265358979, 4, "3.1416"},
                     RoundingRow{"ProductRoundedFirst", 2.675, 2, "2.68"},
                     RoundingRow{"Negative", -0.1125, 3, "-0.112"}, RoundingRow{"Huge", 1e300, 3, "1E+300"}),
-    [](const testing::TestParamInfo<RoundingRow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RoundingRow>& row) { return std::string(row.param.name); });
 
 TEST(DisplayRounding, UnassignedRoundsToZero) { EXPECT_EQ(numberToText(roundedTo(Val{}, 3).value()), "0"); }
 

@@ -15,9 +15,6 @@
 namespace gear::testing_support {
 
 template <class Box>
-using RunFunction = bool (*)(TextBoxes<Box>&);
-
-template <class Box>
 struct SheetCase {
     const char* name;
     std::vector<std::pair<std::string_view, std::string>> typed;
@@ -32,13 +29,11 @@ void PrintTo(const SheetCase<Box>& row, std::ostream* out)
     *out << row.name;
 }
 
+// A box of a test row by its control name; a misspelt name fails the row.
 template <class Box>
-Box boxNamed(std::string_view name)
+Box rowBox(std::string_view name)
 {
-    const auto& names = SheetLayout<Box>::names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return static_cast<Box>(i);
-    }
+    if (const auto box = gear::boxNamed<Box>(name)) return *box;
     ADD_FAILURE() << "no box " << name;
     return Box{};
 }
@@ -47,11 +42,11 @@ template <class Box>
 void checkSheetCase(const SheetCase<Box>& row)
 {
     BoxModel<Box> boxes;
-    for (const auto& [name, text] : row.typed) boxes.setText(boxNamed<Box>(name), text);
+    for (const auto& [name, text] : row.typed) boxes.setText(rowBox<Box>(name), text);
     bool errorBox = false;
     for (auto click : row.clicks) errorBox = click(boxes);
     for (const auto& [name, text] : row.expected) {
-        EXPECT_EQ(boxes.text(boxNamed<Box>(name)), text) << "box " << name;
+        EXPECT_EQ(boxes.text(rowBox<Box>(name)), text) << "box " << name;
     }
     EXPECT_EQ(errorBox, row.errorBox) << "error box";
 }

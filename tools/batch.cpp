@@ -10,8 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "external/runs.h"
-#include "internal/runs.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "kernel/run.h"
 
 namespace gear::batch {
 namespace {
@@ -19,49 +20,9 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-// A button of a sheet; an option button has no run, since a mode changes no box text.
-template <class Box>
-struct Button {
-    std::string_view name;
-    bool (*run)(TextBoxes<Box>&);
-};
-
-constexpr std::array<Button<Form2Box>, 10> form2Buttons{{
-    {"变位系数A", external::knownProfileShift},
-    {"齿厚A", external::knownArcThickness},
-    {"公法线A", external::knownBaseTangentLength},
-    {"跨棒距A", external::knownDimensionOverPins},
-    {"Command1", external::pinRecheck},
-    {"Command2", external::spanRecheck},
-    {"Option1", nullptr},
-    {"Option2", nullptr},
-    {"Option3", nullptr},
-    {"Option4", nullptr},
-}};
-
-constexpr std::array<Button<Form5Box>, 7> form5Buttons{{
-    {"X", internal::knownProfileShift},
-    {"S", internal::knownSpaceWidth},
-    {"M1", internal::knownDimensionBetweenPins},
-    {"Command1", internal::pinMeasurement},
-    {"Option1", nullptr},
-    {"Option2", nullptr},
-    {"Option3", nullptr},
-}};
-
 struct Refusal {
     std::string what;
 };
-
-template <class Box>
-std::optional<Box> boxNamed(std::string_view name)
-{
-    const auto& names = SheetLayout<Box>::names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return static_cast<Box>(i);
-    }
-    return std::nullopt;
-}
 
 // A JSON string; the texts are valid UTF-8, since they come from parsed JSON or from the runs.
 void appendJsonString(std::string& out, std::string_view text)
@@ -89,7 +50,7 @@ void appendJsonString(std::string& out, std::string_view text)
 }
 
 template <class Box>
-std::string answerSheet(const json& line, std::span<const Button<Box>> buttons)
+std::string answerSheet(const json& line)
 {
     const std::string_view sheet = SheetLayout<Box>::sheetName;
     BoxModel<Box> boxes;
@@ -102,30 +63,27 @@ std::string answerSheet(const json& line, std::span<const Button<Box>> buttons)
             boxes.setText(*box, text.template get<std::string>());
         }
     }
-    std::vector<const Button<Box>*> clicks;
+    std::vector<const ButtonSpec<Box>*> clicks;
     if (auto given = line.find("clicks"); given != line.end()) {
         if (!given->is_array()) throw Refusal{"\"clicks\" is not an array"};
         for (const auto& click : *given) {
             if (!click.is_string()) throw Refusal{"a click is not a button name"};
             const auto& name = click.template get_ref<const std::string&>();
-            const Button<Box>* found = nullptr;
-            for (const auto& button : buttons) {
-                if (button.name == name) found = &button;
-            }
-            if (!found) throw Refusal{"unknown button \"" + name + "\" on " + std::string(sheet)};
+            const ButtonSpec<Box>* found = buttonNamed<Box>(name);
+            if (!found || found->kind == ButtonKind::Help) throw Refusal{"unknown button \"" + name + "\" on " + std::string(sheet)};
             clicks.push_back(found);
         }
     }
 
     std::vector<bool> errors;
     errors.reserve(clicks.size());
-    for (const Button<Box>* button : clicks) errors.push_back(button->run ? button->run(boxes) : false);
+    for (const ButtonSpec<Box>* button : clicks) errors.push_back(button->kind == ButtonKind::Run && button->run(boxes));
 
     std::string answer = "{\"boxes\":{";
-    const auto& names = SheetLayout<Box>::names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto& specs = SheetLayout<Box>::boxes;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
         if (i > 0) answer += ',';
-        appendJsonString(answer, names[i]);
+        appendJsonString(answer, specs[i].name);
         answer += ':';
         appendJsonString(answer, boxes.text(static_cast<Box>(i)));
     }
@@ -145,8 +103,8 @@ std::string answerParsed(const json& line)
     if (sheet == line.end()) throw Refusal{"no \"sheet\""};
     if (!sheet->is_string()) throw Refusal{"\"sheet\" is not a string"};
     const auto& name = sheet->get_ref<const std::string&>();
-    if (name == SheetLayout<Form2Box>::sheetName) return answerSheet<Form2Box>(line, form2Buttons);
-    if (name == SheetLayout<Form5Box>::sheetName) return answerSheet<Form5Box>(line, form5Buttons);
+    if (name == SheetLayout<Form2Box>::sheetName) return answerSheet<Form2Box>(line);
+    if (name == SheetLayout<Form5Box>::sheetName) return answerSheet<Form5Box>(line);
     throw Refusal{"unknown sheet \"" + name + "\" (Form2 or Form5)"};
 }
 
@@ -188,7 +146,37 @@ int run(std::istream& in, std::ostream& out)
     return status;
 }
 
-const char* const helpText = R"(Usage: gearcalc-batch < requests.jsonl > answers.jsonl
+namespace {
+
+// The boxes and buttons of one sheet for --help, from the sheet's own list.
+template <class Box>
+std::string sheetHelp(std::string_view what)
+{
+    using Layout = SheetLayout<Box>;
+    std::string out = std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
+    out += "  boxes, with the text of a freshly opened sheet where it is not empty:\n   ";
+    for (const BoxSpec& box : Layout::boxes) {
+        out += ' ';
+        out += box.name;
+        if (!box.designedText.empty()) out += "=\"" + std::string(box.designedText) + "\"";
+    }
+    out += "\n  buttons:\n";
+    for (const auto& button : Layout::buttons) {
+        if (button.kind == ButtonKind::Help) continue;
+        out += "    ";
+        out += button.name;
+        out += std::string(button.name.size() < 12 ? 12 - button.name.size() : 1, ' ');
+        out += button.action;
+        out += button.kind == ButtonKind::Option ? " (changes no box text)\n" : "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string helpText()
+{
+    return R"(Usage: gearcalc-batch < requests.jsonl > answers.jsonl
 
 Drives the gear sheets of gearcalc from scripts. Each line of standard input is one JSON object;
 each gets one JSON line on standard output, in the same order.
@@ -202,22 +190,13 @@ Request:
           opened sheet. Every text is a string, used exactly as if typed.
   clicks  optional: buttons clicked one after the other on the same sheet.
 
-  Form2 boxes:   齿数 模数 压力角 螺旋角 变项A 变项B Text1 .. Text14
-                 (螺旋角, Text1 and Text2 start as "0", all others empty)
-  Form2 buttons: 变位系数A  from a known profile shift x in 变项A
-                 齿厚A      from a known arc tooth thickness s in 变项A, deviations Text1/Text2
-                 公法线A    from W (变项B) over the span in 变项A, deviations Text1/Text2
-                 跨棒距A    from M (变项B) over pins of diameter 变项A, deviations Text1/Text2
-                 Command1   M over the pin diameter in Text7, from s in Text4 to Text6
-                 Command2   W over the span in Text11, from s in Text4 to Text6
-                 Option1 .. Option4  mode buttons; they change no box text
-  Form5 boxes:   Text1 .. Text15 (all start empty)
-  Form5 buttons: X          from a known profile shift x in Text4
-                 S          from a known space width e in Text4, deviations Text5/Text6
-                 M1         from M between pins (Text5) of diameter Text4, deviations Text6/Text7
-                 Command1   M between pins of the diameter in Text12, from e in Text9 to Text11
-                 Option1 .. Option3  mode buttons; they change no box text
+)" + sheetHelp<Form2Box>("the external gear sheet, spur or helical") +
+           R"(  The module 模数 and the pressure angle 压力角 are the normal-section values; the
+  transverse ones follow through the helix angle 螺旋角. For an odd number of teeth the
+  dimension over two balls assumes both balls in one transverse plane.
 
+)" + sheetHelp<Form5Box>("the internal spur gear sheet") +
+           R"(
 Answer:
   {"boxes": {every box of the sheet: its text}, "errors": [one true or false per click]}
   true means that click's calculation ended with the error box.
@@ -228,5 +207,6 @@ tool exits with status 1 at the end. Otherwise it exits with 0.
 
 Input and output are UTF-8.
 )";
+}
 
 }  // namespace gear::batch

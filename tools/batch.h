@@ -18,6 +18,7 @@ Answer answerLine(std::string_view line, long long lineNumber);
 // Answers every line of `in` on `out`; returns the exit status: 0, or 1 when any line was refused.
 int run(std::istream& in, std::ostream& out);
 
-extern const char* const helpText;
+// The usage text of --help, with both sheets' boxes and buttons.
+std::string helpText();
 
 }  // namespace gear::batch

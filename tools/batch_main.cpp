@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << gear::batch::helpText;
+        std::cout << gear::batch::helpText();
         return 0;
     }
     if (argc != 1) {

@@ -6,8 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/picture_drawing.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "pictures/picture_drawing.h"
 #include "ui/controls.h"
+
+namespace {
+template <class Box>
+QString title()
+{
+    return gear::ui::qtText(gear::SheetLayout<Box>::title);
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,15 +28,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QFont titleFont = gear::ui::songFont(9, true);
     // The launcher's buttons, less the frame Qt draws around a button's icon.
     const QSize external = gear::ui::pixels({0, 0, 2295, 2055}).size() - QSize(6, 6);
     const QSize internal = gear::ui::pixels({0, 0, 2175, 2055}).size() - QSize(6, 6);
-    bool ok = gear::shell::drawExternalGearPicture(external, 2, QStringLiteral("高度变位外齿轮参数换算"))
+    bool ok = gear::pictures::drawExternalGearPicture(external, 2, title<gear::Form2Box>(), titleFont)
                   .save(out.filePath(QStringLiteral("external-gear.png")));
-    ok = gear::shell::drawInternalGearPicture(internal, 2, QStringLiteral("高度变位内齿轮各项换算"))
+    ok = gear::pictures::drawInternalGearPicture(internal, 2, title<gear::Form5Box>(), titleFont)
              .save(out.filePath(QStringLiteral("internal-gear.png"))) && ok;
     for (int side : {32, 128}) {
-        ok = gear::shell::drawProgramIcon(side).save(out.filePath(QStringLiteral("icon-%1.png").arg(side))) && ok;
+        ok = gear::pictures::drawProgramIcon(side).save(out.filePath(QStringLiteral("icon-%1.png").arg(side))) && ok;
     }
     return ok ? 0 : 1;
 }

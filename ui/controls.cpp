@@ -33,22 +33,39 @@ void setClientSize(QWidget* window, int widthTwips, int heightTwips)
     window->resize(pixels(widthTwips), pixels(heightTwips));
 }
 
+QString qtText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+void controlMissing(const QWidget* window, std::string_view name)
+{
+    qFatal("%s has no control %.*s of the expected kind", qPrintable(window->objectName()), static_cast<int>(name.size()),
+           name.data());
+}
+
+QWidget* requiredControl(QWidget* window, std::string_view name)
+{
+    const QString wanted = qtText(name);
+    if (window->objectName() == wanted) return window;
+    QWidget* found = window->findChild<QWidget*>(wanted);
+    if (!found) controlMissing(window, name);
+    return found;
+}
+
 namespace {
 template <class Widget>
-Widget* placed(Widget* widget, const char* name, Twips place)
+Widget* placed(Widget* widget, std::string_view name, Twips place)
 {
-    widget->setObjectName(QString::fromUtf8(name));
+    widget->setObjectName(qtText(name));
     widget->setGeometry(pixels(place));
     return widget;
 }
 }  // namespace
 
-QGroupBox* addFrame(QWidget* parent, const char* name, Twips place)
+QGroupBox* addFrame(QWidget* parent, std::string_view name, Twips place)
 {
     return placed(new QGroupBox(parent), name, place);
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, Twips place)
+QLabel* addLabel(QWidget* parent, std::string_view name, const QString& caption, Twips place)
 {
     auto* label = placed(new QLabel(caption, parent), name, place);
     // A caption wider than its designed place at this font would be cut off; it keeps its place and
@@ -58,7 +75,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, Twip
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const char* name, Twips place, const QColor& background, const QString& text)
+QLineEdit* addTextBox(QWidget* parent, std::string_view name, Twips place, const QColor& background, const QString& text)
 {
     auto* box = placed(new QLineEdit(text, parent), name, place);
     box->setMaxLength(std::numeric_limits<int>::max());  // no length limit
@@ -69,12 +86,12 @@ QLineEdit* addTextBox(QWidget* parent, const char* name, Twips place, const QCol
     return box;
 }
 
-QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, Twips place)
+QRadioButton* addOption(QWidget* parent, std::string_view name, const QString& caption, Twips place)
 {
     return placed(new QRadioButton(caption, parent), name, place);
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, Twips place)
+QPushButton* addButton(QWidget* parent, std::string_view name, const QString& caption, Twips place)
 {
     return placed(new QPushButton(caption, parent), name, place);
 }
@@ -102,7 +119,7 @@ protected:
 };
 }  // namespace
 
-QPushButton* addWrappingButton(QWidget* parent, const char* name, const QString& caption, Twips place)
+QPushButton* addWrappingButton(QWidget* parent, std::string_view name, const QString& caption, Twips place)
 {
     return placed(new WrappingButton(caption, parent), name, place);
 }

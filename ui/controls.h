@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <string_view>
+
+#include "kernel/sheet.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,10 +19,6 @@ class QRadioButton;
 class QWidget;
 
 namespace gear::ui {
-
-struct Twips {
-    int left, top, width, height;
-};
 
 inline constexpr int twipsPerPixel = 15;
 QRect pixels(Twips place);
@@ -36,12 +35,27 @@ QFont songFont(double points, bool bold = false);
 // Sets the client area, the part inside the window frame.
 void setClientSize(QWidget* window, int widthTwips, int heightTwips);
 
-QGroupBox* addFrame(QWidget* parent, const char* name, Twips place);
-QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, Twips place);
-QLineEdit* addTextBox(QWidget* parent, const char* name, Twips place, const QColor& background,
+QString qtText(std::string_view utf8);
+
+[[noreturn]] void controlMissing(const QWidget* window, std::string_view name);
+
+// The control of that type and name inside `window` (or the window itself); a name that the window
+// lacks is a fault in the program, so it ends the program with a message in every build.
+QWidget* requiredControl(QWidget* window, std::string_view name);
+template <class Widget>
+Widget* requiredControl(QWidget* window, std::string_view name)
+{
+    auto* widget = qobject_cast<Widget*>(requiredControl(window, name));
+    if (!widget) controlMissing(window, name);
+    return widget;
+}
+
+QGroupBox* addFrame(QWidget* parent, std::string_view name, Twips place);
+QLabel* addLabel(QWidget* parent, std::string_view name, const QString& caption, Twips place);
+QLineEdit* addTextBox(QWidget* parent, std::string_view name, Twips place, const QColor& background,
                       const QString& text = {});
-QRadioButton* addOption(QWidget* parent, const char* name, const QString& caption, Twips place);
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, Twips place);
-QPushButton* addWrappingButton(QWidget* parent, const char* name, const QString& caption, Twips place);
+QRadioButton* addOption(QWidget* parent, std::string_view name, const QString& caption, Twips place);
+QPushButton* addButton(QWidget* parent, std::string_view name, const QString& caption, Twips place);
+QPushButton* addWrappingButton(QWidget* parent, std::string_view name, const QString& caption, Twips place);
 
 }  // namespace gear::ui

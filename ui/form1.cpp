@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 
-#include "shell/pictures.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "pictures/pictures.h"
 #include "ui/controls.h"
 
 namespace gear::ui {
@@ -15,14 +17,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     move(pixels(2325), pixels(1845));
 
     QPushButton* external = addButton(this, "Command1", {}, {120, 120, 2295, 2055});
-    external->setIcon(shell::externalGearPicture());
+    external->setIcon(pictures::externalGearPicture());
     external->setIconSize(external->size() - QSize(6, 6));
-    external->setToolTip(QStringLiteral("高度变位外齿轮参数换算"));
+    external->setToolTip(qtText(SheetLayout<Form2Box>::title));
 
     QPushButton* internal = addButton(this, "Command2", {}, {2520, 120, 2175, 2055});
-    internal->setIcon(shell::internalGearPicture());
+    internal->setIcon(pictures::internalGearPicture());
     internal->setIconSize(internal->size() - QSize(6, 6));
-    internal->setToolTip(QStringLiteral("高度变位内齿轮各项换算"));
+    internal->setToolTip(qtText(SheetLayout<Form5Box>::title));
 
     connect(external, &QPushButton::clicked, this, &Form1::externalSheetRequested);
     connect(internal, &QPushButton::clicked, this, &Form1::internalSheetRequested);

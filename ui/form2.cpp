@@ -3,116 +3,81 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
-#include "external/runs.h"
-#include "ui/line_edit_boxes.h"
+#include "external/form2_sheet.h"
 #include "ui/controls.h"
+#include "ui/line_edit_boxes.h"
+#include "ui/sheet_controls.h"
 
 namespace gear::ui {
 
+using enum Form2Box;
+using enum Form2Button;
+
 Form2::Form2(QWidget* parent) : SheetWindow(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("高度变位外齿轮参数换算"));
+    setObjectName(qtText(SheetLayout<Form2Box>::sheetName));
+    setWindowTitle(qtText(SheetLayout<Form2Box>::title));
     setClientSize(this, 5340, 6975);
     move(pixels(4605), pixels(1530));
 
-    // Gear data and the known quantity.
+    // Gear data and the known quantity, and the mode drawn over the top right of Frame1. Made in
+    // this order, so that each frame lies over the ones before it.
     QGroupBox* frame1 = addFrame(this, "Frame1", {120, 360, 5055, 2415});
     addLabel(frame1, "Label1", QStringLiteral("齿数"), {240, 240, 975, 255});
-    addTextBox(frame1, "齿数", {1200, 240, 1095, 270}, inputColour);
     addLabel(frame1, "Label2", QStringLiteral("模数"), {240, 576, 975, 255});
-    addTextBox(frame1, "模数", {1200, 576, 1095, 270}, inputColour);
     addLabel(frame1, "Label3", QStringLiteral("压力角"), {240, 912, 975, 255});
-    addTextBox(frame1, "压力角", {1200, 912, 1095, 270}, inputColour);
     addLabel(frame1, "Label4", QStringLiteral("螺旋角"), {240, 1248, 975, 255});
-    addTextBox(frame1, "螺旋角", {1200, 1248, 1095, 270}, inputColour, QStringLiteral("0"));
     firstKnownLabel_ = addLabel(frame1, "变项1", {}, {240, 1584, 975, 255});
-    addTextBox(frame1, "变项A", {1200, 1584, 1095, 270}, inputColour);
     secondKnownLabel_ = addLabel(frame1, "变项2", {}, {240, 1920, 975, 255});
-    secondKnownBox_ = addTextBox(frame1, "变项B", {1200, 1920, 1095, 270}, inputColour);
     addLabel(frame1, "Label12(0)", QStringLiteral("上偏差"), {3000, 1560, 855, 255});
-    addTextBox(frame1, "Text1", {3720, 1560, 1095, 270}, inputColour, QStringLiteral("0"));
     addLabel(frame1, "Label13", QStringLiteral("下偏差"), {3000, 1920, 735, 255});
-    addTextBox(frame1, "Text2", {3720, 1920, 1095, 270}, inputColour, QStringLiteral("0"));
+    addFrame(this, "Frame2", {2880, 360, 2295, 1455});
 
-    // The mode, drawn over the top right of Frame1; no option is selected when the sheet opens.
-    QGroupBox* frame2 = addFrame(this, "Frame2", {2880, 360, 2295, 1455});
-    QRadioButton* option1 = addOption(frame2, "Option1", QStringLiteral("已知变位系数"), {240, 240, 1815, 255});
-    QRadioButton* option2 = addOption(frame2, "Option2", QStringLiteral("已知弧齿厚"), {240, 480, 1695, 255});
-    QRadioButton* option3 = addOption(frame2, "Option3", QStringLiteral("已知公法线"), {240, 720, 1455, 255});
-    QRadioButton* option4 = addOption(frame2, "Option4", QStringLiteral("已知跨棒距"), {240, 960, 1455, 255});
-
-    // The results.
+    // The results: x and s, the pins, the span.
     QGroupBox* frame3 = addFrame(this, "Frame3", {120, 3000, 5055, 3855});
     QGroupBox* frame4 = addFrame(frame3, "Frame4", {120, 240, 2295, 1575});
     addLabel(frame4, "Label5(0)", QStringLiteral("变位系数"), {120, 240, 735, 255});
-    QLineEdit* text3 = addTextBox(frame4, "Text3", {960, 240, 1095, 270}, outputColour);
     addLabel(frame4, "Label7", QStringLiteral("弧齿厚"), {120, 555, 735, 255});
-    QLineEdit* text4 = addTextBox(frame4, "Text4", {960, 560, 1095, 270}, outputColour);
     addLabel(frame4, "Label6", QStringLiteral("上偏差"), {120, 885, 735, 255});
-    QLineEdit* text5 = addTextBox(frame4, "Text5", {960, 880, 1095, 270}, outputColour);
     addLabel(frame4, "Label8", QStringLiteral("下偏差"), {120, 1200, 735, 255});
-    QLineEdit* text6 = addTextBox(frame4, "Text6", {960, 1200, 1095, 270}, outputColour);
-
-    // The pins; Text7 is input-coloured because the user may put another pin there.
     QGroupBox* frame5 = addFrame(frame3, "Frame5", {120, 1920, 2295, 1575});
     addLabel(frame5, "Label12(1)", QStringLiteral("量棒直径"), {120, 240, 735, 255});
-    QLineEdit* text7 = addTextBox(frame5, "Text7", {960, 240, 735, 270}, inputColour);
-    QPushButton* pinRecheck = addButton(frame5, "Command1", QStringLiteral("√"), {1800, 240, 255, 255});
     addLabel(frame5, "Label10", QStringLiteral("跨棒距"), {120, 555, 735, 255});
-    QLineEdit* text8 = addTextBox(frame5, "Text8", {960, 555, 1095, 270}, outputColour);
     addLabel(frame5, "Label9", QStringLiteral("上偏差"), {120, 885, 735, 255});
-    QLineEdit* text9 = addTextBox(frame5, "Text9", {960, 885, 1095, 270}, outputColour);
     addLabel(frame5, "Label11", QStringLiteral("下偏差"), {120, 1200, 735, 255});
-    QLineEdit* text10 = addTextBox(frame5, "Text10", {960, 1200, 1095, 270}, outputColour);
-
-    // The span; Text11 is input-coloured because the user may put another span there.
     QGroupBox* frame6 = addFrame(frame3, "Frame6", {2640, 1920, 2295, 1575});
     addLabel(frame6, "Label12(2)", QStringLiteral("跨齿数"), {120, 240, 735, 255});
-    QLineEdit* text11 = addTextBox(frame6, "Text11", {960, 240, 735, 270}, inputColour);
-    QPushButton* spanRecheck = addButton(frame6, "Command2", QStringLiteral("√"), {1800, 240, 255, 255});
     addLabel(frame6, "Label15", QStringLiteral("公法线"), {120, 555, 735, 255});
-    QLineEdit* text12 = addTextBox(frame6, "Text12", {960, 555, 1095, 270}, outputColour);
     addLabel(frame6, "Label14", QStringLiteral("上偏差"), {120, 885, 735, 255});
-    QLineEdit* text13 = addTextBox(frame6, "Text13", {960, 885, 1095, 270}, outputColour);
     addLabel(frame6, "Label16", QStringLiteral("下偏差"), {120, 1200, 735, 255});
-    QLineEdit* text14 = addTextBox(frame6, "Text14", {960, 1200, 1095, 270}, outputColour);
 
-    // Four calculate buttons on one spot; created bottom first, so 跨棒距A lies on top.
-    const Twips calculateSpot{3120, 360, 1455, 375};
-    knownShiftButton_ = addButton(frame3, "变位系数A", QStringLiteral("计算"), calculateSpot);
-    knownThicknessButton_ = addButton(frame3, "齿厚A", QStringLiteral("计算"), calculateSpot);
-    knownBaseTangentButton_ = addButton(frame3, "公法线A", QStringLiteral("计算"), calculateSpot);
-    knownDimensionButton_ = addButton(frame3, "跨棒距A", QStringLiteral("计算"), calculateSpot);
+    // The text boxes and buttons from the sheet's list; no option is selected when the sheet opens.
+    controls_ = std::make_unique<SheetControls<Form2Box>>(this, ButtonLook::Plain);
+    const SheetControls<Form2Box>& c = *controls_;
 
-    QPushButton* help = addButton(this, "Command3", QStringLiteral("帮助"), {3240, 4080, 1455, 375});
-
-    auto box = [this](const char* name) { return findChild<QLineEdit*>(QString::fromUtf8(name)); };
     QWidget* const tabOrder[] = {
-        option1, option2, option3, option4,
-        box("齿数"), box("模数"), box("压力角"), box("螺旋角"),
-        knownShiftButton_, knownThicknessButton_, knownBaseTangentButton_, knownDimensionButton_,
-        box("Text2"), box("Text1"), secondKnownBox_, box("变项A"),
-        text3, text4, text5, text6, text7, text8, text9, text10, text11, text12, text13, text14,
-        pinRecheck, spanRecheck, help,
+        c.button(Option1), c.button(Option2), c.button(Option3), c.button(Option4),
+        c.box(齿数), c.box(模数), c.box(压力角), c.box(螺旋角),
+        c.button(变位系数A), c.button(齿厚A), c.button(公法线A), c.button(跨棒距A),
+        c.box(Text2), c.box(Text1), c.box(变项B), c.box(变项A),
+        c.box(Text3), c.box(Text4), c.box(Text5), c.box(Text6), c.box(Text7), c.box(Text8), c.box(Text9),
+        c.box(Text10), c.box(Text11), c.box(Text12), c.box(Text13), c.box(Text14),
+        c.button(Command1), c.button(Command2), c.button(Command3),
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(this);
-    connect(option1, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownShift); });
-    connect(option2, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownThickness); });
-    connect(option3, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownBaseTangent); });
-    connect(option4, &QRadioButton::clicked, this, [this] { setMode(Mode::KnownDimensionOverPins); });
-    connectRun(knownShiftButton_, external::knownProfileShift, *boxes_);
-    connectRun(knownThicknessButton_, external::knownArcThickness, *boxes_);
-    connectRun(knownBaseTangentButton_, external::knownBaseTangentLength, *boxes_);
-    connectRun(knownDimensionButton_, external::knownDimensionOverPins, *boxes_);
-    connectRun(pinRecheck, external::pinRecheck, *boxes_);
-    connectRun(spanRecheck, external::spanRecheck, *boxes_);
-    connect(help, &QPushButton::clicked, this, &Form2::helpRequested);
+    boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes());
+    for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
+                                       std::pair{Option3, Mode::KnownBaseTangent},
+                                       std::pair{Option4, Mode::KnownDimensionOverPins}}) {
+        connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
+    }
+    for (std::size_t i = 0; i < SheetLayout<Form2Box>::buttons.size(); ++i) {
+        const auto& spec = SheetLayout<Form2Box>::buttons[i];
+        if (spec.kind == ButtonKind::Run) connectRun(c.button(static_cast<Form2Button>(i)), spec.run, *boxes_);
+    }
+    connect(c.button(Command3), &QAbstractButton::clicked, this, &Form2::helpRequested);
 }
 
 Form2::~Form2() = default;
@@ -134,11 +99,11 @@ void Form2::setMode(Mode mode)
     const ModeLook& look = looks[static_cast<int>(mode) - 1];
     firstKnownLabel_->setText(QString::fromUtf8(look.firstCaption));
     secondKnownLabel_->setText(QString::fromUtf8(look.secondCaption));
-    secondKnownBox_->setVisible(look.secondBoxShown);
-    knownShiftButton_->setVisible(mode == Mode::KnownShift);
-    knownThicknessButton_->setVisible(mode == Mode::KnownThickness);
-    knownBaseTangentButton_->setVisible(mode == Mode::KnownBaseTangent);
-    knownDimensionButton_->setVisible(mode == Mode::KnownDimensionOverPins);
+    controls_->box(变项B)->setVisible(look.secondBoxShown);
+    controls_->button(变位系数A)->setVisible(mode == Mode::KnownShift);
+    controls_->button(齿厚A)->setVisible(mode == Mode::KnownThickness);
+    controls_->button(公法线A)->setVisible(mode == Mode::KnownBaseTangent);
+    controls_->button(跨棒距A)->setVisible(mode == Mode::KnownDimensionOverPins);
 }
 
 }  // namespace gear::ui

@@ -2,23 +2,22 @@
 // their deviations, and the two re-checks.
 #pragma once
 
-#include "ui/sheet_window.h"
 #include <memory>
 
+#include "ui/sheet_window.h"
+
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace gear {
 enum class Form2Box;
-template <class Box>
-class TextBoxes;
 }  // namespace gear
 
 namespace gear::ui {
 
 template <class Box>
 class LineEditBoxes;
+template <class Box>
+class SheetControls;
 
 class Form2 : public SheetWindow {
     Q_OBJECT
@@ -27,7 +26,7 @@ public:
     ~Form2() override;
 
 signals:
-    void helpRequested();   // Command3, "帮助"
+    void helpRequested();  // Command3, "帮助"
 
 private:
     enum class Mode { KnownShift = 1, KnownThickness, KnownBaseTangent, KnownDimensionOverPins };
@@ -35,11 +34,7 @@ private:
 
     QLabel* firstKnownLabel_;
     QLabel* secondKnownLabel_;
-    QLineEdit* secondKnownBox_;
-    QPushButton* knownShiftButton_;
-    QPushButton* knownThicknessButton_;
-    QPushButton* knownBaseTangentButton_;
-    QPushButton* knownDimensionButton_;
+    std::unique_ptr<SheetControls<Form2Box>> controls_;
     std::unique_ptr<LineEditBoxes<Form2Box>> boxes_;
 };
 

@@ -2,24 +2,23 @@
 // pin measurement.
 #pragma once
 
-#include "ui/sheet_window.h"
 #include <array>
 #include <memory>
 
+#include "ui/sheet_window.h"
+
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace gear {
 enum class Form5Box;
-template <class Box>
-class TextBoxes;
 }  // namespace gear
 
 namespace gear::ui {
 
 template <class Box>
 class LineEditBoxes;
+template <class Box>
+class SheetControls;
 
 class Form5 : public SheetWindow {
     Q_OBJECT
@@ -32,11 +31,8 @@ private:
     void load();
     void setMode(Mode mode);
 
-    std::array<QLabel*, 4> variableLabels_{};   // Label4 .. Label7
-    std::array<QLineEdit*, 4> variableBoxes_{};  // Text4 .. Text7
-    QPushButton* knownShiftButton_;
-    QPushButton* knownSpaceWidthButton_;
-    QPushButton* knownDimensionButton_;
+    std::array<QLabel*, 4> variableLabels_{};  // Label4 .. Label7, beside Text4 .. Text7
+    std::unique_ptr<SheetControls<Form5Box>> controls_;
     std::unique_ptr<LineEditBoxes<Form5Box>> boxes_;
 };
 

@@ -2,7 +2,7 @@
 // own boxes, and a run that failed asks for the error box.
 #pragma once
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace gear {
@@ -22,9 +22,9 @@ signals:
 
 protected:
     template <class Box>
-    void connectRun(QPushButton* button, bool (*run)(TextBoxes<Box>&), TextBoxes<Box>& boxes)
+    void connectRun(QAbstractButton* button, bool (*run)(TextBoxes<Box>&), TextBoxes<Box>& boxes)
     {
-        connect(button, &QPushButton::clicked, this, [this, run, &boxes] {
+        connect(button, &QAbstractButton::clicked, this, [this, run, &boxes] {
             if (run(boxes)) emit runFailed();
         });
     }

@@ -13,8 +13,9 @@
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the sheets' box names
-#include "external/runs.h"
-#include "internal/runs.h"
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "kernel/run.h"
 #endif
 #include "shell/shell.h"
 #include "ui/controls.h"
@@ -254,9 +255,8 @@ QStringList from(const QStringList& cycle, const QString& start)
 template <class Box>
 void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
 {
-    const auto& names = SheetLayout<Box>::names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString name = QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    for (std::size_t i = 0; i < boxCount<Box>; ++i) {
+        const QString name = ui::qtText(boxName(static_cast<Box>(i)));
         QCOMPARE(window->findChild<QLineEdit*>(name)->text(), QString::fromStdString(expected.text(static_cast<Box>(i))));
     }
 }
@@ -365,15 +365,9 @@ private slots:
         BoxModel<Form2Box> expected;
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
             form.findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
-            for (std::size_t b = 0; b < boxCount<Form2Box>; ++b)
-                if (QString::fromUtf8(SheetLayout<Form2Box>::names[b].data()) == typed[i])
-                    expected.setText(static_cast<Form2Box>(b), typed[i + 1].toStdString());
+            expected.setText(*boxNamed<Form2Box>(typed[i].toStdString()), typed[i + 1].toStdString());
         }
-        const std::map<QString, bool (*)(TextBoxes<Form2Box>&)> runs{
-            {"变位系数A", external::knownProfileShift}, {"齿厚A", external::knownArcThickness},
-            {"公法线A", external::knownBaseTangentLength}, {"跨棒距A", external::knownDimensionOverPins},
-            {"Command1", external::pinRecheck}, {"Command2", external::spanRecheck}};
-        QVERIFY(!runs.at(button)(expected));
+        QVERIFY(!buttonNamed<Form2Box>(button.toStdString())->run(expected));
         QSignalSpy failed(&form, &ui::Form2::runFailed);
         auto* b = form.findChild<QPushButton*>(button);
         b->show();
@@ -471,12 +465,9 @@ private slots:
         BoxModel<Form5Box> expected;
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
             form.findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
-            expected.setText(static_cast<Form5Box>(typed[i].mid(4).toInt() - 1), typed[i + 1].toStdString());
+            expected.setText(*boxNamed<Form5Box>(typed[i].toStdString()), typed[i + 1].toStdString());
         }
-        const std::map<QString, bool (*)(TextBoxes<Form5Box>&)> runs{
-            {"X", internal::knownProfileShift}, {"S", internal::knownSpaceWidth},
-            {"M1", internal::knownDimensionBetweenPins}, {"Command1", internal::pinMeasurement}};
-        QVERIFY(!runs.at(button)(expected));
+        QVERIFY(!buttonNamed<Form5Box>(button.toStdString())->run(expected));
         QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
         compareWithCore(&form, expected);
     }

@@ -1,0 +1,78 @@
+// The internal gear sheet, Form5: its text boxes and buttons, each listed once with its designed
+// place, colour and text. The windows build the sheet from this list, the batch tool and the tests
+// address boxes and buttons by these names, and the runs below are what the buttons start.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "kernel/sheet.h"
+
+// clang-format off
+// BOX(control name, container, left, top, width, height in twips, role, designed text, quantity)
+#define GEARCALC_FORM5_BOXES(BOX) \
+    BOX(Text1,  "Frame1", 1680,  840, 1215, 375, Input,  "", "齿数 z") \
+    BOX(Text2,  "Frame1", 1680, 1344, 1215, 375, Input,  "", "模数 m，mm") \
+    BOX(Text3,  "Frame1", 1680, 1848, 1215, 375, Input,  "", "压力角 α，°") \
+    BOX(Text4,  "Frame1", 1680, 2352, 1215, 375, Input,  "", "已知量：变位系数 x、齿槽宽 e，mm 或量棒直径 dp，mm") \
+    BOX(Text5,  "Frame1", 1680, 2856, 1215, 375, Input,  "", "齿槽宽上偏差或跨棒距 M，mm") \
+    BOX(Text6,  "Frame1", 1680, 3360, 1215, 375, Input,  "", "齿槽宽下偏差或跨棒距上偏差，mm") \
+    BOX(Text7,  "Frame1", 1680, 3840, 1215, 375, Input,  "", "跨棒距下偏差，mm") \
+    BOX(Text8,  "Frame4", 1440,  240, 1215, 375, Output, "", "变位系数 x") \
+    BOX(Text9,  "Frame4", 1440,  680, 1215, 375, Output, "", "齿槽宽 e，mm") \
+    BOX(Text10, "Frame4", 1440, 1120, 1215, 375, Output, "", "齿槽宽上偏差，mm") \
+    BOX(Text11, "Frame4", 1440, 1560, 1215, 375, Output, "", "齿槽宽下偏差，mm") \
+    BOX(Text12, "Frame5", 1440,  240, 1215, 375, Input,  "", "量棒直径 dp，mm") \
+    BOX(Text13, "Frame5", 1440,  720, 1215, 375, Output, "", "跨棒距 M，mm") \
+    BOX(Text14, "Frame5", 1440, 1200, 1215, 375, Output, "", "跨棒距上偏差，mm") \
+    BOX(Text15, "Frame5", 1440, 1680, 1215, 375, Output, "", "跨棒距下偏差，mm")
+
+// BUTTON(control name, kind, caption, container, left, top, width, height in twips, run, action),
+// in the order they are made: the three calculate buttons share one spot, X in front.
+#define GEARCALC_FORM5_BUTTONS(BUTTON) \
+    BUTTON(Option1,  Option, "已知X", "Frame1",  240,  360, 1095,  255, nullptr, "mode: known profile shift") \
+    BUTTON(Option2,  Option, "已知E", "Frame1", 1560,  360, 1095,  255, nullptr, "mode: known space width") \
+    BUTTON(Option3,  Option, "已知M", "Frame1", 2880,  360,  975,  255, nullptr, "mode: known dimension between pins") \
+    BUTTON(M1,       Run,    "计算",  "Frame4", 3000,  360,  495, 1335, internal::knownDimensionBetweenPins, \
+           "from M between pins (Text5) of diameter Text4, deviations Text6/Text7") \
+    BUTTON(S,        Run,    "计算",  "Frame4", 3000,  360,  495, 1335, internal::knownSpaceWidth, \
+           "from a known space width e in Text4, deviations Text5/Text6") \
+    BUTTON(X,        Run,    "计算",  "Frame4", 3000,  360,  495, 1335, internal::knownProfileShift, \
+           "from a known profile shift x in Text4") \
+    BUTTON(Command1, Run,    "计 算", "Frame5", 3000,  360,  495, 1455, internal::pinMeasurement, \
+           "M between pins of the diameter in Text12, from e in Text9 to Text11")
+// clang-format on
+
+namespace gear {
+
+enum class Form5Box { GEARCALC_FORM5_BOXES(GEARCALC_ENUMERATOR) };
+enum class Form5Button { GEARCALC_FORM5_BUTTONS(GEARCALC_ENUMERATOR) };
+
+namespace internal {
+
+using Form5Boxes = TextBoxes<Form5Box>;
+
+// The runs; each returns whether the error box is due, which the caller shows.
+[[nodiscard]] bool knownProfileShift(Form5Boxes& boxes);
+[[nodiscard]] bool knownSpaceWidth(Form5Boxes& boxes);
+[[nodiscard]] bool pinMeasurement(Form5Boxes& boxes);
+[[nodiscard]] bool knownDimensionBetweenPins(Form5Boxes& boxes);
+
+}  // namespace internal
+
+template <>
+struct SheetLayout<Form5Box> {
+    using Button = Form5Button;
+    static constexpr std::string_view sheetName = "Form5";
+    static constexpr std::string_view title = "高度变位内齿轮各项换算";
+#define GEARCALC_BOX_SPEC(name, container, left, top, width, height, role, text, quantity) \
+    BoxSpec{#name, container, {left, top, width, height}, BoxRole::role, text, quantity},
+    static constexpr std::array boxes{GEARCALC_FORM5_BOXES(GEARCALC_BOX_SPEC)};
+#undef GEARCALC_BOX_SPEC
+#define GEARCALC_BUTTON_SPEC(name, kind, caption, container, left, top, width, height, run, action) \
+    ButtonSpec<Form5Box>{#name, ButtonKind::kind, caption, container, {left, top, width, height}, run, action},
+    static constexpr std::array buttons{GEARCALC_FORM5_BUTTONS(GEARCALC_BUTTON_SPEC)};
+#undef GEARCALC_BUTTON_SPEC
+};
+
+}  // namespace gear

@@ -1,0 +1,96 @@
+// A sheet as the core sees it: named text boxes, and buttons that start runs on them. Each sheet
+// lists its boxes and buttons once, in its own folder (external/form2_sheet.h,
+// internal/form5_sheet.h); the windows, the batch tool, the tests and the fuzz targets read that list.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gear {
+
+// What a run needs of a sheet: reading gives a box's current text, writing replaces it whole.
+// The headless model and the windows both provide it.
+template <class Box>
+class TextBoxes {
+public:
+    virtual ~TextBoxes() = default;
+    virtual std::string text(Box box) const = 0;
+    virtual void setText(Box box, std::string text) = 0;
+};
+
+// A designed place in twips (1440 per inch), relative to the container.
+struct Twips {
+    int left, top, width, height;
+};
+
+// Boxes the user types into are drawn light cyan, boxes that the runs fill light yellow.
+enum class BoxRole { Input, Output };
+
+struct BoxSpec {
+    std::string_view name;          // the control name: objectName, box model key, JSON key
+    std::string_view container;     // the frame it stands in
+    Twips place;
+    BoxRole role;
+    std::string_view designedText;  // what a freshly opened sheet shows
+    std::string_view quantity;      // what it holds, in a few words
+};
+
+enum class ButtonKind {
+    Run,     // starts a calculation run
+    Option,  // sets the mode; changes no box text
+    Help,    // shows the notice window
+};
+
+template <class Box>
+using RunFunction = bool (*)(TextBoxes<Box>&);
+
+template <class Box>
+struct ButtonSpec {
+    std::string_view name;
+    ButtonKind kind;
+    std::string_view caption;
+    std::string_view container;
+    Twips place;
+    RunFunction<Box> run;     // for ButtonKind::Run
+    std::string_view action;  // what a click does, in a few words
+};
+
+// Specialised by each sheet for its Box enum: sheetName, title, boxes, buttons.
+template <class Box>
+struct SheetLayout;
+
+template <class Box>
+inline constexpr std::size_t boxCount = SheetLayout<Box>::boxes.size();
+
+template <class Box>
+constexpr std::string_view boxName(Box box)
+{
+    return SheetLayout<Box>::boxes[static_cast<std::size_t>(box)].name;
+}
+
+template <class Box>
+constexpr std::optional<Box> boxNamed(std::string_view name)
+{
+    const auto& boxes = SheetLayout<Box>::boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].name == name) return static_cast<Box>(i);
+    }
+    return std::nullopt;
+}
+
+template <class Box>
+constexpr const ButtonSpec<Box>* buttonNamed(std::string_view name)
+{
+    for (const auto& button : SheetLayout<Box>::buttons) {
+        if (button.name == name) return &button;
+    }
+    return nullptr;
+}
+
+}  // namespace gear
+
+// Expands a sheet's list into an enum of its entries, in the list's order.
+#define GEARCALC_ENUMERATOR(name, ...) name,
