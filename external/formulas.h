@@ -35,9 +35,14 @@ N spanAngleCosine(Arg<N> zVirtual, Arg<N> alpha, Arg<N> x)
 
 // E6: span, the span pressure angle in degrees times z′/180, plus one half, rounded half to even.
 template <class N = Num>
+N spanBeforeRounding(Arg<N> zVirtual, Arg<N> spanCosine)
+{
+    return ((((zVirtual / 180) * ACos<N>(spanCosine)) * 180) / N(programPi)) + 0.5;
+}
+template <class N = Num>
 std::int16_t span(Arg<N> zVirtual, Arg<N> spanCosine)
 {
-    return roundTo16Bit(((((zVirtual / 180) * ACos<N>(spanCosine)) * 180) / N(programPi)) + 0.5);
+    return roundTo16Bit(spanBeforeRounding<N>(zVirtual, spanCosine));
 }
 
 // E7: arc tooth thickness on the reference circle; its tangent takes the quotient-first conversion.
