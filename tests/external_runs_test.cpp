@@ -215,5 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef GEAR
 
+// What a failing step leaves behind, one fact per row.
+INSTANTIATE_TEST_SUITE_P(
+    FailurePaths, ExternalSheet,
+    testing::Values(
+        // The upper limit's x is so large that 2·x overflows: its W step fails (Text13 keeps its
+        // text) and so does its pin-centre involute, after which the upper chain goes on with the
+        // nominal chain's involute, so its M is the nominal M.
+        Case{"LimitChainFallsBackOnTheNominalChainsValues",
+             {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "3.5"}, {"Text1", "1.7e308"},
+              {"Text2", "-0.1"}, {"Text9", "old"}, {"Text13", "old"}},
+             {knownArcThickness},
+             {{"Text3", "0.2462"}, {"Text5", "1.7e308"}, {"Text8", "45.557"}, {"Text9", "0"}, {"Text10", "-0.211"},
+              {"Text12", "15.658"}, {"Text13", "old"}, {"Text14", "-0.094"}},
+             true}),
+    testing_support::caseName<Form2Box>);
+
 }  // namespace
 }  // namespace gear

@@ -168,6 +168,30 @@ INSTANTIATE_TEST_SUITE_P(
              true}),
     testing_support::caseName<Form5Box>);
 
+
+// What a failing step leaves behind, one fact per row.
+INSTANTIATE_TEST_SUITE_P(
+    FailurePaths, InternalSheet,
+    testing::Values(
+        // The pin box keeps an unreadable text, so M and both deviations cannot be formed: the
+        // deviations keep the "0" written before their chains, not what stood there.
+        Case{"KnownSpaceWidthLeavesItsZeroPlaceholders",
+             {GEAR("60", "1e308", "20"), {"Text4", "3.8695"}, {"Text5", "0.05"}, {"Text6", "-0.03"},
+              {"Text12", "1e400"}, {"Text13", "7"}, {"Text14", "9"}, {"Text15", "9"}},
+             {knownSpaceWidth},
+             {{"Text12", "1.728E+308"}, {"Text13", "7"}, {"Text14", "0"}, {"Text15", "0"}},
+             true},
+        // The upper limit's pin-centre circle lies inside the base circle: its angle fails and
+        // stays unassigned, and its space width is formed from an angle of 0, not from the
+        // nominal chain's angle.
+        Case{"KnownDimensionChainsDoNotShareTheirAngles",
+             {GEAR("18", "2", "20"), {"Text4", "3.456"}, {"Text5", "31"}, {"Text6", "-20"}, {"Text7", "0.05"}},
+             {knownDimensionBetweenPins},
+             {{"Text8", "0.0581"}, {"Text9", "3.226"}, {"Text10", "-0.085"}, {"Text11", "0.01"}, {"Text13", "31"},
+              {"Text14", "-0.602"}, {"Text15", "0.05"}},
+             true}),
+    testing_support::caseName<Form5Box>);
+
 #undef GEAR
 
 }  // namespace

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberRow{"TrailingLetters", "12abc", 12.0},
         TextToNumberRow{"BlanksEverywhere", " 2 0 ", 20.0},
         TextToNumberRow{"TabsAndLineFeeds", "\t1\n5", 15.0},
+        TextToNumberRow{"LineFeedWithoutBlanksOrTabs", "1\n5", 15.0},
         TextToNumberRow{"CarriageReturnEndsTheNumber", "1\r5", 1.0},
         TextToNumberRow{"CommaEndsTheNumber", "1,5", 1.0},
         TextToNumberRow{"SecondPointEndsTheNumber", "1.2.3", 1.2},
