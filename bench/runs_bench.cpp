@@ -100,7 +100,8 @@ void Form2_KnownDimensionOverPins_Bare(benchmark::State& s)
 }
 void Form2_PinRecheck_Run(benchmark::State& s)
 {
-    onSheet(s, external::pinRecheck, helicalSheet({{Text4, "5.3675"}, {Text5, "-0.05"}, {Text6, "-0.1"}, {Text7, "5.5"}}));
+    onSheet(s, external::pinRecheck,
+            helicalSheet({{Text4, "5.3675"}, {Text5, "-0.05"}, {Text6, "-0.1"}, {Text7, "5.5"}}));
 }
 void Form2_PinRecheck_Bare(benchmark::State& s)
 {
@@ -108,7 +109,8 @@ void Form2_PinRecheck_Bare(benchmark::State& s)
 }
 void Form2_SpanRecheck_Run(benchmark::State& s)
 {
-    onSheet(s, external::spanRecheck, helicalSheet({{Text4, "5.3675"}, {Text5, "-0.05"}, {Text6, "-0.1"}, {Text11, "5"}}));
+    onSheet(s, external::spanRecheck,
+            helicalSheet({{Text4, "5.3675"}, {Text5, "-0.05"}, {Text6, "-0.1"}, {Text11, "5"}}));
 }
 void Form2_SpanRecheck_Bare(benchmark::State& s)
 {
@@ -135,7 +137,9 @@ void Form5_KnownSpaceWidth_Bare(benchmark::State& s)
 void Form5_PinMeasurement_Run(benchmark::State& s)
 {
     onSheet(s, internal::pinMeasurement,
-            ringSheet({{Form5Box::Text9, "3.8695"}, {Form5Box::Text10, "0.05"}, {Form5Box::Text11, "-0.03"},
+            ringSheet({{Form5Box::Text9, "3.8695"},
+                       {Form5Box::Text10, "0.05"},
+                       {Form5Box::Text11, "-0.03"},
                        {Form5Box::Text12, "3.5"}}));
 }
 void Form5_PinMeasurement_Bare(benchmark::State& s)
@@ -145,7 +149,9 @@ void Form5_PinMeasurement_Bare(benchmark::State& s)
 void Form5_KnownDimensionBetweenPins_Run(benchmark::State& s)
 {
     onSheet(s, internal::knownDimensionBetweenPins,
-            ringSheet({{Form5Box::Text4, "3.456"}, {Form5Box::Text5, "119.022"}, {Form5Box::Text6, "0.1"},
+            ringSheet({{Form5Box::Text4, "3.456"},
+                       {Form5Box::Text5, "119.022"},
+                       {Form5Box::Text6, "0.1"},
                        {Form5Box::Text7, "0.05"}}));
 }
 void Form5_KnownDimensionBetweenPins_Bare(benchmark::State& s)
@@ -179,8 +185,10 @@ void Batch_Throughput(benchmark::State& state)
 {
     std::string input;
     for (int i = 0; i < 1000; ++i) {
-        input += i % 2 ? R"({"sheet":"Form5","boxes":{"Text1":"61","Text2":"2","Text3":"20","Text4":"3.8695","Text5":"0.05","Text6":"-0.03"},"clicks":["Option2","S"]})"
-                       : R"({"sheet":"Form2","boxes":{"齿数":"21","模数":"3","压力角":"20","螺旋角":"15","变项A":"5.3675","Text1":"-0.05","Text2":"-0.1"},"clicks":["Option2","齿厚A"]})";
+        input +=
+            i % 2
+                ? R"({"sheet":"Form5","boxes":{"Text1":"61","Text2":"2","Text3":"20","Text4":"3.8695","Text5":"0.05","Text6":"-0.03"},"clicks":["Option2","S"]})"
+                : R"({"sheet":"Form2","boxes":{"齿数":"21","模数":"3","压力角":"20","螺旋角":"15","变项A":"5.3675","Text1":"-0.05","Text2":"-0.1"},"clicks":["Option2","齿厚A"]})";
         input += '\n';
     }
     for (auto _ : state) {

@@ -12,19 +12,31 @@ namespace gear::external {
 
 // E1: tangent of the transverse pressure angle, tan α / cos β.
 template <class N = Num>
-N transverseTangent(Arg<N> alpha, Arg<N> beta) { return tan(radProductFirst<N>(alpha)) / cos(radProductFirst<N>(beta)); }
+N transverseTangent(Arg<N> alpha, Arg<N> beta)
+{
+    return tan(radProductFirst<N>(alpha)) / cos(radProductFirst<N>(beta));
+}
 
 // E2: transverse involute from its tangent, τ − arctan τ.
 template <class N = Num>
-N transverseInvolute(Arg<N> tau) { return tau - atan(tau); }
+N transverseInvolute(Arg<N> tau)
+{
+    return tau - atan(tau);
+}
 
 // E3: normal involute.
 template <class N = Num>
-N normalInvolute(Arg<N> alpha) { return involuteOfDegrees<N>(alpha); }
+N normalInvolute(Arg<N> alpha)
+{
+    return involuteOfDegrees<N>(alpha);
+}
 
 // E4: virtual number of teeth for the span.
 template <class N = Num>
-N virtualTeeth(Arg<N> z, Arg<N> invt, Arg<N> invn) { return (z * invt) / invn; }
+N virtualTeeth(Arg<N> z, Arg<N> invt, Arg<N> invn)
+{
+    return (z * invt) / invn;
+}
 
 // E5: cosine of the span pressure angle.
 template <class N = Num>
@@ -62,13 +74,17 @@ N baseTangentLength(Arg<N> m, Arg<N> alpha, Arg<N> k, Arg<N> z, Arg<N> invt, Arg
 
 // E9: default pin diameter.
 template <class N = Num>
-N defaultPinDiameter(Arg<N> m) { return N(1.728) * m; }
+N defaultPinDiameter(Arg<N> m)
+{
+    return N(1.728) * m;
+}
 
 // E10: pin-centre involute.
 template <class N = Num>
 N pinCentreInvolute(Arg<N> invt, Arg<N> dp, Arg<N> m, Arg<N> z, Arg<N> alpha, Arg<N> x)
 {
-    return ((invt + dp / ((m * z) * cos(radProductFirst<N>(alpha)))) + ((N(2) * x) * tan(radProductFirst<N>(alpha))) / z) -
+    return ((invt + dp / ((m * z) * cos(radProductFirst<N>(alpha)))) +
+            ((N(2) * x) * tan(radProductFirst<N>(alpha))) / z) -
            N(programPi) / (N(2) * z);
 }
 
@@ -116,9 +132,15 @@ N thicknessOfShift(Arg<N> m, Arg<N> alpha, Arg<N> x)
 
 // P1, with the reference diameter d and the cosine of the transverse pressure angle cαt.
 template <class N = Num>
-N referenceDiameter(Arg<N> z, Arg<N> m, Arg<N> beta) { return (z * m) / cos(radProductFirst<N>(beta)); }
+N referenceDiameter(Arg<N> z, Arg<N> m, Arg<N> beta)
+{
+    return (z * m) / cos(radProductFirst<N>(beta));
+}
 template <class N = Num>
-N transverseCosine(Arg<N> alpha, Arg<N> beta) { return cos(atan(transverseTangent<N>(alpha, beta))); }
+N transverseCosine(Arg<N> alpha, Arg<N> beta)
+{
+    return cos(atan(transverseTangent<N>(alpha, beta)));
+}
 
 // P1: cosine of the pin-centre angle for a measured dimension; N is the dimension over pins less dp.
 template <class N = Num>
@@ -130,13 +152,22 @@ N pinCentreCosine(bool evenTeeth, Arg<N> z, Arg<N> transverseCos, Arg<N> d, Arg<
 
 // P1: the pin-centre angle in degrees.
 template <class N = Num>
-N pinCentreAngleFromCosine(Arg<N> c) { return (ACos<N>(c) * 180) / N(programPi); }
+N pinCentreAngleFromCosine(Arg<N> c)
+{
+    return (ACos<N>(c) * 180) / N(programPi);
+}
 
 // P2: profile shift from the pin-centre involute (E10 solved for x), in three steps: q, h and x.
 template <class N = Num>
-N pinTerm(Arg<N> dp, Arg<N> alpha, Arg<N> z, Arg<N> m) { return dp / (cos(radProductFirst<N>(alpha)) * (z * m)); }
+N pinTerm(Arg<N> dp, Arg<N> alpha, Arg<N> z, Arg<N> m)
+{
+    return dp / (cos(radProductFirst<N>(alpha)) * (z * m));
+}
 template <class N = Num>
-N halfPitchAngle(Arg<N> z) { return (N(programPi) / 2) / z; }
+N halfPitchAngle(Arg<N> z)
+{
+    return (N(programPi) / 2) / z;
+}
 template <class N = Num>
 N shiftFromPinCentreInvolute(Arg<N> invM, Arg<N> invt, Arg<N> q, Arg<N> h, Arg<N> z, Arg<N> alpha)
 {

@@ -100,7 +100,8 @@ public:
     // invM (E10) over the pin in Text7.
     void pinCentreInvolute(const Val& x)
     {
-        run_.let(invM_, [&] { return external::pinCentreInvolute(invt_, run_.number(Text7), g_.m, g_.z, g_.alpha, x); });
+        run_.let(invM_,
+                 [&] { return external::pinCentreInvolute(invt_, run_.number(Text7), g_.m, g_.z, g_.alpha, x); });
     }
 
     // φ1 to φ4 from α (E11), then D (E12).
@@ -151,8 +152,10 @@ void writeShiftAndThickness(Form2Run& run, const GearData& g, const Val& x, cons
 {
     run.write(Text3, [&] { return roundedTo(x, 4); });
     run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, x), 3); });
-    run.write(Text5, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xUp) - thicknessOfShift(g.m, g.alpha, x), 3); });
-    run.write(Text6, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xLo) - thicknessOfShift(g.m, g.alpha, x), 3); });
+    run.write(Text5,
+              [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xUp) - thicknessOfShift(g.m, g.alpha, x), 3); });
+    run.write(Text6,
+              [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xLo) - thicknessOfShift(g.m, g.alpha, x), 3); });
 }
 
 // The default pin, then the nominal chain and the two limit chains over one set of chain values:

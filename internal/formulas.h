@@ -16,11 +16,17 @@ N spaceWidthFromShift(Arg<N> m, Arg<N> alpha, Arg<N> x)
 
 // I2: default pin diameter.
 template <class N = Num>
-N defaultPinDiameter(Arg<N> m) { return m * 1.728; }
+N defaultPinDiameter(Arg<N> m)
+{
+    return m * 1.728;
+}
 
 // I3, step 1: involute of the pressure angle.
 template <class N = Num>
-N pressureAngleInvolute(Arg<N> alpha) { return involuteOfDegrees<N>(alpha); }
+N pressureAngleInvolute(Arg<N> alpha)
+{
+    return involuteOfDegrees<N>(alpha);
+}
 
 // I3, step 2: pin-centre involute of a pin of diameter dp in a space of width e.
 template <class N = Num>
@@ -58,15 +64,17 @@ N pinCentreAngleFromDimension(bool evenTeeth, Arg<N> z, Arg<N> m, Arg<N> alpha, 
 {
     const N baseDiameter = cos(radProductFirst<N>(alpha)) * (z * m);
     const N c = evenTeeth ? baseDiameter / dimensionPlusPin
-                            : (cos(radProductFirst<N>(N(90) / z)) * baseDiameter) / dimensionPlusPin;
+                          : (cos(radProductFirst<N>(N(90) / z)) * baseDiameter) / dimensionPlusPin;
     return N(180) * (ACos<N>(c) / N(programPi));
 }
 
 // Q2: space width from the pin-centre angle (I3 solved for e), with the pin of the measurement.
 template <class N = Num>
-N spaceWidthFromPinCentreAngle(Arg<N> pinCentreAngle, Arg<N> pressureInvolute, Arg<N> dp, Arg<N> alpha, Arg<N> z, Arg<N> m)
+N spaceWidthFromPinCentreAngle(Arg<N> pinCentreAngle, Arg<N> pressureInvolute, Arg<N> dp, Arg<N> alpha, Arg<N> z,
+                               Arg<N> m)
 {
-    return (((involuteOfDegrees<N>(pinCentreAngle)) - pressureInvolute) + dp / (cos(radProductFirst<N>(alpha)) * (z * m))) *
+    return (((involuteOfDegrees<N>(pinCentreAngle)) - pressureInvolute) +
+            dp / (cos(radProductFirst<N>(alpha)) * (z * m))) *
            (z * m);
 }
 

@@ -75,7 +75,10 @@ public:
     }
 
 private:
-    Num dimensionFor(bool even) const { return dimensionBetweenPins(even, pinCentreDiameter_, g_.z, run_.number(Text12)); }
+    Num dimensionFor(bool even) const
+    {
+        return dimensionBetweenPins(even, pinCentreDiameter_, g_.z, run_.number(Text12));
+    }
 
     Form5Run& run_;
     const GearData& g_;
@@ -168,8 +171,11 @@ bool knownDimensionBetweenPins(Form5Boxes& boxes)
     // Q1 and Q2 for a dimension between pins that includes a deviation or not; each its own values.
     auto spaceWidthFor = [&](Val& pinCentreAngle, Val& e, auto dimensionPlusPin) {
         const bool even = isEven(g.z);
-        run.let(pinCentreAngle, [&] { return pinCentreAngleFromDimension(even, g.z, g.m, g.alpha, dimensionPlusPin()); });
-        run.let(e, [&] { return spaceWidthFromPinCentreAngle(pinCentreAngle, pressureInvolute, run.number(Text4), g.alpha, g.z, g.m); });
+        run.let(pinCentreAngle,
+                [&] { return pinCentreAngleFromDimension(even, g.z, g.m, g.alpha, dimensionPlusPin()); });
+        run.let(e, [&] {
+            return spaceWidthFromPinCentreAngle(pinCentreAngle, pressureInvolute, run.number(Text4), g.alpha, g.z, g.m);
+        });
     };
     Val angle, angleUp, angleLo, e, eUp, eLo, x, dp;
     spaceWidthFor(angle, e, [&] { return run.number(Text5) + run.number(Text4); });

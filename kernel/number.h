@@ -73,7 +73,7 @@ inline double sqrt(double a) { return std::sqrt(a); }
 class Val {
 public:
     Val() = default;
-    Val(Num n) : value_(n.value()), assigned_(true) {}  // NOLINT: a step's result assigns a run value
+    Val(Num n) : value_(n.value()), assigned_(true) {}              // NOLINT: a step's result assigns a run value
     operator Num() const { return Num(assigned_ ? value_ : 0.0); }  // NOLINT
     bool assigned() const { return assigned_; }
 

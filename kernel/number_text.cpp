@@ -229,7 +229,8 @@ std::string numberToText(double value)
     auto converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     Significand sig = significand(buffer.data(), converted.ptr);
     if (sig.count > 15 || std::fabs(value) < std::numeric_limits<double>::min()) {
-        converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+        converted =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
         sig = significand(buffer.data(), converted.ptr);
     }
     const std::string_view digits(sig.digits.data(), sig.count);

@@ -23,7 +23,8 @@ class BoxModel final : public TextBoxes<Box> {
 public:
     BoxModel()
     {
-        for (std::size_t i = 0; i < boxCount<Box>; ++i) texts_[i] = std::string(SheetLayout<Box>::boxes[i].designedText);
+        for (std::size_t i = 0; i < boxCount<Box>; ++i)
+            texts_[i] = std::string(SheetLayout<Box>::boxes[i].designedText);
     }
     std::string text(Box box) const override { return texts_[index(box)]; }
     void setText(Box box, std::string text) override { texts_[index(box)] = std::move(text); }

@@ -30,8 +30,8 @@ struct Twips {
 enum class BoxRole { Input, Output };
 
 struct BoxSpec {
-    std::string_view name;          // the control name: objectName, box model key, JSON key
-    std::string_view container;     // the frame it stands in
+    std::string_view name;       // the control name: objectName, box model key, JSON key
+    std::string_view container;  // the frame it stands in
     Twips place;
     BoxRole role;
     std::string_view designedText;  // what a freshly opened sheet shows

@@ -44,7 +44,8 @@ std::vector<Point> outline(int teeth, double alphaDegrees, int pointsPerFlank, d
     for (int i = 0; i < teeth; ++i) {
         const double centre = i * pitch;
         for (const auto& [r, a] : flank) points.push_back(polar(r, centre - a));
-        for (auto it = flank.rbegin(); it != flank.rend(); ++it) points.push_back(polar(it->first, centre + it->second));
+        for (auto it = flank.rbegin(); it != flank.rend(); ++it)
+            points.push_back(polar(it->first, centre + it->second));
     }
     return points;
 }

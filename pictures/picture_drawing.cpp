@@ -92,7 +92,8 @@ QImage drawProgramIcon(int side)
     painter.setPen(Qt::NoPen);
     painter.setBrush(steel);
     const int teeth = 12;
-    painter.drawPolygon(scaled(drawing::externalGearOutline(teeth, 20), QPointF(side / 2.0, side / 2.0), side / (teeth + 2.2)));
+    painter.drawPolygon(
+        scaled(drawing::externalGearOutline(teeth, 20), QPointF(side / 2.0, side / 2.0), side / (teeth + 2.2)));
     painter.setBrush(QColor(255, 255, 128));
     painter.drawEllipse(QPointF(side / 2.0, side / 2.0), side * 0.16, side * 0.16);
     painter.end();

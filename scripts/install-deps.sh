@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-arphic-uming
   xvfb xdotool x11-utils xclip
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   python3
 )
 

@@ -1,7 +1,7 @@
 #include "tools/batch.h"
 
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,15 +18,17 @@ TEST(Batch, AnswersAGoodLineWithEveryBoxInSheetOrder)
         R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"}, "clicks": ["Option1", "变位系数A", "Command1"]})",
         1);
     ASSERT_TRUE(answer.ok);
-    EXPECT_EQ(answer.json,
-              R"({"boxes":{"齿数":"20","模数":"2","压力角":"20","螺旋角":"0","变项A":"0","变项B":"","Text1":"0","Text2":"0",)"
-              R"("Text3":"0","Text4":"3.1416","Text5":"0","Text6":"0","Text7":"3.456","Text8":"44.78","Text9":"0",)"
-              R"("Text10":"0","Text11":"3","Text12":"15.321","Text13":"0","Text14":"0"},"errors":[false,false,false]})");
+    EXPECT_EQ(
+        answer.json,
+        R"({"boxes":{"齿数":"20","模数":"2","压力角":"20","螺旋角":"0","变项A":"0","变项B":"","Text1":"0","Text2":"0",)"
+        R"("Text3":"0","Text4":"3.1416","Text5":"0","Text6":"0","Text7":"3.456","Text8":"44.78","Text9":"0",)"
+        R"("Text10":"0","Text11":"3","Text12":"15.321","Text13":"0","Text14":"0"},"errors":[false,false,false]})");
 }
 
 TEST(Batch, ReportsTheErrorBoxPerClick)
 {
-    const auto answer = answerLine(R"({"sheet": "Form5", "boxes": {"Text2": "2", "Text3": "20"}, "clicks": ["X", "Option2"]})", 1);
+    const auto answer =
+        answerLine(R"({"sheet": "Form5", "boxes": {"Text2": "2", "Text3": "20"}, "clicks": ["X", "Option2"]})", 1);
     ASSERT_TRUE(answer.ok);
     const json parsed = json::parse(answer.json);
     EXPECT_EQ(parsed["errors"], json::parse("[true, false]"));
@@ -74,17 +76,16 @@ TEST_P(BatchRefuses, NamesTheLineAndWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BatchRefuses,
-    testing::Values(RefusedRow{"BadJson", "{\"sheet\": ", "not valid JSON"},
-                    RefusedRow{"EmptyLine", "", "not valid JSON"},
-                    RefusedRow{"NotAnObject", "[1, 2]", "not a JSON object"},
-                    RefusedRow{"NoSheet", "{}", "no \"sheet\""},
-                    RefusedRow{"UnknownSheet", R"({"sheet": "Form3"})", "unknown sheet"},
-                    RefusedRow{"UnknownBox", R"({"sheet": "Form2", "boxes": {"Text15": "1"}})", "unknown box \"Text15\""},
-                    RefusedRow{"BoxOfTheOtherSheet", R"({"sheet": "Form5", "boxes": {"齿数": "1"}})", "unknown box"},
-                    RefusedRow{"NumberAsBoxText", R"({"sheet": "Form2", "boxes": {"齿数": 20}})", "not a string"},
-                    RefusedRow{"UnknownButton", R"({"sheet": "Form5", "clicks": ["Option4"]})", "unknown button \"Option4\""},
-                    RefusedRow{"ClicksNotAList", R"({"sheet": "Form5", "clicks": "X"})", "not an array"},
-                    RefusedRow{"InvalidUtf8", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xff\"}}", "not valid JSON"}),
+    testing::Values(
+        RefusedRow{"BadJson", "{\"sheet\": ", "not valid JSON"}, RefusedRow{"EmptyLine", "", "not valid JSON"},
+        RefusedRow{"NotAnObject", "[1, 2]", "not a JSON object"}, RefusedRow{"NoSheet", "{}", "no \"sheet\""},
+        RefusedRow{"UnknownSheet", R"({"sheet": "Form3"})", "unknown sheet"},
+        RefusedRow{"UnknownBox", R"({"sheet": "Form2", "boxes": {"Text15": "1"}})", "unknown box \"Text15\""},
+        RefusedRow{"BoxOfTheOtherSheet", R"({"sheet": "Form5", "boxes": {"齿数": "1"}})", "unknown box"},
+        RefusedRow{"NumberAsBoxText", R"({"sheet": "Form2", "boxes": {"齿数": 20}})", "not a string"},
+        RefusedRow{"UnknownButton", R"({"sheet": "Form5", "clicks": ["Option4"]})", "unknown button \"Option4\""},
+        RefusedRow{"ClicksNotAList", R"({"sheet": "Form5", "clicks": "X"})", "not an array"},
+        RefusedRow{"InvalidUtf8", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xff\"}}", "not valid JSON"}),
     [](const testing::TestParamInfo<RefusedRow>& row) { return std::string(row.param.name); });
 
 TEST(Batch, GoesOnAfterARefusedLineAndExitsWithOne)

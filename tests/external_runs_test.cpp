@@ -15,6 +15,7 @@ class ExternalSheet : public testing::TestWithParam<Case> {};
 TEST_P(ExternalSheet, FillsTheBoxes) { testing_support::checkSheetCase(GetParam()); }
 
 // Gear data typed into Frame1.
+// clang-format off
 #define GEAR(z, m, alpha, beta) {"齿数", z}, {"模数", m}, {"压力角", alpha}, {"螺旋角", beta}
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,5 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
              true}),
     testing_support::caseName<Form2Box>);
 
+// clang-format on
 }  // namespace
 }  // namespace gear

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -46,7 +46,8 @@ Num fourSteps(Num c, Num start)
 // I7 as its run forms it, with the four steps of I4 (the rows' gears all settle).
 Num betweenPinsDeviation(const Inputs& v)
 {
-    const Num pressureInvolute = v[0], e = v[1], dp = v[2], z = v[3], m = v[4], alpha = v[5], pin = v[6], nominal = v[7];
+    const Num pressureInvolute = v[0], e = v[1], dp = v[2], z = v[3], m = v[4], alpha = v[5], pin = v[6],
+              nominal = v[7];
     const Num invM = internal::pinCentreInvolute(pressureInvolute, e, dp, z, m, alpha);
     const Num diameter = internal::pinCentreDiameter(alpha, z, m, fourSteps(invM, alpha));
     return roundedTo(internal::dimensionBetweenPins(isEven(z), diameter, z, pin) - nominal, 3);
@@ -93,8 +94,10 @@ const std::map<std::string_view, Formula>& formulas()
         {"I5.M", [](const Inputs& v) { return internal::dimensionBetweenPins(isEven(v[0]), v[1], v[0], v[2]); }},
         {"I6", [](const Inputs& v) { return internal::shiftFromSpaceWidth(v[0], v[1], v[2]); }},
         {"I7", betweenPinsDeviation},
-        {"Q1", [](const Inputs& v) { return internal::pinCentreAngleFromDimension(isEven(v[0]), v[0], v[1], v[2], v[3]); }},
-        {"Q2", [](const Inputs& v) { return internal::spaceWidthFromPinCentreAngle(v[0], v[1], v[2], v[3], v[4], v[5]); }},
+        {"Q1",
+         [](const Inputs& v) { return internal::pinCentreAngleFromDimension(isEven(v[0]), v[0], v[1], v[2], v[3]); }},
+        {"Q2",
+         [](const Inputs& v) { return internal::spaceWidthFromPinCentreAngle(v[0], v[1], v[2], v[3], v[4], v[5]); }},
     };
     return table;
 }

@@ -20,6 +20,7 @@ bool typeOtherPin(Form5Boxes& boxes)
     return pinMeasurement(boxes);
 }
 
+// clang-format off
 #define GEAR(z, m, alpha) {"Text1", z}, {"Text2", m}, {"Text3", alpha}
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,5 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef GEAR
 
+// clang-format on
 }  // namespace
 }  // namespace gear

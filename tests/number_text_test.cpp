@@ -29,6 +29,7 @@ TEST_P(TextToNumber, ReadsTheNumberInTheBox)
     EXPECT_EQ(std::signbit(value), std::signbit(row.expected)) << '"' << row.text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextToNumber,
     testing::Values(
@@ -214,5 +215,6 @@ TEST(UnassignedValues, CountAsZero)
     EXPECT_EQ(cos(u).value(), 1.0);
 }
 
+// clang-format on
 }  // namespace
 }  // namespace gear

@@ -30,11 +30,21 @@ void appendJsonString(std::string& out, std::string_view text)
     out += '"';
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 static constexpr char hex[] = "0123456789abcdef";
@@ -70,14 +80,16 @@ std::string answerSheet(const json& line)
             if (!click.is_string()) throw Refusal{"a click is not a button name"};
             const auto& name = click.template get_ref<const std::string&>();
             const ButtonSpec<Box>* found = buttonNamed<Box>(name);
-            if (!found || found->kind == ButtonKind::Help) throw Refusal{"unknown button \"" + name + "\" on " + std::string(sheet)};
+            if (!found || found->kind == ButtonKind::Help)
+                throw Refusal{"unknown button \"" + name + "\" on " + std::string(sheet)};
             clicks.push_back(found);
         }
     }
 
     std::vector<bool> errors;
     errors.reserve(clicks.size());
-    for (const ButtonSpec<Box>* button : clicks) errors.push_back(button->kind == ButtonKind::Run && button->run(boxes));
+    for (const ButtonSpec<Box>* button : clicks)
+        errors.push_back(button->kind == ButtonKind::Run && button->run(boxes));
 
     std::string answer = "{\"boxes\":{";
     const auto& specs = SheetLayout<Box>::boxes;
@@ -153,7 +165,8 @@ template <class Box>
 std::string sheetHelp(std::string_view what)
 {
     using Layout = SheetLayout<Box>;
-    std::string out = std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
+    std::string out =
+        std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
     out += "  boxes, with the text of a freshly opened sheet where it is not empty:\n   ";
     for (const BoxSpec& box : Layout::boxes) {
         out += ' ';

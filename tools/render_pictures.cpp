@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     bool ok = gear::pictures::drawExternalGearPicture(external, 2, title<gear::Form2Box>(), titleFont)
                   .save(out.filePath(QStringLiteral("external-gear.png")));
     ok = gear::pictures::drawInternalGearPicture(internal, 2, title<gear::Form5Box>(), titleFont)
-             .save(out.filePath(QStringLiteral("internal-gear.png"))) && ok;
+             .save(out.filePath(QStringLiteral("internal-gear.png"))) &&
+         ok;
     for (int side : {32, 128}) {
         ok = gear::pictures::drawProgramIcon(side).save(out.filePath(QStringLiteral("icon-%1.png").arg(side))) && ok;
     }

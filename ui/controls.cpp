@@ -6,9 +6,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QStringList>
 #include <QWidget>
 #include <limits>
 
@@ -37,8 +37,8 @@ QString qtText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), st
 
 void controlMissing(const QWidget* window, std::string_view name)
 {
-    qFatal("%s has no control %.*s of the expected kind", qPrintable(window->objectName()), static_cast<int>(name.size()),
-           name.data());
+    qFatal("%s has no control %.*s of the expected kind", qPrintable(window->objectName()),
+           static_cast<int>(name.size()), name.data());
 }
 
 QWidget* requiredControl(QWidget* window, std::string_view name)
@@ -75,7 +75,8 @@ QLabel* addLabel(QWidget* parent, std::string_view name, const QString& caption,
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* parent, std::string_view name, Twips place, const QColor& background, const QString& text)
+QLineEdit* addTextBox(QWidget* parent, std::string_view name, Twips place, const QColor& background,
+                      const QString& text)
 {
     auto* box = placed(new QLineEdit(text, parent), name, place);
     box->setMaxLength(std::numeric_limits<int>::max());  // no length limit

@@ -57,20 +57,20 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     const SheetControls<Form2Box>& c = *controls_;
 
     QWidget* const tabOrder[] = {
-        c.button(Option1), c.button(Option2), c.button(Option3), c.button(Option4),
-        c.box(齿数), c.box(模数), c.box(压力角), c.box(螺旋角),
-        c.button(变位系数A), c.button(齿厚A), c.button(公法线A), c.button(跨棒距A),
-        c.box(Text2), c.box(Text1), c.box(变项B), c.box(变项A),
-        c.box(Text3), c.box(Text4), c.box(Text5), c.box(Text6), c.box(Text7), c.box(Text8), c.box(Text9),
-        c.box(Text10), c.box(Text11), c.box(Text12), c.box(Text13), c.box(Text14),
-        c.button(Command1), c.button(Command2), c.button(Command3),
+        c.button(Option1),  c.button(Option2), c.button(Option3), c.button(Option4),   c.box(齿数),
+        c.box(模数),        c.box(压力角),     c.box(螺旋角),     c.button(变位系数A), c.button(齿厚A),
+        c.button(公法线A),  c.button(跨棒距A), c.box(Text2),      c.box(Text1),        c.box(变项B),
+        c.box(变项A),       c.box(Text3),      c.box(Text4),      c.box(Text5),        c.box(Text6),
+        c.box(Text7),       c.box(Text8),      c.box(Text9),      c.box(Text10),       c.box(Text11),
+        c.box(Text12),      c.box(Text13),     c.box(Text14),     c.button(Command1),  c.button(Command2),
+        c.button(Command3),
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes());
-    for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
-                                       std::pair{Option3, Mode::KnownBaseTangent},
-                                       std::pair{Option4, Mode::KnownDimensionOverPins}}) {
+    for (const auto& [option, mode] :
+         {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
+          std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
     }
     for (std::size_t i = 0; i < SheetLayout<Form2Box>::buttons.size(); ++i) {

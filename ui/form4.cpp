@@ -16,7 +16,8 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     addLabel(this, "Label3", QStringLiteral("本软件现为测试阶段,一切后果自负"), {840, 1560, 3015, 255});
     QLabel* contact = addLabel(this, "Label4", QStringLiteral("gearcalc\n项目"), {2760, 2160, 1215, 495});
     contact->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addLabel(this, "Label5", QStringLiteral("作者留"), {3240, 2520, 1215, 495})->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addLabel(this, "Label5", QStringLiteral("作者留"), {3240, 2520, 1215, 495})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace gear::ui

@@ -58,11 +58,10 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     c.button(Option1)->setChecked(true);  // from the design; its Click does not run
 
     QWidget* const tabOrder[] = {
-        c.box(Text1), c.box(Text2), c.box(Text3), c.box(Text4), c.box(Text5), c.box(Text6),
-        c.box(Text11), c.box(Text10), c.box(Text9), c.box(Text8), c.button(Command1),
-        c.box(Text15), c.box(Text14), c.box(Text13), c.box(Text12),
-        c.button(Option1), c.button(Option2), c.button(Option3), c.button(M1), c.button(S), c.button(X),
-        c.box(Text7),
+        c.box(Text1),  c.box(Text2),  c.box(Text3),  c.box(Text4),      c.box(Text5),       c.box(Text6),
+        c.box(Text11), c.box(Text10), c.box(Text9),  c.box(Text8),      c.button(Command1), c.box(Text15),
+        c.box(Text14), c.box(Text13), c.box(Text12), c.button(Option1), c.button(Option2),  c.button(Option3),
+        c.button(M1),  c.button(S),   c.button(X),   c.box(Text7),
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

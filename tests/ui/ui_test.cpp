@@ -29,6 +29,7 @@ using namespace gear;
 
 namespace {
 
+// clang-format off
 struct Control {
     const char* parent;
     const char* name;
@@ -154,6 +155,7 @@ const Control otherControls[] = {
     {"Form4", "Label5", "L", "作者留", 3240, 2520, 1215, 495},
 };
 
+// clang-format on
 int px(int twips) { return (twips + 7) / 15; }
 
 QWidget* child(QWidget* window, const char* name)
@@ -257,7 +259,8 @@ void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
 {
     for (std::size_t i = 0; i < boxCount<Box>; ++i) {
         const QString name = ui::qtText(boxName(static_cast<Box>(i)));
-        QCOMPARE(window->findChild<QLineEdit*>(name)->text(), QString::fromStdString(expected.text(static_cast<Box>(i))));
+        QCOMPARE(window->findChild<QLineEdit*>(name)->text(),
+                 QString::fromStdString(expected.text(static_cast<Box>(i))));
     }
 }
 
@@ -302,10 +305,18 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("secondBoxShown");
         QTest::addColumn<QString>("button");
-        QTest::newRow("known shift") << "Option1" << "变位系数" << "" << false << "变位系数A";
-        QTest::newRow("known thickness") << "Option2" << "弧齿厚" << "" << false << "齿厚A";
-        QTest::newRow("known base tangent") << "Option3" << "跨齿数" << "公法线尺寸" << true << "公法线A";
-        QTest::newRow("known dimension over pins") << "Option4" << "量棒直径" << "跨棒距尺寸" << true << "跨棒距A";
+        QTest::newRow("known shift") << "Option1"
+                                     << "变位系数"
+                                     << "" << false << "变位系数A";
+        QTest::newRow("known thickness") << "Option2"
+                                         << "弧齿厚"
+                                         << "" << false << "齿厚A";
+        QTest::newRow("known base tangent") << "Option3"
+                                            << "跨齿数"
+                                            << "公法线尺寸" << true << "公法线A";
+        QTest::newRow("known dimension over pins") << "Option4"
+                                                   << "量棒直径"
+                                                   << "跨棒距尺寸" << true << "跨棒距A";
     }
 
     void form2Modes()
@@ -337,10 +348,10 @@ private slots:
         ui::Form2 form;
         form.show();
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
-        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数", "模数", "压力角", "螺旋角",
-                                   "公法线A", "Text2", "Text1", "变项B", "变项A", "Text3", "Text4", "Text5",
-                                   "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                                   "Text14", "Command1", "Command2", "Command3"};
+        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数",     "模数",     "压力角",
+                                   "螺旋角",  "公法线A", "Text2",   "Text1",   "变项B",    "变项A",    "Text3",
+                                   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",    "Text10",
+                                   "Text11",  "Text12",  "Text13",  "Text14",  "Command1", "Command2", "Command3"};
         QCOMPARE(from(tabStops(&form), "Option1"), expected);
     }
 
@@ -348,12 +359,23 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("typed");  // name, text, name, text, ...
-        QTest::newRow("known shift") << "变位系数A" << QStringList{"齿数", "21", "模数", "3", "压力角", "20", "螺旋角", "15", "变项A", "0.3"};
-        QTest::newRow("known thickness") << "齿厚A" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "变项A", "3.5", "Text1", "-0.05", "Text2", "-0.1"};
-        QTest::newRow("known base tangent") << "公法线A" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "变项A", "3", "变项B", "15.658", "Text1", "-0.05", "Text2", "-0.1"};
-        QTest::newRow("known dimension") << "跨棒距A" << QStringList{"齿数", "30", "模数", "3", "压力角", "20", "螺旋角", "15", "变项A", "5.184", "变项B", "102.6", "Text1", "-0.05", "Text2", "-0.12"};
-        QTest::newRow("pin re-check") << "Command1" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "Text4", "3.1416", "Text5", "-0.05", "Text6", "-0.1", "Text7", "3.5"};
-        QTest::newRow("span re-check") << "Command2" << QStringList{"齿数", "20", "模数", "2", "压力角", "20", "Text4", "3.1416", "Text5", "-0.05", "Text6", "-0.1", "Text11", "4"};
+        QTest::newRow("known shift") << "变位系数A" << QStringList{"齿数", "21",     "模数", "3",     "压力角",
+                                                                   "20",   "螺旋角", "15",   "变项A", "0.3"};
+        QTest::newRow("known thickness") << "齿厚A" << QStringList{"齿数",  "20",  "模数",  "2",     "压力角", "20",
+                                                                   "变项A", "3.5", "Text1", "-0.05", "Text2",  "-0.1"};
+        QTest::newRow("known base tangent")
+            << "公法线A" << QStringList{"齿数", "20",    "模数",   "2",     "压力角", "20",    "变项A",
+                                        "3",    "变项B", "15.658", "Text1", "-0.05",  "Text2", "-0.1"};
+        QTest::newRow("known dimension") << "跨棒距A"
+                                         << QStringList{"齿数",   "30",    "模数",  "3",     "压力角", "20",
+                                                        "螺旋角", "15",    "变项A", "5.184", "变项B",  "102.6",
+                                                        "Text1",  "-0.05", "Text2", "-0.12"};
+        QTest::newRow("pin re-check") << "Command1"
+                                      << QStringList{"齿数",   "20",    "模数",  "2",     "压力角", "20",    "Text4",
+                                                     "3.1416", "Text5", "-0.05", "Text6", "-0.1",   "Text7", "3.5"};
+        QTest::newRow("span re-check") << "Command2"
+                                       << QStringList{"齿数",   "20",    "模数",  "2",     "压力角", "20",     "Text4",
+                                                      "3.1416", "Text5", "-0.05", "Text6", "-0.1",   "Text11", "4"};
     }
 
     void form2ButtonsRunTheCore()
@@ -414,7 +436,8 @@ private slots:
         QFETCH(QString, button);
         ui::Form5 form;
         form.show();
-        for (int i = 4; i <= 7; ++i) box(&form, QByteArray("Text" + QByteArray::number(i)).constData())->setText(QString::number(i));
+        for (int i = 4; i <= 7; ++i)
+            box(&form, QByteArray("Text" + QByteArray::number(i)).constData())->setText(QString::number(i));
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
         QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
         for (int i = 0; i < 4; ++i) {
@@ -433,13 +456,14 @@ private slots:
     {
         ui::Form5 form;
         form.show();
-        const QStringList fresh{"Text1", "Text2", "Text3", "Text4", "Text11", "Text10", "Text9", "Text8", "Command1",
-                                "Text15", "Text14", "Text13", "Text12", "Option1", "Option2", "Option3", "M1", "S", "X"};
+        const QStringList fresh{"Text1",   "Text2",    "Text3",  "Text4",  "Text11", "Text10", "Text9",
+                                "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
+                                "Option2", "Option3",  "M1",     "S",      "X"};
         QCOMPARE(from(tabStops(&form), "Text1"), fresh);
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
-        const QStringList knownM{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text11", "Text10", "Text9",
-                                 "Text8", "Command1", "Text15", "Text14", "Text13", "Text12", "Option1", "Option2",
-                                 "Option3", "M1", "Text7"};
+        const QStringList knownM{"Text1",  "Text2",   "Text3",   "Text4",    "Text5",  "Text6",  "Text11",
+                                 "Text10", "Text9",   "Text8",   "Command1", "Text15", "Text14", "Text13",
+                                 "Text12", "Option1", "Option2", "Option3",  "M1",     "Text7"};
         QCOMPARE(from(tabStops(&form), "Text1"), knownM);
     }
 
@@ -448,10 +472,18 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("typed");
-        QTest::newRow("X") << "Option1" << "X" << QStringList{"Text1", "60", "Text2", "2", "Text3", "20", "Text4", "0.5"};
-        QTest::newRow("S") << "Option2" << "S" << QStringList{"Text1", "61", "Text2", "2", "Text3", "20", "Text4", "3.8695", "Text5", "0.05", "Text6", "-0.03"};
-        QTest::newRow("M1") << "Option3" << "M1" << QStringList{"Text1", "18", "Text2", "2", "Text3", "20", "Text4", "3.456", "Text5", "30.389", "Text6", "0.1", "Text7", "0.05"};
-        QTest::newRow("Command1") << "Option2" << "Command1" << QStringList{"Text1", "60", "Text2", "2", "Text3", "20", "Text9", "3.8695", "Text10", "0.05", "Text11", "-0.03", "Text12", "3.5"};
+        QTest::newRow("X") << "Option1"
+                           << "X" << QStringList{"Text1", "60", "Text2", "2", "Text3", "20", "Text4", "0.5"};
+        QTest::newRow("S") << "Option2"
+                           << "S" << QStringList{"Text1", "61",     "Text2", "2",    "Text3", "20",
+                                                 "Text4", "3.8695", "Text5", "0.05", "Text6", "-0.03"};
+        QTest::newRow("M1") << "Option3"
+                            << "M1" << QStringList{"Text1", "18",    "Text2",  "2",     "Text3", "20",    "Text4",
+                                                   "3.456", "Text5", "30.389", "Text6", "0.1",   "Text7", "0.05"};
+        QTest::newRow("Command1") << "Option2"
+                                  << "Command1"
+                                  << QStringList{"Text1",  "60",     "Text2", "2",      "Text3", "20",     "Text9",
+                                                 "3.8695", "Text10", "0.05",  "Text11", "-0.03", "Text12", "3.5"};
     }
 
     void form5ButtonsRunTheCore()
@@ -501,7 +533,7 @@ private slots:
         shell.showExternalSheet();
         ui::Form2* sheet = shell.externalSheet();
         auto* calculate = named<QPushButton>(sheet, "跨棒距A");  // on top before any mode is chosen
-        QTest::mouseClick(calculate, Qt::LeftButton);  // empty boxes: the run fails
+        QTest::mouseClick(calculate, Qt::LeftButton);            // empty boxes: the run fails
         QVERIFY(shell.errorBox()->isVisible());
         QCOMPARE(box(sheet, "Text3")->text(), QStringLiteral("0"));
         QTest::mouseClick(named<QPushButton>(shell.errorBox(), "Command1"), Qt::LeftButton);
@@ -535,7 +567,8 @@ private slots:
         QCOMPARE(shell.externalSheet(), sheet.data());
         QCOMPARE(box(sheet, "齿数")->text(), QStringLiteral("20"));
         const auto windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->objectName() == "Form2"; }), 1);
+        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->objectName() == "Form2"; }),
+                 1);
         sheet->close();
         QTRY_VERIFY(!sheet);  // discarded
         QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);

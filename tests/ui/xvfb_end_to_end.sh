@@ -2,9 +2,11 @@
 # Installs gearcalc into a scratch prefix, starts it in a real X server (Xvfb, no window manager)
 # and drives a calculation through real mouse and keyboard events; the result is read back through
 # the clipboard.
+# Where to click comes from the controls' designed places (tests/ui/designed_place.py).
 # usage: xvfb_end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'kill ${app_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -37,17 +39,18 @@ window() {  # waits for a window by its exact title and prints its id
 origin() {  # prints the window's X and Y
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
 }
-click() {  # window-relative logical pixels
+click() {  # WINDOW_ID FORM CONTROL: a click on the centre of the control's designed place
   read -r x y < <(origin "$1")
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+  read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" "$2" "$3")
+  xdotool mousemove $((x + cx)) $((y + cy)) click 1
   sleep 0.15
 }
-type_into() {
+type_into() {  # WINDOW_ID FORM BOX TEXT
   click "$1" "$2" "$3"
   xdotool key ctrl+a
   xdotool type --delay 20 "$4"
 }
-read_box() {  # the text of a box, by selecting it and copying it; waits until the copy has arrived
+read_box() {  # WINDOW_ID FORM BOX: its text, by selecting it and copying it; waits for the copy
   local sentinel="not copied $RANDOM"
   printf '%s' "$sentinel" | xclip -i -selection clipboard
   click "$1" "$2" "$3"
@@ -62,21 +65,19 @@ read_box() {  # the text of a box, by selecting it and copying it; waits until t
 }
 
 launcher=$(window '齿轮计算（KRV）')
-click "$launcher" 84 76   # Command1, the external gear sheet's picture
+click "$launcher" Form1 Command1   # the external gear sheet's picture
 sheet=$(window '高度变位外齿轮参数换算')
 
-# Box centres: Frame1 at (8, 24); its boxes at x 80..153 and y 16, 38, 61, 106, 18 high.
-type_into "$sheet" 124 49 20     # 齿数
-type_into "$sheet" 124 71 2      # 模数
-type_into "$sheet" 124 94 20     # 压力角
-click "$sheet" 218 48            # Option1, 已知变位系数
-type_into "$sheet" 124 139 0.5   # 变项A
-click "$sheet" 264 236           # 变位系数A, 计算
+type_into "$sheet" Form2 齿数 20
+type_into "$sheet" Form2 模数 2
+type_into "$sheet" Form2 压力角 20
+click "$sheet" Form2 Option1      # 已知变位系数
+type_into "$sheet" Form2 变项A 0.5
+click "$sheet" Form2 变位系数A    # 计算
 [ -n "${SHOT:-}" ] && import -window root "$SHOT"
 
-# Frame3 at (8, 200); in it Frame4 at (8, 16) with Text3 at (64, 16), Frame5 at (8, 128) with Text8 at (64, 37).
-got_x=$(read_box "$sheet" 116 241)
-got_m=$(read_box "$sheet" 116 374)
+got_x=$(read_box "$sheet" Form2 Text3)
+got_m=$(read_box "$sheet" Form2 Text8)
 expected=$(echo '{"sheet":"Form2","boxes":{"齿数":"20","模数":"2","压力角":"20","变项A":"0.5"},"clicks":["变位系数A"]}' \
   | "$build/gearcalc-batch")
 case "$expected" in *"\"Text3\":\"$got_x\""*"\"Text8\":\"$got_m\""*) ;; *)
@@ -89,7 +90,7 @@ echo "x $got_x, M over pins $got_m, as the batch tool gives"
 # The internal gear sheet from the launcher's second picture, which the external sheet covers.
 xdotool windowraise "$launcher"
 sleep 0.2
-click "$launcher" 240 76
+click "$launcher" Form1 Command2
 window '高度变位内齿轮各项换算' >/dev/null
 kill -0 "$app_pid"
 echo "1 passed, 0 failed"
