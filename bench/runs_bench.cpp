@@ -2,6 +2,10 @@
 // (bench/bare_runs.h), and the batch tool's throughput in lines per second.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -191,11 +195,18 @@ void Batch_Throughput(benchmark::State& state)
                 : R"({"sheet":"Form2","boxes":{"齿数":"21","模数":"3","压力角":"20","螺旋角":"15","变项A":"5.3675","Text1":"-0.05","Text2":"-0.1"},"clicks":["Option2","齿厚A"]})";
         input += '\n';
     }
+    // A file in, /dev/null out, as a script's batch run has them.
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    const int out = ::open("/dev/null", O_WRONLY);
+    std::ostringstream errors;
     for (auto _ : state) {
-        std::istringstream in(input);
-        std::ostringstream out;
-        benchmark::DoNotOptimize(batch::run(in, out));
+        ::lseek(fileno(in), 0, SEEK_SET);
+        benchmark::DoNotOptimize(batch::run(fileno(in), out, errors));
     }
+    ::close(out);
+    std::fclose(in);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(Batch_Throughput)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "tools/batch.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -56,7 +58,7 @@ TEST(Batch, BoxTextsComeBackAsTheyWereSent)
 
 struct RefusedRow {
     const char* name;
-    const char* line;
+    std::string line;
     const char* says;
     friend void PrintTo(const RefusedRow& row, std::ostream* out) { *out << row.name; }
 };
@@ -85,15 +87,48 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"NumberAsBoxText", R"({"sheet": "Form2", "boxes": {"齿数": 20}})", "not a string"},
         RefusedRow{"UnknownButton", R"({"sheet": "Form5", "clicks": ["Option4"]})", "unknown button \"Option4\""},
         RefusedRow{"ClicksNotAList", R"({"sheet": "Form5", "clicks": "X"})", "not an array"},
-        RefusedRow{"InvalidUtf8", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xff\"}}", "not valid JSON"}),
+        RefusedRow{"InvalidUtf8", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xff\"}}", "not valid JSON"},
+        RefusedRow{"NumberBeyondTheDoubleRange", R"({"sheet": "Form2", "x": 1e400})", "beyond the range of a double"},
+        RefusedRow{"HugeNumberInAClickList", R"({"sheet": "Form2", "clicks": [1e309]})", "beyond the range"},
+        RefusedRow{"NulAfterAWholeObject", std::string("{\"sheet\": \"Form2\"}\0{", 20), "a NUL byte at byte 19"},
+        RefusedRow{"MisspeltKey", R"({"sheet": "Form2", "Boxes": {"齿数": "20"}})", "unknown key \"Boxes\""},
+        RefusedRow{"SingularClick", R"({"sheet": "Form2", "click": ["变位系数A"]})", "unknown key \"click\""},
+        RefusedRow{"DuplicateTopLevelKey", R"({"sheet": "Form2", "sheet": "Form5"})", "\"sheet\" appears twice"},
+        RefusedRow{"DuplicateBox", R"({"sheet": "Form2", "boxes": {"齿数": "1", "齿数": "2"}})",
+                   "\"齿数\" appears twice"},
+        RefusedRow{"HelpIsNoBatchButton", R"({"sheet": "Form2", "clicks": ["Command3"]})", "unknown button"}),
     [](const testing::TestParamInfo<RefusedRow>& row) { return std::string(row.param.name); });
+
+// The tool over a file of input lines, its answers read back from a file.
+struct ToolRun {
+    int status;
+    std::string out, errors;
+};
+
+ToolRun runTool(const std::string& input, const Options& options = {})
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+    std::ostringstream errors;
+    const int status = run(fileno(in), fileno(out), errors, options);
+    std::string written;
+    std::rewind(out);
+    char block[4096];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, out)) > 0;) written.append(block, n);
+    std::fclose(in);
+    std::fclose(out);
+    return {status, written, errors.str()};
+}
 
 TEST(Batch, GoesOnAfterARefusedLineAndExitsWithOne)
 {
-    std::istringstream in("{\"sheet\": \"Form5\"}\nnot json\n{\"sheet\": \"Form2\", \"clicks\": [\"Command2\"]}\n");
-    std::ostringstream out;
-    EXPECT_EQ(run(in, out), 1);
-    std::istringstream lines(out.str());
+    const ToolRun tool =
+        runTool("{\"sheet\": \"Form5\"}\nnot json\n{\"sheet\": \"Form2\", \"clicks\": [\"Command2\"]}\n");
+    EXPECT_EQ(tool.status, 1);
+    std::istringstream lines(tool.out);
     std::string line;
     int count = 0;
     while (std::getline(lines, line)) {
@@ -104,11 +139,37 @@ TEST(Batch, GoesOnAfterARefusedLineAndExitsWithOne)
     EXPECT_EQ(count, 3);
 }
 
+TEST(Batch, QuotesOnlyAShortValidExcerptOfABadToken)
+{
+    const std::string line = "{\"sheet\": \"" + std::string(1'000'000, 'F') + "\xff\"}";
+    const Answer answer = answerLine(line, 3);
+    EXPECT_LT(answer.json.size(), 400u) << answer.json.substr(0, 400);
+    EXPECT_NO_THROW((void)json::parse(answer.json));
+    const Answer unknownBox =
+        answerLine(R"({"sheet": "Form5", "boxes": {")" + std::string(100'000, 'x') + R"(": "1"}})", 4);
+    EXPECT_LT(unknownBox.json.size(), 400u);
+}
+
+TEST(Batch, ALineOverTheLimitIsRefusedUnreadAndTheNextOneAnswered)
+{
+    const std::string good =
+        R"({"sheet": "Form5", "boxes": {"Text1": "60", "Text2": "2", "Text3": "20", "Text4": "0.5"}, "clicks": ["X"]})";
+    const std::string tooLong = R"({"sheet": "Form2", "boxes": {"Text1": ")" + std::string(500, '1') + R"("}})";
+    Options options;
+    options.maxLineBytes = 200;
+    const ToolRun tool = runTool(good + "\n" + tooLong + "\n" + good + "\n", options);
+    EXPECT_EQ(tool.status, exitRefused);
+    const std::string alone = answerLine(good, 1).json;
+    EXPECT_EQ(tool.out,
+              alone + "\n{\"error\":\"line 2: longer than the limit of 200 bytes (--max-line-bytes); not read\"}\n" +
+                  alone + "\n");
+}
+
 TEST(Batch, ExitsWithZeroWhenEveryLineIsTaken)
 {
-    std::istringstream in("{\"sheet\": \"Form5\", \"clicks\": [\"Command1\"]}\r\n{\"sheet\": \"Form2\"}");
-    std::ostringstream out;
-    EXPECT_EQ(run(in, out), 0);
+    const ToolRun tool = runTool("{\"sheet\": \"Form5\", \"clicks\": [\"Command1\"]}\r\n{\"sheet\": \"Form2\"}");
+    EXPECT_EQ(tool.status, 0);
+    EXPECT_EQ(std::count(tool.out.begin(), tool.out.end(), '\n'), 2);
 }
 
 }  // namespace

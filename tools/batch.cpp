@@ -1,12 +1,20 @@
 #include "tools/batch.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <array>
-#include <istream>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <ostream>
-#include <span>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <functional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +31,38 @@ using nlohmann::ordered_json;
 struct Refusal {
     std::string what;
 };
+
+// At most `limit` bytes of `text` for a message, as valid UTF-8: a byte that does not begin a whole
+// UTF-8 sequence is shown as \xHH, and a cut text ends in "...".
+std::string excerpt(std::string_view text, std::size_t limit = 40)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size() && out.size() < limit) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
+        bool whole = length > 0 && i + length <= text.size() && lead != 0xC0 && lead != 0xC1 && lead < 0xF5;
+        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (whole && lead >= 0x20 && lead != 0x7F) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[lead >> 4];
+            out += hex[lead & 0xF];
+            ++i;
+        }
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
+
+std::string nameInQuotes(std::string_view name) { return "\"" + excerpt(name) + "\""; }
 
 // A JSON string; the texts are valid UTF-8, since they come from parsed JSON or from the runs.
 void appendJsonString(std::string& out, std::string_view text)
@@ -68,8 +108,8 @@ std::string answerSheet(const json& line)
         if (!given->is_object()) throw Refusal{"\"boxes\" is not an object"};
         for (const auto& [name, text] : given->items()) {
             const auto box = boxNamed<Box>(name);
-            if (!box) throw Refusal{"unknown box \"" + name + "\" on " + std::string(sheet)};
-            if (!text.is_string()) throw Refusal{"the text of box \"" + name + "\" is not a string"};
+            if (!box) throw Refusal{"unknown box " + nameInQuotes(name) + " on " + std::string(sheet)};
+            if (!text.is_string()) throw Refusal{"the text of box " + nameInQuotes(name) + " is not a string"};
             boxes.setText(*box, text.template get<std::string>());
         }
     }
@@ -108,16 +148,25 @@ std::string answerSheet(const json& line)
     return answer;
 }
 
+// The keys a request may carry.
+constexpr std::array<std::string_view, 3> requestKeys{"sheet", "boxes", "clicks"};
+
 std::string answerParsed(const json& line)
 {
     if (!line.is_object()) throw Refusal{"the line is not a JSON object"};
+    for (const auto& [key, value] : line.items()) {
+        bool known = false;
+        for (std::string_view allowed : requestKeys) known = known || key == allowed;
+        if (!known)
+            throw Refusal{"unknown key " + nameInQuotes(key) + " (a request has \"sheet\", \"boxes\" and \"clicks\")"};
+    }
     const auto sheet = line.find("sheet");
     if (sheet == line.end()) throw Refusal{"no \"sheet\""};
     if (!sheet->is_string()) throw Refusal{"\"sheet\" is not a string"};
     const auto& name = sheet->get_ref<const std::string&>();
     if (name == SheetLayout<Form2Box>::sheetName) return answerSheet<Form2Box>(line);
     if (name == SheetLayout<Form5Box>::sheetName) return answerSheet<Form5Box>(line);
-    throw Refusal{"unknown sheet \"" + name + "\" (Form2 or Form5)"};
+    throw Refusal{"unknown sheet " + nameInQuotes(name) + " (Form2 or Form5)"};
 }
 
 std::string refusalLine(long long lineNumber, const std::string& what)
@@ -129,32 +178,236 @@ std::string refusalLine(long long lineNumber, const std::string& what)
 
 }  // namespace
 
+namespace {
+
+// What nlohmann::json says is wrong, without its own prefix and without the token it last read,
+// which may be the whole line.
+std::string parseReason(const json::exception& error)
+{
+    std::string what = error.what();
+    if (const auto bracket = what.find("] "); bracket != std::string::npos) what.erase(0, bracket + 2);
+    if (const auto column = what.find("column "); column != std::string::npos) {
+        if (const auto colon = what.find(": ", column); colon != std::string::npos) what.erase(0, colon + 2);
+    }
+    if (const auto lastRead = what.find("; last read"); lastRead != std::string::npos) what.erase(lastRead);
+    return excerpt(what, 120);
+}
+
+// Refuses a key that an object of the line carries twice, at any depth.
+class DuplicateKeys {
+public:
+    bool operator()(int depth, json::parse_event_t event, const json& parsed)
+    {
+        const auto level = static_cast<std::size_t>(depth);
+        if (event == json::parse_event_t::object_start) {
+            if (keys_.size() <= level) keys_.resize(level + 1);
+            keys_[level].clear();
+        } else if (event == json::parse_event_t::key) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (level == 0 || !keys_[level - 1].insert(key).second)
+                throw Refusal{"the key " + nameInQuotes(key) + " appears twice"};
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::set<std::string>> keys_;
+};
+
+}  // namespace
+
 Answer answerLine(std::string_view line, long long lineNumber)
 {
-    json parsed;
     try {
-        parsed = json::parse(line.begin(), line.end());
-    } catch (const json::parse_error& error) {
-        return {refusalLine(lineNumber, std::string("not valid JSON: ") + error.what()), false};
-    }
-    try {
+        if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
+            return {refusalLine(lineNumber, "a NUL byte at byte " + std::to_string(nul + 1)), false};
+        }
+        json parsed;
+        try {
+            DuplicateKeys duplicates;
+            parsed = json::parse(line.begin(), line.end(), std::ref(duplicates));
+        } catch (const json::parse_error& error) {
+            const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
+            const std::size_t from = at > 20 ? at - 20 : 0;
+            return {refusalLine(lineNumber, "not valid JSON at byte " + std::to_string(error.byte) + ": " +
+                                                parseReason(error) + ", near '" +
+                                                excerpt(line.substr(std::min(from, line.size())), 40) + "'"),
+                    false};
+        } catch (const json::out_of_range&) {
+            return {refusalLine(lineNumber, "a number beyond the range of a double"), false};
+        } catch (const json::exception& error) {
+            return {refusalLine(lineNumber, "not valid JSON: " + parseReason(error)), false};
+        }
         return {answerParsed(parsed), true};
     } catch (const Refusal& refusal) {
         return {refusalLine(lineNumber, refusal.what), false};
+    } catch (const json::exception& error) {
+        return {refusalLine(lineNumber, "cannot be taken: " + parseReason(error)), false};
+    } catch (const std::bad_alloc&) {
+        return {refusalLine(lineNumber, "not enough memory to take it"), false};
     }
 }
 
-int run(std::istream& in, std::ostream& out)
-{
-    int status = 0;
-    std::string line;
-    for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Answer answer = answerLine(line, lineNumber);
-        if (!answer.ok) status = 1;
-        out << answer.json << '\n';
+namespace {
+
+struct IoFailed {
+    std::string what;
+};
+
+// Standard output, written in large blocks; flushed whenever the input has nothing ready, so that
+// an answer comes out as soon as its line is in when a script waits for it.
+class Output {
+public:
+    explicit Output(int fd) : fd_(fd) { buffer_.reserve(flushSize * 2); }
+
+    void add(const std::string& answer)
+    {
+        buffer_ += answer;
+        buffer_ += '\n';
+        if (buffer_.size() >= flushSize) flush();
     }
-    out.flush();
+
+    void flush()
+    {
+        std::size_t done = 0;
+        while (done < buffer_.size()) {
+            const ssize_t written = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                throw IoFailed{std::string("cannot write the answers: ") + std::strerror(errno)};
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t flushSize = 64 * 1024;
+    int fd_;
+    std::string buffer_;
+};
+
+// Standard input, line by line, in blocks; a line longer than the limit is skipped, not kept.
+class Input {
+public:
+    Input(int fd, std::size_t maxLineBytes) : fd_(fd), maxLineBytes_(maxLineBytes) {}
+
+    enum class Got { Line, TooLong, NoMemory, End };
+
+    // The next line (without its line feed or a carriage return before it) into `line`.
+    Got next(std::string& line, std::size_t& length, Output& output, long long lineNumber)
+    {
+        line.clear();
+        length = 0;
+        bool keeping = true;
+        bool noMemory = false;
+        bool any = false;
+        for (;;) {
+            if (begin_ == end_) {
+                if (!fill(output, lineNumber)) break;
+            }
+            any = true;
+            const char* from = block_.data() + begin_;
+            const void* feed = std::memchr(from, '\n', end_ - begin_);
+            const std::size_t take =
+                feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - from) : end_ - begin_;
+            length += take;
+            if (keeping && length > maxLineBytes_) {
+                keeping = false;
+                std::string().swap(line);
+            }
+            if (keeping) {
+                try {
+                    line.append(from, take);
+                } catch (const std::bad_alloc&) {
+                    keeping = false;
+                    noMemory = true;
+                    std::string().swap(line);
+                }
+            }
+            begin_ += take;
+            if (feed) {
+                ++begin_;
+                return finish(line, keeping, noMemory);
+            }
+        }
+        if (!any) return Got::End;
+        return finish(line, keeping, noMemory);
+    }
+
+private:
+    static Got finish(std::string& line, bool kept, bool noMemory)
+    {
+        if (noMemory) return Got::NoMemory;
+        if (!kept) return Got::TooLong;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return Got::Line;
+    }
+
+    bool ready() const
+    {
+        pollfd wanted{fd_, POLLIN, 0};
+        return ::poll(&wanted, 1, 0) > 0;
+    }
+
+    // Reads the next block; false at the end of the input.
+    bool fill(Output& output, long long lineNumber)
+    {
+        if (!ready()) output.flush();
+        for (;;) {
+            const ssize_t got = ::read(fd_, block_.data(), block_.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                throw IoFailed{"cannot read line " + std::to_string(lineNumber) + ": " + std::strerror(errno)};
+            }
+            begin_ = 0;
+            end_ = static_cast<std::size_t>(got);
+            return got > 0;
+        }
+    }
+
+    int fd_;
+    std::size_t maxLineBytes_;
+    std::array<char, 64 * 1024> block_{};
+    std::size_t begin_ = 0, end_ = 0;
+};
+
+}  // namespace
+
+int run(int inFd, int outFd, std::ostream& errors, const Options& options)
+{
+    Output output(outFd);
+    int status = exitOk;
+    try {
+        auto input = std::make_unique<Input>(inFd, options.maxLineBytes);
+        std::string line;
+        std::size_t length = 0;
+        for (long long lineNumber = 1;; ++lineNumber) {
+            const Input::Got got = input->next(line, length, output, lineNumber);
+            if (got == Input::Got::End) break;
+            if (got == Input::Got::Line) {
+                const Answer answer = answerLine(line, lineNumber);
+                if (!answer.ok) status = exitRefused;
+                output.add(answer.json);
+                continue;
+            }
+            status = exitRefused;
+            output.add(
+                refusalLine(lineNumber, got == Input::Got::TooLong
+                                            ? "longer than the limit of " + std::to_string(options.maxLineBytes) +
+                                                  " bytes (--max-line-bytes); not read"
+                                            : "not enough memory to read its " + std::to_string(length) + " bytes"));
+        }
+        output.flush();
+    } catch (const IoFailed& failure) {
+        try {
+            output.flush();
+        } catch (const IoFailed&) {
+            // the read error is the one to report
+        }
+        errors << "gearcalc-batch: " << failure.what << '\n';
+        return exitIoError;
+    }
     return status;
 }
 

@@ -1,18 +1,43 @@
-#include <cstring>
+#include <charconv>
 #include <iostream>
+#include <string_view>
 
 #include "tools/batch.h"
 
+namespace {
+
+int usage(std::string_view what)
+{
+    std::cerr << "gearcalc-batch: " << what << "\nTry 'gearcalc-batch --help'.\n";
+    return gear::batch::exitUsage;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << gear::batch::helpText();
-        return 0;
+    gear::batch::Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << gear::batch::helpText();
+            std::cout.flush();
+            return std::cout ? gear::batch::exitOk : gear::batch::exitIoError;
+        }
+        std::string_view value;
+        if (arg.starts_with("--max-line-bytes=")) {
+            value = arg.substr(arg.find('=') + 1);
+        } else if (arg == "--max-line-bytes" && i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            return usage("unknown argument '" + std::string(arg) + "'");
+        }
+        std::size_t bytes = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+        if (error != std::errc{} || end != value.data() + value.size() || bytes == 0) {
+            return usage("--max-line-bytes wants a whole number of bytes above 0, not '" + std::string(value) + "'");
+        }
+        options.maxLineBytes = bytes;
     }
-    if (argc != 1) {
-        std::cerr << "gearcalc-batch takes no arguments apart from --help; it reads JSON Lines on standard input.\n";
-        return 2;
-    }
-    std::ios::sync_with_stdio(false);
-    return gear::batch::run(std::cin, std::cout);
+    return gear::batch::run(0, 1, std::cerr, options);
 }
