@@ -144,7 +144,7 @@ TEST(Batch, QuotesOnlyAShortValidExcerptOfABadToken)
     const std::string line = "{\"sheet\": \"" + std::string(1'000'000, 'F') + "\xff\"}";
     const Answer answer = answerLine(line, 3);
     EXPECT_LT(answer.json.size(), 400u) << answer.json.substr(0, 400);
-    EXPECT_NO_THROW((void)json::parse(answer.json));
+    EXPECT_TRUE(json::accept(answer.json));
     const Answer unknownBox =
         answerLine(R"({"sheet": "Form5", "boxes": {")" + std::string(100'000, 'x') + R"(": "1"}})", 4);
     EXPECT_LT(unknownBox.json.size(), 400u);

@@ -413,6 +413,18 @@ int run(int inFd, int outFd, std::ostream& errors, const Options& options)
 
 namespace {
 
+// Columns on a terminal: a Chinese character takes two.
+std::size_t displayWidth(std::string_view utf8)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= 0xE0 ? 2 : 1;
+    }
+    return width;
+}
+
 // The boxes and buttons of one sheet for --help, from the sheet's own list.
 template <class Box>
 std::string sheetHelp(std::string_view what)
@@ -431,7 +443,8 @@ std::string sheetHelp(std::string_view what)
         if (button.kind == ButtonKind::Help) continue;
         out += "    ";
         out += button.name;
-        out += std::string(button.name.size() < 12 ? 12 - button.name.size() : 1, ' ');
+        const std::size_t width = displayWidth(button.name);
+        out += std::string(width < 12 ? 12 - width : 1, ' ');
         out += button.action;
         out += button.kind == ButtonKind::Option ? " (changes no box text)\n" : "\n";
     }
@@ -467,9 +480,31 @@ Answer:
   {"boxes": {every box of the sheet: its text}, "errors": [one true or false per click]}
   true means that click's calculation ended with the error box.
 
-A line that cannot be taken (not JSON, unknown sheet, box or button, a box text that is not a
-string) is answered {"error": "line N: what is wrong"}; the next line is taken as usual, and the
-tool exits with status 1 at the end. Otherwise it exits with 0.
+Refused lines:
+  A line that cannot be taken is answered {"error": "line N: what is wrong"} and the next line
+  is taken as usual. Refused are: a line that is not one JSON object (a line ends at a line
+  feed; a carriage return before it is dropped); invalid UTF-8; a NUL byte anywhere; a number beyond the range
+  of a double anywhere in the line; a key other than "sheet", "boxes" and "clicks"; a key that
+  an object carries twice; an unknown sheet, box or button (Command3, the help button, has no
+  batch meaning); a box text that is not a string; "boxes" that is not an object or "clicks"
+  that is not an array of button names; a line longer than the limit below (refused without
+  being read into memory); a line for which there is not enough memory. An error message
+  quotes at most a short excerpt of what it names.
+
+Options:
+  --max-line-bytes N   the longest line taken, in bytes (default 67108864, 64 MiB)
+  --help, -h           this text
+
+Exit status:
+  0  every line was answered with its boxes
+  1  some line was refused; every other line was answered
+  2  the command line was wrong
+  3  standard input could not be read or standard output could not be written: the tool
+     stops at once with a message on standard error (a reader that goes away ends it
+     quietly through SIGPIPE, as usual, unless SIGPIPE is ignored)
+
+Answers come out in large blocks when the input is a file, and as soon as each line is in
+when the input is a pipe or terminal that is waiting.
 
 Input and output are UTF-8.
 )";
