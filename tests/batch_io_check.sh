@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # gearcalc-batch as a process when its input or output fails: a full disk, a closed standard output,
 # a directory as standard input, a reader that goes away, and too little memory for one huge line.
-# usage: batch_io_check.sh GEARCALC_BATCH
+# usage: batch_io_check.sh GEARCALC_BATCH [SANITIZED]
+# A sanitizer build reserves far more address space than any memory limit allows, so there the
+# memory case is skipped.
 set -uo pipefail
 batch=$1
+sanitized=${2:-0}
+skipped=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -37,6 +41,9 @@ python3 -c "
 import sys
 sys.stdout.write('{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"' + '1' * 300000000 + '\"}}\n')
 sys.stdout.write('{\"sheet\": \"Form5\"}\n')" >"$work/huge.jsonl"
+if [ "$sanitized" = 1 ]; then
+  skipped=1
+else
 (ulimit -v 400000; "$batch" --max-line-bytes 1000000000 <"$work/huge.jsonl" >"$work/out" 2>"$work/err")
 status=$?
 if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/out")" -eq 2 ] && grep -q '^{"error":"line 1: not enough memory' "$work/out" \
@@ -46,9 +53,10 @@ else
   echo "FAILED memory limit: status $status, output $(head -c 200 "$work/out")"
   failures=$((failures + 1))
 fi
+fi
 
 "$batch" --max-line-bytes 0 </dev/null 2>"$work/err"
 expect "bad option" 2 $? "$work/err" "whole number of bytes"
 
-echo "$passed passed, $failures failed"
+echo "$passed passed, $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ]
