@@ -78,14 +78,9 @@ struct SheetLayout<Form2Box> {
     using Button = Form2Button;
     static constexpr std::string_view sheetName = "Form2";
     static constexpr std::string_view title = "高度变位外齿轮参数换算";
-#define GEARCALC_BOX_SPEC(name, container, left, top, width, height, role, text, quantity) \
-    BoxSpec{#name, container, {left, top, width, height}, BoxRole::role, text, quantity},
+    using SheetBox = Form2Box;
     static constexpr std::array boxes{GEARCALC_FORM2_BOXES(GEARCALC_BOX_SPEC)};
-#undef GEARCALC_BOX_SPEC
-#define GEARCALC_BUTTON_SPEC(name, kind, caption, container, left, top, width, height, run, action) \
-    ButtonSpec<Form2Box>{#name, ButtonKind::kind, caption, container, {left, top, width, height}, run, action},
     static constexpr std::array buttons{GEARCALC_FORM2_BUTTONS(GEARCALC_BUTTON_SPEC)};
-#undef GEARCALC_BUTTON_SPEC
 };
 
 }  // namespace gear

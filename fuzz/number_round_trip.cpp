@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/finite_double.h"
 #include "kernel/number_text.h"
 
 namespace {
@@ -40,10 +41,9 @@ bool wholeNumberText(const std::string& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < sizeof(double)) return 0;
-    double value = 0;
-    std::memcpy(&value, data, sizeof value);
-    if (!std::isfinite(value)) return 0;
+    const std::optional<double> finite = finiteDouble(data, size);
+    if (!finite) return 0;
+    const double value = *finite;
 
     const std::string text = gear::numberToText(value);
     if (!wholeNumberText(text)) std::abort();

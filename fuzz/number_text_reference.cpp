@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/finite_double.h"
 #include "kernel/number_text.h"
 
 namespace {
@@ -50,10 +51,9 @@ std::string referenceText(double value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < sizeof(double)) return 0;
-    double value = 0;
-    std::memcpy(&value, data, sizeof value);
-    if (!std::isfinite(value)) return 0;
+    const std::optional<double> finite = finiteDouble(data, size);
+    if (!finite) return 0;
+    const double value = *finite;
     const std::string got = gear::numberToText(value);
     const std::string expected = referenceText(value);
     if (got != expected) {

@@ -65,14 +65,9 @@ struct SheetLayout<Form5Box> {
     using Button = Form5Button;
     static constexpr std::string_view sheetName = "Form5";
     static constexpr std::string_view title = "高度变位内齿轮各项换算";
-#define GEARCALC_BOX_SPEC(name, container, left, top, width, height, role, text, quantity) \
-    BoxSpec{#name, container, {left, top, width, height}, BoxRole::role, text, quantity},
+    using SheetBox = Form5Box;
     static constexpr std::array boxes{GEARCALC_FORM5_BOXES(GEARCALC_BOX_SPEC)};
-#undef GEARCALC_BOX_SPEC
-#define GEARCALC_BUTTON_SPEC(name, kind, caption, container, left, top, width, height, run, action) \
-    ButtonSpec<Form5Box>{#name, ButtonKind::kind, caption, container, {left, top, width, height}, run, action},
     static constexpr std::array buttons{GEARCALC_FORM5_BUTTONS(GEARCALC_BUTTON_SPEC)};
-#undef GEARCALC_BUTTON_SPEC
 };
 
 }  // namespace gear

@@ -92,5 +92,10 @@ constexpr const ButtonSpec<Box>* buttonNamed(std::string_view name)
 
 }  // namespace gear
 
-// Expands a sheet's list into an enum of its entries, in the list's order.
+// Expand a sheet's lists: into an enum of its entries, in the list's order, and into the specs of
+// SheetLayout<SheetBox>::boxes and ::buttons.
 #define GEARCALC_ENUMERATOR(name, ...) name,
+#define GEARCALC_BOX_SPEC(name, container, left, top, width, height, role, text, quantity) \
+    BoxSpec{#name, container, {left, top, width, height}, BoxRole::role, text, quantity},
+#define GEARCALC_BUTTON_SPEC(name, kind, caption, container, left, top, width, height, run, action) \
+    ButtonSpec<SheetBox>{#name, ButtonKind::kind, caption, container, {left, top, width, height}, run, action},
