@@ -46,7 +46,9 @@ QImage picture(QSize size, int scale, const QString& title, const QFont& titleFo
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(titleFont);
     painter.setPen(Qt::black);
-    const qsizetype split = (title.size() + 1) / 2;
+    // Two lines broken between words: after "齿轮" ("高度变位外齿轮 / 参数换算"), else in the middle.
+    const qsizetype wordEnd = title.indexOf(QStringLiteral("齿轮"));
+    const qsizetype split = wordEnd > 0 ? wordEnd + 2 : (title.size() + 1) / 2;
     painter.drawText(panel, Qt::AlignCenter, title.left(split) + QLatin1Char('\n') + title.mid(split));
     painter.end();
     return image;

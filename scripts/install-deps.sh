@@ -6,8 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  fonts-arphic-uming
-  xvfb xdotool x11-utils xclip
+  fonts-arphic-uming fonts-dejavu-core
+  xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev
   python3
 )

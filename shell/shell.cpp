@@ -6,8 +6,10 @@
 namespace gear::shell {
 namespace {
 
+// Shown, not minimised, on top and active: a window asked for must be seen.
 void bringToFront(QWidget* window)
 {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -72,7 +74,8 @@ void Shell::showErrorBox()
         // Hiding is no close, so Qt's own rule for the last window does not see it.
         connect(errorBox_, &ui::Form3::dismissed, this, &Shell::quitIfNothingIsShown);
     }
-    if (errorBox_->isVisible()) return;
+    // Also when it is already shown: another window, the sheet just clicked or one that the window
+    // system placed over it, may cover it, and a failed run must never go unseen.
     bringToFront(errorBox_);
 }
 

@@ -26,7 +26,8 @@ public:
     void showExternalSheet();
     void showInternalSheet();
     void showNotice();
-    // The end of a failed run; a visible error box is left as it is.
+    // The end of a failed run: the one error box, in its place, shown in front and active, also
+    // when it was already shown under another window.
     void showErrorBox();
 
     ui::Form1* launcher() { return &launcher_; }

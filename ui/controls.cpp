@@ -21,8 +21,11 @@ QRect pixels(Twips place) { return {pixels(place.left), pixels(place.top), pixel
 QFont songFont(double points, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+    // 宋体 first where it is installed (it draws its own Latin letters); elsewhere a Latin serif face
+    // for digits, letters and commas, whose CJK fallbacks draw them small and a comma as a dot.
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

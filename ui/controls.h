@@ -28,8 +28,8 @@ int pixels(int twips);
 inline const QColor inputColour{128, 255, 255};   // &H00FFFF80&
 inline const QColor outputColour{255, 255, 128};  // &H0080FFFF&
 
-// 宋体 by an explicit family list, so that one Song-style font draws Latin and Chinese alike
-// whatever the locale and whichever CJK fonts are installed.
+// 宋体 by an explicit family list, the same whatever the locale and whichever CJK fonts are
+// installed: a Latin serif face for digits and letters, a Song-style face for the Chinese.
 QFont songFont(double points, bool bold = false);
 
 // Sets the client area, the part inside the window frame.

@@ -67,7 +67,22 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes());
+    boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes(), freshness());
+    SheetSetup setup;
+    for (std::size_t i = 0; i < boxCount<Form2Box>; ++i) {
+        const auto box = static_cast<Form2Box>(i);
+        setup.boxes.push_back({c.box(box), c.quantity(box)});
+    }
+    setup.gearData = {c.box(齿数), c.box(模数), c.box(压力角), c.box(螺旋角)};
+    setup.knownSize = {c.box(变项A), c.box(变项B), c.box(Text1), c.box(Text2)};
+    setup.results = {{c.box(Text3)},  {c.box(Text4), c.box(Text5), c.box(Text6)},
+                     {c.box(Text7)},  {c.box(Text8), c.box(Text9), c.box(Text10)},
+                     {c.box(Text11)}, {c.box(Text12), c.box(Text13), c.box(Text14)}};
+    setup.angleBoxes = {c.box(压力角), c.box(螺旋角)};
+    setup.calculateFrame = frame3;
+    setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
+    setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
+    setUpSheet(std::move(setup));
     for (const auto& [option, mode] :
          {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
           std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {

@@ -65,7 +65,23 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(c.boxes());
+    boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(c.boxes(), freshness());
+    SheetSetup setup;
+    for (std::size_t i = 0; i < boxCount<Form5Box>; ++i) {
+        const auto box = static_cast<Form5Box>(i);
+        setup.boxes.push_back({c.box(box), c.quantity(box)});
+    }
+    setup.gearData = {c.box(Text1), c.box(Text2), c.box(Text3)};
+    setup.knownSize = {c.box(Text4), c.box(Text5), c.box(Text6), c.box(Text7)};
+    setup.results = {{c.box(Text8)},
+                     {c.box(Text9), c.box(Text10), c.box(Text11)},
+                     {c.box(Text12)},
+                     {c.box(Text13), c.box(Text14), c.box(Text15)}};
+    setup.angleBoxes = {c.box(Text3)};
+    setup.calculateFrame = frame4;
+    setup.calculateSpot = pixels(SheetControls<Form5Box>::spec(X).place).center();
+    setup.enterButtons = {{c.box(Text12), c.button(Command1)}};
+    setUpSheet(std::move(setup));
     for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownSpaceWidth},
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });

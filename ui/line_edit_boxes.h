@@ -1,5 +1,5 @@
 // A window's text boxes as the runs see them: each box is the QLineEdit that the sheet's list made
-// for it.
+// for it. What a run writes counts as current again (ui/result_freshness.h).
 #pragma once
 
 #include <QLineEdit>
@@ -8,19 +8,29 @@
 #include <string>
 
 #include "kernel/sheet.h"
+#include "ui/result_freshness.h"
 
 namespace gear::ui {
 
 template <class Box>
 class LineEditBoxes final : public TextBoxes<Box> {
 public:
-    explicit LineEditBoxes(const std::array<QLineEdit*, boxCount<Box>>& edits) : edits_(edits) {}
+    LineEditBoxes(const std::array<QLineEdit*, boxCount<Box>>& edits, ResultFreshness& freshness)
+        : edits_(edits), freshness_(freshness)
+    {
+    }
     std::string text(Box box) const override { return edits_[index(box)]->text().toStdString(); }
-    void setText(Box box, std::string text) override { edits_[index(box)]->setText(QString::fromStdString(text)); }
+    void setText(Box box, std::string text) override
+    {
+        QLineEdit* edit = edits_[index(box)];
+        edit->setText(QString::fromStdString(text));
+        freshness_.written(edit);
+    }
 
 private:
     static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
     std::array<QLineEdit*, boxCount<Box>> edits_;
+    ResultFreshness& freshness_;
 };
 
 }  // namespace gear::ui

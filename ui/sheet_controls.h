@@ -50,6 +50,7 @@ public:
     QAbstractButton* button(Button button) const { return buttons_[static_cast<std::size_t>(button)]; }
     const std::array<QLineEdit*, boxCount<Box>>& boxes() const { return boxes_; }
     static const ButtonSpec<Box>& spec(Button button) { return Layout::buttons[static_cast<std::size_t>(button)]; }
+    static QString quantity(Box box) { return qtText(Layout::boxes[static_cast<std::size_t>(box)].quantity); }
 
 private:
     std::array<QLineEdit*, boxCount<Box>> boxes_{};

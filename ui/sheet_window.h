@@ -1,9 +1,20 @@
 // What the two gear sheets share: their calculate and re-check buttons start runs on the window's
-// own boxes, and a run that failed asks for the error box.
+// own boxes, and a run that failed asks for the error box. Beyond the designed sheet: Enter
+// calculates, results that no longer belong to the inputs are drawn muted, angles in degrees,
+// minutes and seconds become decimal degrees, and the sheet can be copied as a table, printed or
+// saved as a PDF measurement record.
 #pragma once
 
 #include <QAbstractButton>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "ui/result_freshness.h"
+
+class QLineEdit;
+class QPrinter;
 
 namespace gear {
 template <class Box>
@@ -15,7 +26,17 @@ namespace gear::ui {
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit SheetWindow(QWidget* parent = nullptr);
+
+    // The visible boxes in the sheet's order, label and text per row, tab-separated; and as HTML.
+    QString tableText() const;
+    QString tableHtml() const;
+    void copyTable() const;
+
+    // The one-page measurement record: title, date and time, gear data, known size, every result
+    // with its deviations and the limits they give.
+    void printRecord(QPrinter& printer) const;
+    bool saveRecordPdf(const QString& path) const;
 
 signals:
     void runFailed();  // a run ended with its failure flag set: the error box is due
@@ -28,6 +49,42 @@ protected:
             if (run(boxes)) emit runFailed();
         });
     }
+
+    // A box of the sheet, in the sheet's order, with what it holds in a few words.
+    struct SheetBox {
+        QLineEdit* box;
+        QString quantity;
+    };
+    // A result with its deviations, for the record.
+    struct ResultRow {
+        QLineEdit* nominal;
+        QLineEdit* upper = nullptr;
+        QLineEdit* lower = nullptr;
+    };
+    struct SheetSetup {
+        std::vector<SheetBox> boxes;
+        std::vector<QLineEdit*> gearData, knownSize;
+        std::vector<ResultRow> results;
+        std::vector<QLineEdit*> angleBoxes;
+        QWidget* calculateFrame;  // Enter clicks what a click at this spot would hit
+        QPoint calculateSpot;
+        std::vector<std::pair<QLineEdit*, QAbstractButton*>> enterButtons;  // boxes whose Enter re-checks
+    };
+    void setUpSheet(SheetSetup setup);
+
+    ResultFreshness& freshness() { return freshness_; }
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enterPressed(QLineEdit* box);
+    void print();
+    void savePdf();
+    QString labelOf(const QLineEdit* box) const;
+
+    ResultFreshness freshness_;
+    SheetSetup setup_;
 };
 
 }  // namespace gear::ui

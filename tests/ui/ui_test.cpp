@@ -2,9 +2,12 @@
 // colours and visibility, modes, tab orders, the runs behind the buttons, the error box and the
 // shell's rules.
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,6 +27,7 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/result_freshness.h"
 
 using namespace gear;
 
@@ -504,6 +508,142 @@ private slots:
         compareWithCore(&form, expected);
     }
 
+    void enterClicksWhatTheCalculateSpotHolds()
+    {
+        ui::Form2 form;
+        form.show();
+        BoxModel<Form2Box> expected;
+        for (auto [name, text] :
+             {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0.5"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+            expected.setText(*boxNamed<Form2Box>(name), text);
+        }
+        // Before any mode the spot shows 跨棒距A; with 已知变位系数 it shows 变位系数A.
+        QTest::mouseClick(named<QRadioButton>(&form, "Option1"), Qt::LeftButton);
+        QTest::keyClick(box(&form, "齿数"), Qt::Key_Return);
+        QVERIFY(!external::knownProfileShift(expected));
+        compareWithCore(&form, expected);
+        // Enter in the pin diameter re-checks the pin; keypad Enter counts too.
+        box(&form, "Text7")->setText(QStringLiteral("3.5"));
+        expected.setText(Form2Box::Text7, "3.5");
+        QTest::keyClick(box(&form, "Text7"), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!external::pinRecheck(expected));
+        compareWithCore(&form, expected);
+
+        ui::Form5 ring;
+        ring.show();
+        box(&ring, "Text12")->setText(QStringLiteral("3.5"));
+        QSignalSpy failed(&ring, &ui::Form5::runFailed);
+        QTest::keyClick(box(&ring, "Text12"), Qt::Key_Return);  // the pin measurement, on empty boxes
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(box(&ring, "Text13")->text(), QStringLiteral("-3.5"));
+    }
+
+    void resultsAreMutedAfterAnEditUntilTheNextRun()
+    {
+        ui::Form2 form;
+        form.show();
+        for (auto [name, text] :
+             {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+        }
+        auto muted = [&](const char* name) { return ui::ResultFreshness::isMuted(box(&form, name)); };
+        const QColor normalText = box(&form, "Text8")->palette().color(QPalette::Text);
+        named<QPushButton>(&form, "变位系数A")->click();
+        QVERIFY(!muted("Text8"));
+        QTest::keyClicks(box(&form, "Text7"), QStringLiteral("9"));  // the user edits the pin
+        QVERIFY(muted("Text8") && muted("Text3") && muted("Text11"));
+        QVERIFY(!muted("Text7") && !muted("齿数"));
+        QCOMPARE(box(&form, "Text8")->text(), QStringLiteral("44.78"));  // the text stands
+        QVERIFY(box(&form, "Text8")->palette().color(QPalette::Text) != normalText);
+        QCOMPARE(box(&form, "Text8")->palette().color(QPalette::Base), QColor(255, 255, 128));
+        named<QPushButton>(&form, "Command1")->click();  // rewrites Text8 to Text10 only
+        QVERIFY(!muted("Text8") && !muted("Text9") && !muted("Text10"));
+        QVERIFY(muted("Text12"));
+        named<QPushButton>(&form, "变位系数A")->click();
+        QVERIFY(!muted("Text12") && !muted("Text7"));
+    }
+
+    void anglesInDegreesMinutesSecondsBecomeDecimalDegrees()
+    {
+        ui::Form2 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* alpha = box(&form, "压力角");
+        alpha->setFocus();
+        alpha->setText(QStringLiteral("20°30′"));
+        box(&form, "齿数")->setFocus();  // the angle box loses the focus
+        QCOMPARE(alpha->text(), QStringLiteral("20.5"));
+        QLineEdit* beta = box(&form, "螺旋角");
+        beta->setFocus();
+        beta->setText(QStringLiteral("8°6'34\""));
+        alpha->setFocus();
+        QCOMPARE(beta->text(), QStringLiteral("8.10944444444444"));
+        beta->setText(QStringLiteral("15 deg"));  // any other text stays as typed
+        beta->setFocus();
+        alpha->setFocus();
+        QCOMPARE(beta->text(), QStringLiteral("15 deg"));
+
+        ui::Form5 ring;
+        ring.show();
+        ring.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ring));
+        box(&ring, "Text3")->setFocus();
+        box(&ring, "Text3")->setText(QStringLiteral("14°30′"));
+        box(&ring, "Text1")->setFocus();
+        QCOMPARE(box(&ring, "Text3")->text(), QStringLiteral("14.5"));
+    }
+
+    void everyBoxNamesItsQuantity()
+    {
+        ui::Form2 form;
+        ui::Form5 ring;
+        for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&ring)}) {
+            for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+        }
+        QCOMPARE(box(&form, "螺旋角")->toolTip(), QStringLiteral("螺旋角 β，°"));
+        QCOMPARE(box(&form, "Text11")->toolTip(), QStringLiteral("跨齿数 k"));
+        QCOMPARE(box(&ring, "Text2")->toolTip(), QStringLiteral("模数 m，mm"));
+    }
+
+    void sheetCopiesAsATableAndPrintsARecord()
+    {
+        ui::Form2 form;
+        form.show();
+        for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
+                                  std::pair{"变项A", "3.5"}, std::pair{"Text1", "-0.05"}, std::pair{"Text2", "-0.1"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
+        named<QPushButton>(&form, "齿厚A")->click();
+        const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(rows.first(), QStringLiteral("高度变位外齿轮参数换算"));
+        QCOMPARE(rows.at(1), QStringLiteral("齿数\t20"));
+        QVERIFY(rows.contains(QStringLiteral("弧齿厚\t3.5")));  // 变项A under its mode's caption
+        QVERIFY(rows.contains(QStringLiteral("跨棒距\t45.557")));
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QStringLiteral("公法线尺寸")));  // 变项B is hidden
+        QCOMPARE(rows.size(), 1 + 19);
+        QVERIFY(form.tableHtml().contains(QStringLiteral("<tr><td>公法线</td><td>15.658</td></tr>")));
+        form.copyTable();
+        QCOMPARE(QApplication::clipboard()->text(), form.tableText());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
+        QVERIFY(form.saveRecordPdf(pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished(20000) || text.exitCode() != 0) QSKIP("pdftotext is not installed");
+        const QString record = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* wanted : {"高度变位外齿轮参数换算", "测量记录", "齿轮参数", "已知尺寸", "上极限", "弧齿厚",
+                                   "3.5", "45.557", "-0.105", "45.452", "45.346", "15.658"}) {
+            QVERIFY2(record.contains(QString::fromUtf8(wanted)), wanted);
+        }
+        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+            QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD"));
+    }
+
     void otherWindowsAsDesigned()
     {
         ui::Form1 launcher;
@@ -540,8 +680,13 @@ private slots:
         QVERIFY(!shell.errorBox()->isVisible());
         QTest::mouseClick(calculate, Qt::LeftButton);
         QVERIFY(shell.errorBox()->isVisible());
-        QTest::mouseClick(calculate, Qt::LeftButton);  // already shown: left as it is
+        ui::Form3* const first = shell.errorBox();
+        shell.errorBox()->showMinimized();
+        QTest::mouseClick(calculate, Qt::LeftButton);  // already shown: brought to the front again
         QVERIFY(shell.errorBox()->isVisible());
+        QVERIFY(!shell.errorBox()->isMinimized());
+        QCOMPARE(shell.errorBox(), first);  // one window
+        QCOMPARE(shell.errorBox()->pos(), QPoint(px(6555), px(4545)));
         QVERIFY(!shell.errorBox()->parentWidget());
         QVERIFY(!shell.errorBox()->isModal());
 

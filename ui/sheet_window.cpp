@@ -1,0 +1,247 @@
+#include "ui/sheet_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <cmath>
+
+#include "kernel/angle_text.h"
+#include "kernel/number_text.h"
+#include "ui/controls.h"
+
+namespace gear::ui {
+
+SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), freshness_(this) {}
+
+void SheetWindow::setUpSheet(SheetSetup setup)
+{
+    setup_ = std::move(setup);
+    for (const SheetBox& row : setup_.boxes) {
+        row.box->setToolTip(row.quantity);
+        freshness_.watch(row.box);
+        connect(row.box, &QLineEdit::returnPressed, this, [this, box = row.box] { enterPressed(box); });
+    }
+    for (QLineEdit* angle : setup_.angleBoxes) angle->installEventFilter(this);
+
+    auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
+    connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &SheetWindow::print);
+}
+
+namespace {
+
+// Rewrites a degrees-minutes-seconds text into decimal degrees; any other text stays as typed.
+void normaliseAngle(QLineEdit* box)
+{
+    if (const auto decimal = decimalDegreesText(box->text().toStdString()))
+        box->setText(QString::fromStdString(*decimal));
+}
+
+}  // namespace
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) normaliseAngle(static_cast<QLineEdit*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetWindow::enterPressed(QLineEdit* box)
+{
+    for (QLineEdit* angle : setup_.angleBoxes) {
+        if (angle == box) normaliseAngle(box);
+    }
+    for (const auto& [reCheckBox, button] : setup_.enterButtons) {
+        if (reCheckBox == box) {
+            button->click();
+            return;
+        }
+    }
+    // The stacked calculate buttons: the one a mouse click on their spot would hit in this mode.
+    if (auto* button = qobject_cast<QAbstractButton*>(setup_.calculateFrame->childAt(setup_.calculateSpot))) {
+        button->click();
+    }
+}
+
+// The label on the box's row, to its left in the same frame.
+QString SheetWindow::labelOf(const QLineEdit* box) const
+{
+    const QLabel* best = nullptr;
+    int bestDistance = 0;
+    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // A label may reach under its box (上偏差 in Frame1 does): what counts is where it starts.
+        const QRect g = label->geometry();
+        if (g.left() >= box->x() || g.bottom() < box->y() - 4 || g.top() > box->geometry().bottom() + 4) continue;
+        const int distance = box->x() - g.left();
+        if (!best || distance < bestDistance) {
+            best = label;
+            bestDistance = distance;
+        }
+    }
+    return best ? best->text() : QString();
+}
+
+namespace {
+
+QString rowLabel(const QString& label, const QString& quantity) { return label.isEmpty() ? quantity : label; }
+
+// nominal + deviation, as the record shows a limit; empty where either is not a number.
+QString limit(const QLineEdit* nominal, const QLineEdit* deviation)
+{
+    if (!nominal || !deviation || nominal->text().trimmed().isEmpty()) return {};
+    try {
+        const double sum = numberFromText(nominal->text().toStdString()).value() +
+                           numberFromText(deviation->text().toStdString()).value();
+        if (!std::isfinite(sum)) return {};
+        return QString::fromStdString(numberToText(sum));
+    } catch (const StepFailed&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+QString SheetWindow::tableText() const
+{
+    QString text = windowTitle() + QLatin1Char('\n');
+    for (const SheetBox& row : setup_.boxes) {
+        if (!row.box->isVisibleTo(this)) continue;
+        text += rowLabel(labelOf(row.box), row.quantity) + QLatin1Char('\t') + row.box->text() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString SheetWindow::tableHtml() const
+{
+    QString html = QStringLiteral("<table>\n<caption>%1</caption>\n").arg(windowTitle().toHtmlEscaped());
+    for (const SheetBox& row : setup_.boxes) {
+        if (!row.box->isVisibleTo(this)) continue;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                    .arg(rowLabel(labelOf(row.box), row.quantity).toHtmlEscaped(), row.box->text().toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+void SheetWindow::copyTable() const
+{
+    auto* mime = new QMimeData;
+    mime->setText(tableText());
+    mime->setHtml(tableHtml());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A text box keeps its own edit menu; it takes the event before the window sees it.
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
+    copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
+    print->setShortcut(QKeySequence::Print);
+    menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
+    menu.exec(event->globalPos());
+}
+
+void SheetWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印测量记录"));
+    if (dialog.exec() == QDialog::Accepted) printRecord(printer);
+}
+
+void SheetWindow::savePdf()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存测量记录为 PDF"), windowTitle() + QStringLiteral(".pdf"),
+                                     QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty()) saveRecordPdf(path);
+}
+
+bool SheetWindow::saveRecordPdf(const QString& path) const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(windowTitle());
+    printRecord(printer);
+    return QFileInfo::exists(path);
+}
+
+void SheetWindow::printRecord(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    const double unit = page.width() / 180.0;  // the page is about 180 mm wide inside its margins
+    auto font = [&](double size, bool bold = false) {
+        QFont f = songFont(size, bold);
+        f.setPixelSize(static_cast<int>(size * unit * 0.42));
+        return f;
+    };
+    int y = 0;
+    auto line = [&](const QFont& f, double gap) {
+        painter.setFont(f);
+        y += static_cast<int>(QFontMetrics(f, &printer).height() * gap);
+    };
+    auto textAt = [&](double xMm, const QString& text) {
+        painter.drawText(QPoint(static_cast<int>(xMm * unit), y), text);
+    };
+
+    line(font(16, true), 1.2);
+    textAt(0, windowTitle() + QStringLiteral("  测量记录"));
+    line(font(10), 1.4);
+    textAt(0, QStringLiteral("日期 ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+
+    auto section = [&](const QString& heading, const std::vector<QLineEdit*>& boxes) {
+        line(font(11, true), 2.0);
+        textAt(0, heading);
+        for (QLineEdit* box : boxes) {
+            if (!box->isVisibleTo(this)) continue;
+            QString quantity;
+            for (const SheetBox& row : setup_.boxes) {
+                if (row.box == box) quantity = row.quantity;
+            }
+            line(font(10), 1.3);
+            textAt(4, rowLabel(labelOf(box), quantity));
+            textAt(40, box->text());
+            const int room = page.width() - static_cast<int>(75 * unit);
+            textAt(75, QFontMetrics(painter.font(), &printer).elidedText(quantity, Qt::ElideRight, room));
+        }
+    };
+    section(QStringLiteral("齿轮参数"), setup_.gearData);
+    section(QStringLiteral("已知尺寸"), setup_.knownSize);
+
+    line(font(11, true), 2.0);
+    textAt(0, QStringLiteral("结果"));
+    line(font(9, true), 1.4);
+    const double columns[] = {4, 40, 70, 95, 120, 150};
+    const QString headings[] = {QStringLiteral("项目"),   QStringLiteral("名义值"), QStringLiteral("上偏差"),
+                                QStringLiteral("下偏差"), QStringLiteral("上极限"), QStringLiteral("下极限")};
+    for (int i = 0; i < 6; ++i) textAt(columns[i], headings[i]);
+    for (const ResultRow& row : setup_.results) {
+        line(font(10), 1.3);
+        const QString cells[] = {labelOf(row.nominal),
+                                 row.nominal->text(),
+                                 row.upper ? row.upper->text() : QString(),
+                                 row.lower ? row.lower->text() : QString(),
+                                 limit(row.nominal, row.upper),
+                                 limit(row.nominal, row.lower)};
+        for (int i = 0; i < 6; ++i) textAt(columns[i], cells[i]);
+    }
+    painter.end();
+}
+
+}  // namespace gear::ui
