@@ -23,7 +23,7 @@ def places(root, window):
     with open(os.path.join(root, window_source), encoding="utf-8") as f:
         code = f.read()
     variables = {"this": window}
-    pattern = r'(?:QGroupBox\* (\w+) = )?add(?:Frame|Button)\((\w+), "([^"]+)",(?: [^,]+,)? \{(\d+), (\d+), (\d+), (\d+)\}'
+    pattern = r'(?:QGroupBox\* (\w+) = )?add(?:Frame|Button|Label)\((\w+), "([^"]+)",(?: [^,]+,)? \{(\d+), (\d+), (\d+), (\d+)\}'
     for var, parent, name, *box in re.findall(pattern, code):
         found[name] = (variables[parent], *map(int, box))
         if var:

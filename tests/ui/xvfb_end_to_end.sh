@@ -15,54 +15,11 @@ test -x "$work/prefix/bin/gearcalc"
 test -f "$work/prefix/share/applications/gearcalc.desktop"
 test -f "$work/prefix/share/icons/hicolor/128x128/apps/gearcalc.png"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
+source "$source_dir/tests/ui/x11_helpers.sh"
+start_xvfb
 
 "$work/prefix/bin/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
-
-window() {  # waits for a window by its exact title and prints its id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  echo "no window '$1'" >&2
-  return 1
-}
-origin() {  # prints the window's X and Y
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
-}
-click() {  # WINDOW_ID FORM CONTROL: a click on the centre of the control's designed place
-  read -r x y < <(origin "$1")
-  read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" "$2" "$3")
-  xdotool mousemove $((x + cx)) $((y + cy)) click 1
-  sleep 0.15
-}
-type_into() {  # WINDOW_ID FORM BOX TEXT
-  click "$1" "$2" "$3"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$4"
-}
-read_box() {  # WINDOW_ID FORM BOX: its text, by selecting it and copying it; waits for the copy
-  local sentinel="not copied $RANDOM"
-  printf '%s' "$sentinel" | xclip -i -selection clipboard
-  click "$1" "$2" "$3"
-  xdotool key ctrl+a ctrl+c
-  for _ in $(seq 100); do
-    got=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$got" != "$sentinel" ] && { printf '%s' "$got"; return 0; }
-    sleep 0.05
-  done
-  echo "nothing was copied" >&2
-  return 1
-}
 
 launcher=$(window '齿轮计算（KRV）')
 click "$launcher" Form1 Command1   # the external gear sheet's picture

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# gearcalc under a real window manager (openbox in Xvfb), driven by real input events: a failing
+# run brings the error box in front even when it was covered; Enter calculates; angles in degrees
+# and minutes become decimal degrees; the sheet copies as a table. SHOTS=DIR keeps screenshots.
+# usage: xvfb_window_manager.sh BUILD_DIR
+set -euo pipefail
+build=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$source_dir/tests/ui/x11_helpers.sh"
+passed=0
+fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { passed=$((passed + 1)); echo "ok: $*"; }
+shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
+
+start_xvfb
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+"$build/gearcalc" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+hex() { printf '0x%x' "$1"; }
+top_window() {  # the topmost client window, as the window manager stacks them
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' | tail -n1 | tr -d ' '
+}
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //' | tr -d ' '; }
+same_window() { [ $(($1)) -eq $(($2)) ]; }
+wait_on_top() {  # WINDOW_ID: waits until it is the topmost and the active window
+  for _ in $(seq 100); do
+    same_window "$(top_window)" "$1" && same_window "$(active_window)" "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+launcher=$(window '齿轮计算（KRV）')
+click "$launcher" Form1 Command1
+sheet=$(window '高度变位外齿轮参数换算')
+
+# A failing run on empty boxes: the error box, in front.
+click "$sheet" Form2 跨棒距A
+shot first-failure
+box=$(window "Form3")
+wait_on_top "$box" || fail "the error box is not in front after a failing run"
+ok "error box in front after the first failing run"
+
+# The user clicks the sheet, which now covers the box; the next failing run must bring it back.
+click "$sheet" Form2 Label1
+wait_on_top "$sheet" || fail "the sheet did not come in front when clicked"
+shot covered
+click "$sheet" Form2 跨棒距A
+wait_on_top "$box" || fail "a second failing run left the error box covered"
+[ "$(xdotool search --name '^Form3$' | wc -l)" -eq 1 ] || fail "more than one error box"
+shot uncovered
+ok "error box raised and active again after a second failing run"
+click "$box" Form3 Command1 2>/dev/null || xdotool key Return
+
+# Enter in a box calculates in the current mode, and 20°30′ is read as 20.5.
+click "$sheet" Form2 Option1
+type_into "$sheet" Form2 齿数 20
+type_into "$sheet" Form2 模数 2
+type_into "$sheet" Form2 压力角 "20°30′"
+type_into "$sheet" Form2 变项A 0.5
+xdotool key Return
+sleep 0.3
+got_alpha=$(read_box "$sheet" Form2 压力角)
+[ "$got_alpha" = "20.5" ] || fail "压力角 shows '$got_alpha' after leaving it"
+got_w=$(read_box "$sheet" Form2 Text12)
+expected=$(echo '{"sheet":"Form2","boxes":{"齿数":"20","模数":"2","压力角":"20.5","变项A":"0.5"},"clicks":["变位系数A"]}' \
+  | "$build/gearcalc-batch")
+case "$expected" in *"\"Text12\":\"$got_w\""*) ;; *) fail "Enter gave W '$got_w'; batch tool: $expected" ;; esac
+ok "Enter calculated W $got_w, and 20°30′ became 20.5"
+
+# Edit a box: the results are drawn muted (see the screenshot), then the table is copied.
+type_into "$sheet" Form2 Text7 3.5
+shot muted
+click "$sheet" Form2 Label1
+xdotool key ctrl+shift+c
+sleep 0.3
+table=$(xclip -o -selection clipboard)
+printf '%s\n' "$table" | grep -qP '^齿数\t20$' || fail "copied table: $table"
+printf '%s\n' "$table" | grep -qP "^公法线\t$got_w$" || fail "copied table lacks W: $table"
+xclip -o -selection clipboard -t text/html | grep -q '<td>齿数</td><td>20</td>' || fail "no HTML table"
+ok "the sheet copied as label and text columns, and as HTML"
+
+kill -0 "$app_pid" || fail "gearcalc ended"
+echo "$passed passed, 0 failed"
