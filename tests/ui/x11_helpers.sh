@@ -36,6 +36,13 @@ type_into() {  # WINDOW_ID FORM BOX TEXT
   xdotool key ctrl+a
   xdotool type --delay 20 "$4"
 }
+paste_into() {  # WINDOW_ID FORM BOX TEXT: through the clipboard, which keeps every character, where
+  # xdotool's typing of non-ASCII characters depends on remapping a key in time
+  printf '%s' "$4" | xclip -i -selection clipboard
+  click "$1" "$2" "$3"
+  xdotool key ctrl+a ctrl+v
+  sleep 0.1
+}
 read_box() {  # WINDOW_ID FORM BOX: its text, by selecting it and copying it; waits for the copy
   local sentinel="not copied $RANDOM"
   printf '%s' "$sentinel" | xclip -i -selection clipboard

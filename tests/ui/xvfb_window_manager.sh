@@ -63,7 +63,7 @@ click "$box" Form3 Command1 2>/dev/null || xdotool key Return
 click "$sheet" Form2 Option1
 type_into "$sheet" Form2 齿数 20
 type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 "20°30′"
+paste_into "$sheet" Form2 压力角 "20°30′"
 type_into "$sheet" Form2 变项A 0.5
 xdotool key Return
 sleep 0.3
