@@ -1,0 +1,151 @@
+"""An independent model of the measurement checks, from the box texts, in the plain textbook form.
+
+Used by cross_check.py --checks to compare gearcalc-batch --checks over generated gears.
+"""
+import math
+import re
+
+NUMBER = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?")
+
+
+def read(text):
+    """The number in a box text, or None for an empty or unreadable one."""
+    t = (text or "").replace(" ", "").replace("\t", "").replace("\n", "")
+    m = NUMBER.match(t)
+    if not m:
+        return None
+    literal = m.group(1) if not t[0] in "+-" else t[0] + m.group(1)
+    if m.group(2):
+        literal += "e" + m.group(2)[1:]
+    value = float(literal)
+    return None if math.isinf(value) else value
+
+
+def inv(a):
+    return math.tan(a) - a
+
+
+def verdict_between(value, low, high):
+    if value is None or low is None or high is None:
+        return "unknown"
+    if value >= high:
+        return "tip_side"
+    if value <= low:
+        return "root_side"
+    return "ok"
+
+
+def external(boxes, tip_text="", root_text=""):
+    z, m = read(boxes["齿数"]), read(boxes["模数"])
+    an, b = read(boxes["压力角"]), read(boxes["螺旋角"])
+    x, s = read(boxes["Text3"]), read(boxes["Text4"])
+    dp, M = read(boxes["Text7"]), read(boxes["Text8"])
+    W = read(boxes["Text12"])
+    out = {k: None for k in ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter",
+                             "span_contact_diameter", "min_face_width", "pin_centre_diameter",
+                             "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter",
+                             "undercut_limit_x", "tip_thickness"]}
+    out.update({"tip_assumed": True, "root_assumed": True, "span_contact": "unknown", "pin_contact": "unknown",
+                "pin_protrudes": "unknown", "undercut": "unknown", "tip": "unknown"})
+    if None in (z, m, an, b) or z <= 0 or m <= 0:
+        return out
+    beta = math.radians(b)
+    at = math.atan(math.tan(math.radians(an)) / math.cos(beta))
+    d = z * m / math.cos(beta)
+    db = d * math.cos(at)
+    bb = math.atan(math.tan(beta) * math.cos(at))
+    out["reference_diameter"], out["base_diameter"] = d, db
+    da, df = read(tip_text), read(root_text)
+    if da is not None:
+        out["tip_assumed"] = False
+    elif x is not None:
+        da = d + 2 * m * (1 + x)
+    if df is not None:
+        out["root_assumed"] = False
+    elif x is not None:
+        df = d - 2 * m * (1.25 - x)
+    out["tip_diameter"], out["root_diameter"] = da, df
+    low = max(db, df) if df is not None else db
+    if W is not None:
+        out["span_contact_diameter"] = math.hypot(db, W / math.cos(bb))
+        out["min_face_width"] = W * math.sin(abs(bb))
+        if da is not None:
+            out["span_contact"] = verdict_between(out["span_contact_diameter"], low, da)
+    if dp is not None and M is not None:
+        odd = math.floor(z / 2) != z / 2
+        D = (M - dp) / math.cos(math.radians(90 / z)) if odd else M - dp
+        out["pin_centre_diameter"] = D
+        if -1 <= db / D <= 1:
+            aM = math.acos(db / D)
+            tc = math.tan(aM) - dp / (db * math.cos(bb))
+            if tc > 0:
+                out["pin_contact_diameter"] = db / math.cos(math.atan(tc))
+                if da is not None:
+                    out["pin_contact"] = verdict_between(out["pin_contact_diameter"], low, da)
+            else:
+                out["pin_contact"] = "root_side"
+        if da is not None:
+            out["pin_protrusion"] = (D + dp - da) / 2
+            out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
+    if x is not None and s is not None:
+        c = db / (d + 2 * x * m)
+        if -1 <= c <= 1:
+            ay = math.acos(c)
+            aM = math.tan(ay) + math.pi / z - inv(at) - (s / math.cos(beta)) / d
+            out["ideal_pin_diameter"] = db * math.cos(bb) * (math.tan(aM) - math.tan(ay))
+    out["undercut_limit_x"] = 1 - z * math.sin(at) ** 2 / (2 * math.cos(beta))
+    if x is not None:
+        out["undercut"] = "undercut" if x < out["undercut_limit_x"] else "ok"
+    if da is not None and s is not None and -1 <= db / da <= 1:
+        aat = math.acos(db / da)
+        sat = da * ((s / math.cos(beta)) / d + inv(at) - inv(aat))
+        ba = math.atan(math.tan(beta) * da / d)
+        out["tip_thickness"] = sat * math.cos(ba)
+        out["tip"] = "pointed" if out["tip_thickness"] <= 0 else "thin" if out["tip_thickness"] < 0.25 * m else "ok"
+    return out
+
+
+def internal(boxes, tip_text="", root_text=""):
+    z, m, a = read(boxes["Text1"]), read(boxes["Text2"]), read(boxes["Text3"])
+    x, e = read(boxes["Text8"]), read(boxes["Text9"])
+    dp, M = read(boxes["Text12"]), read(boxes["Text13"])
+    out = {k: None for k in ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter",
+                             "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter"]}
+    out.update({"tip_assumed": True, "root_assumed": True, "pin_contact": "unknown", "pin_protrudes": "unknown"})
+    if None in (z, m, a) or z <= 0 or m <= 0:
+        return out
+    alpha = math.radians(a)
+    d = z * m
+    db = d * math.cos(alpha)
+    out["reference_diameter"], out["base_diameter"] = d, db
+    da, df = read(tip_text), read(root_text)
+    if da is not None:
+        out["tip_assumed"] = False
+    elif x is not None:
+        da = d - 2 * m * (1 - x)
+    if df is not None:
+        out["root_assumed"] = False
+    elif x is not None:
+        df = d + 2 * m * (1.25 + x)
+    out["tip_diameter"], out["root_diameter"] = da, df
+    if dp is not None and M is not None:
+        odd = math.floor(z / 2) != z / 2
+        D = (M + dp) / math.cos(math.radians(90 / z)) if odd else M + dp
+        out["pin_centre_diameter"] = D
+        if -1 <= db / D <= 1:
+            aM = math.acos(db / D)
+            dc = db / math.cos(math.atan(math.tan(aM) + dp / db))
+            out["pin_contact_diameter"] = dc
+            if da is not None and df is not None:
+                out["pin_contact"] = "tip_side" if dc <= da else "root_side" if dc >= df else "ok"
+        if da is not None:
+            out["pin_protrusion"] = (da - (D - dp)) / 2
+            out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
+    if x is not None and e is not None:
+        c = db / (d + 2 * x * m)
+        if -1 <= c <= 1:
+            ay = math.acos(c)
+            aM = math.tan(ay) - inv(alpha) - e / d
+            if aM > 0:
+                out["ideal_pin_diameter"] = db * (math.tan(ay) - math.tan(aM))
+    return out
