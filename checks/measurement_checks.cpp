@@ -11,7 +11,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double radians(double degrees) { return degrees * pi / 180; }
+double radians(double degrees) { return degrees * (pi / 180); }
 double involute(double angle) { return std::tan(angle) - angle; }
 
 bool known(std::initializer_list<Value> values)

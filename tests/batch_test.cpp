@@ -165,6 +165,38 @@ TEST(Batch, ALineOverTheLimitIsRefusedUnreadAndTheNextOneAnswered)
                   alone + "\n");
 }
 
+TEST(Batch, ChecksComeOnlyWhenAskedFor)
+{
+    const std::string line =
+        R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"}, "clicks": ["变位系数A"]})";
+    EXPECT_FALSE(json::parse(answerLine(line, 1).json).contains("checks"));
+    const json checks = json::parse(answerLine(line, 1, true).json)["checks"];
+    EXPECT_EQ(checks.size(), 19u);
+    EXPECT_EQ(checks["reference_diameter"], 40.0);
+    EXPECT_EQ(checks["pin_contact"], "ok");
+    EXPECT_EQ(checks["tip_assumed"], true);
+
+    const json ring = json::parse(answerLine(R"({"sheet": "Form5"})", 1, true).json)["checks"];
+    EXPECT_EQ(ring.size(), 12u);
+    EXPECT_FALSE(ring.contains("undercut"));
+    EXPECT_TRUE(ring["reference_diameter"].is_null());  // empty boxes: unknown
+    EXPECT_EQ(ring["pin_contact"], "unknown");
+}
+
+TEST(Batch, TypedTipAndRootDiametersReplaceTheAssumedOnes)
+{
+    const std::string line = R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"},)"
+                             R"( "clicks": ["变位系数A"], "tip_diameter": "43.5", "root_diameter": "35.2"})";
+    const json checks = json::parse(answerLine(line, 1, true).json)["checks"];
+    EXPECT_EQ(checks["tip_diameter"], 43.5);
+    EXPECT_EQ(checks["tip_assumed"], false);
+    EXPECT_EQ(checks["root_diameter"], 35.2);
+    const Answer notText = answerLine(R"({"sheet": "Form2", "tip_diameter": 43.5})", 2, true);
+    EXPECT_FALSE(notText.ok);
+    const std::string error = json::parse(notText.json)["error"];
+    EXPECT_NE(error.find("\"tip_diameter\" is not a string"), std::string::npos) << error;
+}
+
 TEST(Batch, ExitsWithZeroWhenEveryLineIsTaken)
 {
     const ToolRun tool = runTool("{\"sheet\": \"Form5\", \"clicks\": [\"Command1\"]}\r\n{\"sheet\": \"Form2\"}");

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -18,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "checks/measurement_checks.h"
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
@@ -99,8 +102,115 @@ void appendJsonString(std::string& out, std::string_view text)
     out += '"';
 }
 
+// A request's typed tip and root diameters, texts read by the text-to-number rule.
+struct TypedTexts {
+    std::string tip, root;
+};
+
+TypedTexts typedDiameters(const json& line)
+{
+    TypedTexts typed;
+    for (auto [key, text] : {std::pair{"tip_diameter", &typed.tip}, std::pair{"root_diameter", &typed.root}}) {
+        const auto given = line.find(key);
+        if (given == line.end()) continue;
+        if (!given->is_string()) throw Refusal{std::string("\"") + key + "\" is not a string"};
+        *text = given->get<std::string>();
+    }
+    return typed;
+}
+
+void appendNumber(std::string& out, const checks::Value& value)
+{
+    if (!value || !std::isfinite(*value)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *value).ptr;  // shortest exact
+    out.append(digits.data(), end);
+}
+
+// One field of "checks": a number, a verdict or a flag.
+class ChecksObject {
+public:
+    explicit ChecksObject(std::string& out) : out_(out) { out_ += '{'; }
+    ~ChecksObject() { out_ += '}'; }
+    ChecksObject(const ChecksObject&) = delete;
+    ChecksObject& operator=(const ChecksObject&) = delete;
+
+    void number(const char* name, const checks::Value& value)
+    {
+        key(name);
+        appendNumber(out_, value);
+    }
+    void verdict(const char* name, checks::Verdict verdict)
+    {
+        key(name);
+        appendJsonString(out_, checks::verdictName(verdict));
+    }
+    void flag(const char* name, bool value)
+    {
+        key(name);
+        out_ += value ? "true" : "false";
+    }
+
+private:
+    void key(const char* name)
+    {
+        if (!first_) out_ += ',';
+        first_ = false;
+        appendJsonString(out_, name);
+        out_ += ':';
+    }
+    std::string& out_;
+    bool first_ = true;
+};
+
+void appendChecks(std::string& out, const BoxModel<Form2Box>& boxes, const TypedTexts& typed)
+{
+    const checks::ExternalChecks c = checks::externalChecks(boxes, {typed.tip, typed.root});
+    ChecksObject o(out);
+    o.number("reference_diameter", c.referenceDiameter);
+    o.number("base_diameter", c.baseDiameter);
+    o.number("tip_diameter", c.tipDiameter);
+    o.number("root_diameter", c.rootDiameter);
+    o.flag("tip_assumed", c.tipAssumed);
+    o.flag("root_assumed", c.rootAssumed);
+    o.number("span_contact_diameter", c.spanContactDiameter);
+    o.verdict("span_contact", c.spanContact);
+    o.number("min_face_width", c.minFaceWidth);
+    o.number("pin_centre_diameter", c.pinCentreDiameter);
+    o.number("pin_contact_diameter", c.pinContactDiameter);
+    o.verdict("pin_contact", c.pinContact);
+    o.number("pin_protrusion", c.pinProtrusion);
+    o.verdict("pin_protrudes", c.pinProtrudes);
+    o.number("ideal_pin_diameter", c.idealPinDiameter);
+    o.number("undercut_limit_x", c.undercutLimitX);
+    o.verdict("undercut", c.undercut);
+    o.number("tip_thickness", c.tipThickness);
+    o.verdict("tip", c.tip);
+}
+
+void appendChecks(std::string& out, const BoxModel<Form5Box>& boxes, const TypedTexts& typed)
+{
+    const checks::InternalChecks c = checks::internalChecks(boxes, {typed.tip, typed.root});
+    ChecksObject o(out);
+    o.number("reference_diameter", c.referenceDiameter);
+    o.number("base_diameter", c.baseDiameter);
+    o.number("tip_diameter", c.tipDiameter);
+    o.number("root_diameter", c.rootDiameter);
+    o.flag("tip_assumed", c.tipAssumed);
+    o.flag("root_assumed", c.rootAssumed);
+    o.number("pin_centre_diameter", c.pinCentreDiameter);
+    o.number("pin_contact_diameter", c.pinContactDiameter);
+    o.verdict("pin_contact", c.pinContact);
+    o.number("pin_protrusion", c.pinProtrusion);
+    o.verdict("pin_protrudes", c.pinProtrudes);
+    o.number("ideal_pin_diameter", c.idealPinDiameter);
+}
+
 template <class Box>
-std::string answerSheet(const json& line)
+std::string answerSheet(const json& line, bool withChecks)
 {
     const std::string_view sheet = SheetLayout<Box>::sheetName;
     BoxModel<Box> boxes;
@@ -121,7 +231,7 @@ std::string answerSheet(const json& line)
             const auto& name = click.template get_ref<const std::string&>();
             const ButtonSpec<Box>* found = buttonNamed<Box>(name);
             if (!found || found->kind == ButtonKind::Help)
-                throw Refusal{"unknown button \"" + name + "\" on " + std::string(sheet)};
+                throw Refusal{"unknown button " + nameInQuotes(name) + " on " + std::string(sheet)};
             clicks.push_back(found);
         }
     }
@@ -144,14 +254,19 @@ std::string answerSheet(const json& line)
         if (i > 0) answer += ',';
         answer += errors[i] ? "true" : "false";
     }
-    answer += "]}";
+    answer += ']';
+    if (withChecks) {
+        answer += ",\"checks\":";
+        appendChecks(answer, boxes, typedDiameters(line));
+    }
+    answer += '}';
     return answer;
 }
 
 // The keys a request may carry.
-constexpr std::array<std::string_view, 3> requestKeys{"sheet", "boxes", "clicks"};
+constexpr std::array<std::string_view, 5> requestKeys{"sheet", "boxes", "clicks", "tip_diameter", "root_diameter"};
 
-std::string answerParsed(const json& line)
+std::string answerParsed(const json& line, bool withChecks)
 {
     if (!line.is_object()) throw Refusal{"the line is not a JSON object"};
     for (const auto& [key, value] : line.items()) {
@@ -164,8 +279,8 @@ std::string answerParsed(const json& line)
     if (sheet == line.end()) throw Refusal{"no \"sheet\""};
     if (!sheet->is_string()) throw Refusal{"\"sheet\" is not a string"};
     const auto& name = sheet->get_ref<const std::string&>();
-    if (name == SheetLayout<Form2Box>::sheetName) return answerSheet<Form2Box>(line);
-    if (name == SheetLayout<Form5Box>::sheetName) return answerSheet<Form5Box>(line);
+    if (name == SheetLayout<Form2Box>::sheetName) return answerSheet<Form2Box>(line, withChecks);
+    if (name == SheetLayout<Form5Box>::sheetName) return answerSheet<Form5Box>(line, withChecks);
     throw Refusal{"unknown sheet " + nameInQuotes(name) + " (Form2 or Form5)"};
 }
 
@@ -216,7 +331,7 @@ private:
 
 }  // namespace
 
-Answer answerLine(std::string_view line, long long lineNumber)
+Answer answerLine(std::string_view line, long long lineNumber, bool withChecks)
 {
     try {
         if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
@@ -238,7 +353,7 @@ Answer answerLine(std::string_view line, long long lineNumber)
         } catch (const json::exception& error) {
             return {refusalLine(lineNumber, "not valid JSON: " + parseReason(error)), false};
         }
-        return {answerParsed(parsed), true};
+        return {answerParsed(parsed, withChecks), true};
     } catch (const Refusal& refusal) {
         return {refusalLine(lineNumber, refusal.what), false};
     } catch (const json::exception& error) {
@@ -386,7 +501,7 @@ int run(int inFd, int outFd, std::ostream& errors, const Options& options)
             const Input::Got got = input->next(line, length, output, lineNumber);
             if (got == Input::Got::End) break;
             if (got == Input::Got::Line) {
-                const Answer answer = answerLine(line, lineNumber);
+                const Answer answer = answerLine(line, lineNumber, options.checks);
                 if (!answer.ok) status = exitRefused;
                 output.add(answer.json);
                 continue;

@@ -15,7 +15,9 @@ struct Answer {
     std::string json;
     bool ok;
 };
-Answer answerLine(std::string_view line, long long lineNumber);
+// With `withChecks`, the answer also carries "checks": the measurement checks of the sheet as the
+// clicks left it.
+Answer answerLine(std::string_view line, long long lineNumber, bool withChecks = false);
 
 inline constexpr int exitOk = 0;
 inline constexpr int exitRefused = 1;  // some line was answered {"error": ...}
@@ -26,6 +28,7 @@ inline constexpr std::size_t defaultMaxLineBytes = 64 * 1024 * 1024;
 
 struct Options {
     std::size_t maxLineBytes = defaultMaxLineBytes;
+    bool checks = false;  // --checks
 };
 
 // Answers every line read from `inFd` on `outFd`; a read or write error ends it at once with a

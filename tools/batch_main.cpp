@@ -24,6 +24,10 @@ int main(int argc, char** argv)
             std::cout.flush();
             return std::cout ? gear::batch::exitOk : gear::batch::exitIoError;
         }
+        if (arg == "--checks") {
+            options.checks = true;
+            continue;
+        }
         std::string_view value;
         if (arg.starts_with("--max-line-bytes=")) {
             value = arg.substr(arg.find('=') + 1);

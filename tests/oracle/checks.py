@@ -5,24 +5,42 @@ Used by cross_check.py --checks to compare gearcalc-batch --checks over generate
 import math
 import re
 
-NUMBER = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?")
+import sheets
+
+STARTS_A_NUMBER = re.compile(r"([+-]?\.?\d|&[HhOo].)")
 
 
 def read(text):
     """The number in a box text, or None for an empty or unreadable one."""
     t = (text or "").replace(" ", "").replace("\t", "").replace("\n", "")
-    m = NUMBER.match(t)
-    if not m:
+    if not STARTS_A_NUMBER.match(t):
         return None
-    literal = m.group(1) if not t[0] in "+-" else t[0] + m.group(1)
-    if m.group(2):
-        literal += "e" + m.group(2)[1:]
-    value = float(literal)
-    return None if math.isinf(value) else value
+    try:
+        return float(sheets.number(t))
+    except sheets.Fail:
+        return None
+
+
+def finished(out):
+    """Numbers beyond the double range are unknown, as gearcalc-batch writes them."""
+    return {k: (None if isinstance(v, float) and not math.isfinite(v) else v) for k, v in out.items()}
+
+
+def _c(f):
+    """A math function as the C library has it: NaN, not an exception, outside its domain."""
+    def g(a):
+        try:
+            return f(a)
+        except (ValueError, OverflowError):
+            return math.nan
+    return g
+
+
+tan, sin, cos, atan = _c(math.tan), _c(math.sin), _c(math.cos), _c(math.atan)
 
 
 def inv(a):
-    return math.tan(a) - a
+    return tan(a) - a
 
 
 def verdict_between(value, low, high):
@@ -50,11 +68,13 @@ def external(boxes, tip_text="", root_text=""):
     if None in (z, m, an, b) or z <= 0 or m <= 0:
         return out
     beta = math.radians(b)
-    at = math.atan(math.tan(math.radians(an)) / math.cos(beta))
-    d = z * m / math.cos(beta)
-    db = d * math.cos(at)
-    bb = math.atan(math.tan(beta) * math.cos(at))
+    at = atan(tan(math.radians(an)) / cos(beta))
+    d = z * m / cos(beta)
+    db = d * cos(at)
+    bb = atan(tan(beta) * cos(at))
     out["reference_diameter"], out["base_diameter"] = d, db
+    if not (math.isfinite(d) and math.isfinite(db)):
+        return finished(out)
     da, df = read(tip_text), read(root_text)
     if da is not None:
         out["tip_assumed"] = False
@@ -67,19 +87,20 @@ def external(boxes, tip_text="", root_text=""):
     out["tip_diameter"], out["root_diameter"] = da, df
     low = max(db, df) if df is not None else db
     if W is not None:
-        out["span_contact_diameter"] = math.hypot(db, W / math.cos(bb))
-        out["min_face_width"] = W * math.sin(abs(bb))
+        wt = W / cos(bb)
+        out["span_contact_diameter"] = math.sqrt(db * db + wt * wt)
+        out["min_face_width"] = W * sin(abs(bb))
         if da is not None:
             out["span_contact"] = verdict_between(out["span_contact_diameter"], low, da)
     if dp is not None and M is not None:
         odd = math.floor(z / 2) != z / 2
-        D = (M - dp) / math.cos(math.radians(90 / z)) if odd else M - dp
+        D = (M - dp) / cos(math.radians(90 / z)) if odd else M - dp
         out["pin_centre_diameter"] = D
-        if -1 <= db / D <= 1:
+        if D != 0 and -1 <= db / D <= 1:
             aM = math.acos(db / D)
-            tc = math.tan(aM) - dp / (db * math.cos(bb))
+            tc = tan(aM) - dp / (db * cos(bb))
             if tc > 0:
-                out["pin_contact_diameter"] = db / math.cos(math.atan(tc))
+                out["pin_contact_diameter"] = db / cos(atan(tc))
                 if da is not None:
                     out["pin_contact"] = verdict_between(out["pin_contact_diameter"], low, da)
             else:
@@ -88,21 +109,21 @@ def external(boxes, tip_text="", root_text=""):
             out["pin_protrusion"] = (D + dp - da) / 2
             out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
     if x is not None and s is not None:
-        c = db / (d + 2 * x * m)
+        c = db / (d + 2 * x * m) if d + 2 * x * m != 0 else math.inf
         if -1 <= c <= 1:
             ay = math.acos(c)
-            aM = math.tan(ay) + math.pi / z - inv(at) - (s / math.cos(beta)) / d
-            out["ideal_pin_diameter"] = db * math.cos(bb) * (math.tan(aM) - math.tan(ay))
-    out["undercut_limit_x"] = 1 - z * math.sin(at) ** 2 / (2 * math.cos(beta))
+            aM = tan(ay) + math.pi / z - inv(at) - (s / cos(beta)) / d
+            out["ideal_pin_diameter"] = db * cos(bb) * (tan(aM) - tan(ay))
+    out["undercut_limit_x"] = 1 - z * sin(at) ** 2 / (2 * cos(beta))
     if x is not None:
         out["undercut"] = "undercut" if x < out["undercut_limit_x"] else "ok"
-    if da is not None and s is not None and -1 <= db / da <= 1:
+    if da is not None and s is not None and da != 0 and -1 <= db / da <= 1:
         aat = math.acos(db / da)
-        sat = da * ((s / math.cos(beta)) / d + inv(at) - inv(aat))
-        ba = math.atan(math.tan(beta) * da / d)
-        out["tip_thickness"] = sat * math.cos(ba)
+        sat = da * ((s / cos(beta)) / d + inv(at) - inv(aat))
+        ba = atan(tan(beta) * da / d)
+        out["tip_thickness"] = sat * cos(ba)
         out["tip"] = "pointed" if out["tip_thickness"] <= 0 else "thin" if out["tip_thickness"] < 0.25 * m else "ok"
-    return out
+    return finished(out)
 
 
 def internal(boxes, tip_text="", root_text=""):
@@ -116,8 +137,10 @@ def internal(boxes, tip_text="", root_text=""):
         return out
     alpha = math.radians(a)
     d = z * m
-    db = d * math.cos(alpha)
+    db = d * cos(alpha)
     out["reference_diameter"], out["base_diameter"] = d, db
+    if not (math.isfinite(d) and math.isfinite(db)):
+        return finished(out)
     da, df = read(tip_text), read(root_text)
     if da is not None:
         out["tip_assumed"] = False
@@ -130,11 +153,11 @@ def internal(boxes, tip_text="", root_text=""):
     out["tip_diameter"], out["root_diameter"] = da, df
     if dp is not None and M is not None:
         odd = math.floor(z / 2) != z / 2
-        D = (M + dp) / math.cos(math.radians(90 / z)) if odd else M + dp
+        D = (M + dp) / cos(math.radians(90 / z)) if odd else M + dp
         out["pin_centre_diameter"] = D
-        if -1 <= db / D <= 1:
+        if D != 0 and -1 <= db / D <= 1:
             aM = math.acos(db / D)
-            dc = db / math.cos(math.atan(math.tan(aM) + dp / db))
+            dc = db / cos(atan(tan(aM) + dp / db))
             out["pin_contact_diameter"] = dc
             if da is not None and df is not None:
                 out["pin_contact"] = "tip_side" if dc <= da else "root_side" if dc >= df else "ok"
@@ -142,10 +165,10 @@ def internal(boxes, tip_text="", root_text=""):
             out["pin_protrusion"] = (da - (D - dp)) / 2
             out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
     if x is not None and e is not None:
-        c = db / (d + 2 * x * m)
+        c = db / (d + 2 * x * m) if d + 2 * x * m != 0 else math.inf
         if -1 <= c <= 1:
             ay = math.acos(c)
-            aM = math.tan(ay) - inv(alpha) - e / d
+            aM = tan(ay) - inv(alpha) - e / d
             if aM > 0:
-                out["ideal_pin_diameter"] = db * (math.tan(ay) - math.tan(aM))
-    return out
+                out["ideal_pin_diameter"] = db * (tan(ay) - tan(aM))
+    return finished(out)

@@ -14,6 +14,7 @@ import random
 import subprocess
 import sys
 
+import checks
 import sheets
 
 ODD_TEXTS = ["", " 2 0 ", "12abc", "1,5", "1.2.3", ".5", "2D1", "&HFFFF", "&O17", "+0.05", "1e400", "-",
@@ -154,17 +155,41 @@ def follow_up(rng, request, answer):
     return {"sheet": request["sheet"], "boxes": boxes, "clicks": clicks}
 
 
-def ask(batch, requests):
+def ask(batch, requests, with_checks=False):
     lines = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in requests)
-    done = subprocess.run([batch], input=lines.encode("utf-8"), stdout=subprocess.PIPE, check=False)
+    command = [batch, "--checks"] if with_checks else [batch]
+    done = subprocess.run(command, input=lines.encode("utf-8"), stdout=subprocess.PIPE, check=False)
     return [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
 
 
-def compare(requests, answers):
+def close(got, want):
+    if want is None or got is None or isinstance(want, (bool, str)):
+        return got == want
+    return abs(got - want) <= 1e-9 * max(1.0, abs(want))
+
+
+def checks_differ(request, got):
+    """The names of the checks where gearcalc-batch --checks and the model of checks.py part."""
+    model = checks.external if request["sheet"] == "Form2" else checks.internal
+    want = model(got["boxes"], request.get("tip_diameter", ""), request.get("root_diameter", ""))
+    have = got.get("checks", {})
+    if set(have) != set(want):
+        return ["keys: %s" % sorted(set(have) ^ set(want))]
+    return [k for k in want if not close(have[k], want[k])]
+
+
+def compare(requests, answers, with_checks=False):
     wrong = 0
     for request, got in zip(requests, answers):
         want = sheets.answer(request)
-        if got != want:
+        plain = {k: v for k, v in got.items() if k != "checks"}
+        differ = checks_differ(request, got) if with_checks and "boxes" in got else []
+        if differ:
+            wrong += 1
+            if wrong <= 5:
+                print("CHECKS", json.dumps(request, ensure_ascii=False), differ, file=sys.stderr)
+            continue
+        if plain != want:
             wrong += 1
             if wrong <= 5:
                 diff = {k: (got.get("boxes", {}).get(k), v) for k, v in want["boxes"].items()
@@ -179,17 +204,25 @@ def main():
     parser.add_argument("batch")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--checks", action="store_true",
+                        help="also compare the measurement checks, with typed tip and root diameters now and then")
     args = parser.parse_args()
     rng = random.Random(args.seed)
 
     requests = list(first_requests(rng, args.cases))
-    answers = ask(args.batch, requests)
+    if args.checks:
+        for request in requests:
+            if rng.random() < 0.3:
+                request["tip_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+            if rng.random() < 0.3:
+                request["root_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+    answers = ask(args.batch, requests, args.checks)
     if len(answers) != len(requests):
         print("gearcalc-batch answered %d of %d lines" % (len(answers), len(requests)), file=sys.stderr)
         return 1
-    wrong = compare(requests, answers)
+    wrong = compare(requests, answers, args.checks)
     followers = [follow_up(rng, q, a) for q, a in zip(requests, answers) if "boxes" in a]
-    wrong += compare(followers, ask(args.batch, followers))
+    wrong += compare(followers, ask(args.batch, followers, args.checks), args.checks)
     total = len(requests) + len(followers)
     print("%d passed, %d failed" % (total - wrong, wrong))
     return 1 if wrong else 0
