@@ -51,7 +51,8 @@
            "M over the pin diameter in Text7, from s in Text4 to Text6") \
     BUTTON(Command2,  Run,    "√",            "Frame6", 1800,  240,  255, 255, external::spanRecheck, \
            "W over the span in Text11, from s in Text4 to Text6") \
-    BUTTON(Command3,  Help,   "帮助",         "Form2",  3240, 4080, 1455, 375, nullptr, "shows the notice window")
+    BUTTON(Command3,  Help,   "帮助",         "Form2",  3240, 4080, 1455, 375, nullptr, "shows the notice window") \
+    BUTTON(校核,      Checks, "校核",         "Form2",  3240, 4500, 1455, 375, nullptr, "shows the measurement checks")
 // clang-format on
 
 namespace gear {

@@ -40,7 +40,8 @@
     BUTTON(X,        Run,    "计算",  "Frame4", 3000,  360,  495, 1335, internal::knownProfileShift, \
            "from a known profile shift x in Text4") \
     BUTTON(Command1, Run,    "计 算", "Frame5", 3000,  360,  495, 1455, internal::pinMeasurement, \
-           "M between pins of the diameter in Text12, from e in Text9 to Text11")
+           "M between pins of the diameter in Text12, from e in Text9 to Text11") \
+    BUTTON(校核,     Checks, "校核",  "Frame1", 3000, 2352,  855,  375, nullptr, "shows the measurement checks")
 // clang-format on
 
 namespace gear {

@@ -42,6 +42,7 @@ enum class ButtonKind {
     Run,     // starts a calculation run
     Option,  // sets the mode; changes no box text
     Help,    // shows the notice window
+    Checks,  // shows the measurement checks
 };
 
 template <class Box>

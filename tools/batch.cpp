@@ -230,7 +230,7 @@ std::string answerSheet(const json& line, bool withChecks)
             if (!click.is_string()) throw Refusal{"a click is not a button name"};
             const auto& name = click.template get_ref<const std::string&>();
             const ButtonSpec<Box>* found = buttonNamed<Box>(name);
-            if (!found || found->kind == ButtonKind::Help)
+            if (!found || found->kind == ButtonKind::Help || found->kind == ButtonKind::Checks)
                 throw Refusal{"unknown button " + nameInQuotes(name) + " on " + std::string(sheet)};
             clicks.push_back(found);
         }
@@ -555,7 +555,7 @@ std::string sheetHelp(std::string_view what)
     }
     out += "\n  buttons:\n";
     for (const auto& button : Layout::buttons) {
-        if (button.kind == ButtonKind::Help) continue;
+        if (button.kind == ButtonKind::Help || button.kind == ButtonKind::Checks) continue;
         out += "    ";
         out += button.name;
         const std::size_t width = displayWidth(button.name);
@@ -600,7 +600,7 @@ Refused lines:
   is taken as usual. Refused are: a line that is not one JSON object (a line ends at a line
   feed; a carriage return before it is dropped); invalid UTF-8; a NUL byte anywhere; a number beyond the range
   of a double anywhere in the line; a key other than "sheet", "boxes" and "clicks"; a key that
-  an object carries twice; an unknown sheet, box or button (Command3, the help button, has no
+  an object carries twice; an unknown sheet, box or button (the help and 校核 buttons have no
   batch meaning); a box text that is not a string; "boxes" that is not an object or "clicks"
   that is not an array of button names; a line longer than the limit below (refused without
   being read into memory); a line for which there is not enough memory. An error message

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "external/form2_sheet.h"
+#include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
 #include "ui/sheet_controls.h"
@@ -64,6 +65,7 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
         c.box(Text7),       c.box(Text8),      c.box(Text9),      c.box(Text10),       c.box(Text11),
         c.box(Text12),      c.box(Text13),     c.box(Text14),     c.button(Command1),  c.button(Command2),
         c.button(Command3),
+        c.button(校核),  // not in the design: after every designed control
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -83,6 +85,9 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
     setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
     setUpSheet(std::move(setup));
+    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed) {
+        return externalContent(checks::externalChecks(*boxes_, typed));
+    });
     for (const auto& [option, mode] :
          {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
           std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {

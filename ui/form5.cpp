@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "internal/form5_sheet.h"
+#include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
 #include "ui/sheet_controls.h"
@@ -58,10 +59,11 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     c.button(Option1)->setChecked(true);  // from the design; its Click does not run
 
     QWidget* const tabOrder[] = {
-        c.box(Text1),  c.box(Text2),  c.box(Text3),  c.box(Text4),      c.box(Text5),       c.box(Text6),
-        c.box(Text11), c.box(Text10), c.box(Text9),  c.box(Text8),      c.button(Command1), c.box(Text15),
-        c.box(Text14), c.box(Text13), c.box(Text12), c.button(Option1), c.button(Option2),  c.button(Option3),
-        c.button(M1),  c.button(S),   c.button(X),   c.box(Text7),
+        c.box(Text1),   c.box(Text2),  c.box(Text3),  c.box(Text4),      c.box(Text5),       c.box(Text6),
+        c.box(Text11),  c.box(Text10), c.box(Text9),  c.box(Text8),      c.button(Command1), c.box(Text15),
+        c.box(Text14),  c.box(Text13), c.box(Text12), c.button(Option1), c.button(Option2),  c.button(Option3),
+        c.button(M1),   c.button(S),   c.button(X),   c.box(Text7),
+        c.button(校核),  // not in the design: after every designed control
     };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -82,6 +84,9 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form5Box>::spec(X).place).center();
     setup.enterButtons = {{c.box(Text12), c.button(Command1)}};
     setUpSheet(std::move(setup));
+    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed) {
+        return internalContent(checks::internalChecks(*boxes_, typed));
+    });
     for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownSpaceWidth},
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });

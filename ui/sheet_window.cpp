@@ -11,9 +11,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QStringList>
 #include <cmath>
 
 #include "kernel/angle_text.h"
@@ -23,6 +25,54 @@
 namespace gear::ui {
 
 SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), freshness_(this) {}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
+{
+    checksButton_ = button;
+    checksOf_ = std::move(checksOf);
+    button->setAutoFillBackground(true);
+    connect(button, &QAbstractButton::clicked, this, &SheetWindow::showChecks);
+}
+
+CheckContent SheetWindow::checkContent() const
+{
+    const std::string tip = checkWindow_ ? checkWindow_->typedTip().toStdString() : std::string();
+    const std::string root = checkWindow_ ? checkWindow_->typedRoot().toStdString() : std::string();
+    return checksOf_(checks::TypedDiameters{tip, root});
+}
+
+// After a run and after a typed diameter: the window's list and drawing, and the button's mark.
+void SheetWindow::refreshChecks()
+{
+    if (!checksOf_) return;
+    const CheckContent content = checkContent();
+    if (checkWindow_) checkWindow_->setContent(content);
+    checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
+    QPalette palette = checksButton_->palette();
+    palette.setColor(QPalette::Button,
+                     content.warns ? QColor(255, 170, 60) : QApplication::palette().color(QPalette::Button));
+    checksButton_->setPalette(palette);
+    QStringList warnings;
+    for (const CheckRow& row : content.rows) {
+        if (row.warns) warnings << row.name + QStringLiteral("：") + row.verdict;
+    }
+    checksButton_->setToolTip(warnings.isEmpty() ? QStringLiteral("测量校核") : warnings.join(QLatin1Char('\n')));
+}
+
+void SheetWindow::showChecks()
+{
+    if (!checkWindow_) {
+        checkWindow_ = std::make_unique<CheckWindow>();
+        connect(checkWindow_.get(), &CheckWindow::typedDiametersChanged, this, &SheetWindow::refreshChecks);
+    }
+    refreshChecks();
+    checkWindow_->setWindowState(checkWindow_->windowState() & ~Qt::WindowMinimized);
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
+}
 
 void SheetWindow::setUpSheet(SheetSetup setup)
 {

@@ -11,6 +11,14 @@
 #include <QWidget>
 #include <vector>
 
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "checks/measurement_checks.h"
+#endif
+#include "ui/check_window.h"
 #include "ui/result_freshness.h"
 
 class QLineEdit;
@@ -27,6 +35,7 @@ class SheetWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SheetWindow(QWidget* parent = nullptr);
+    ~SheetWindow() override;
 
     // The visible boxes in the sheet's order, label and text per row, tab-separated; and as HTML.
     QString tableText() const;
@@ -38,6 +47,12 @@ public:
     void printRecord(QPrinter& printer) const;
     bool saveRecordPdf(const QString& path) const;
 
+    // The measurement checks of the sheet as it stands, and their window (made at the first
+    // click on 校核, one per sheet, closed with the sheet).
+    CheckContent checkContent() const;
+    CheckWindow* checkWindow() const { return checkWindow_.get(); }
+    void showChecks();
+
 signals:
     void runFailed();  // a run ended with its failure flag set: the error box is due
 
@@ -46,7 +61,9 @@ protected:
     void connectRun(QAbstractButton* button, bool (*run)(TextBoxes<Box>&), TextBoxes<Box>& boxes)
     {
         connect(button, &QAbstractButton::clicked, this, [this, run, &boxes] {
-            if (run(boxes)) emit runFailed();
+            const bool failed = run(boxes);
+            refreshChecks();
+            if (failed) emit runFailed();
         });
     }
 
@@ -71,6 +88,10 @@ protected:
         std::vector<std::pair<QLineEdit*, QAbstractButton*>> enterButtons;  // boxes whose Enter re-checks
     };
     void setUpSheet(SheetSetup setup);
+    // What 校核 shows, from the sheet's boxes and the diameters typed into the check window.
+    using ChecksOf = std::function<CheckContent(checks::TypedDiameters)>;
+    void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
+    void refreshChecks();
 
     ResultFreshness& freshness() { return freshness_; }
 
@@ -85,6 +106,9 @@ private:
 
     ResultFreshness freshness_;
     SheetSetup setup_;
+    QAbstractButton* checksButton_ = nullptr;
+    ChecksOf checksOf_;
+    std::unique_ptr<CheckWindow> checkWindow_;
 };
 
 }  // namespace gear::ui

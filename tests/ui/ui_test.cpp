@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "kernel/run.h"
 #endif
 #include "shell/shell.h"
+#include "ui/check_window.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -352,10 +354,11 @@ private slots:
         ui::Form2 form;
         form.show();
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
-        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数",     "模数",     "压力角",
-                                   "螺旋角",  "公法线A", "Text2",   "Text1",   "变项B",    "变项A",    "Text3",
-                                   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",    "Text10",
-                                   "Text11",  "Text12",  "Text13",  "Text14",  "Command1", "Command2", "Command3"};
+        const QStringList expected{"Option1", "Option2",  "Option3",  "Option4",  "齿数",   "模数",
+                                   "压力角",  "螺旋角",   "公法线A",  "Text2",    "Text1",  "变项B",
+                                   "变项A",   "Text3",    "Text4",    "Text5",    "Text6",  "Text7",
+                                   "Text8",   "Text9",    "Text10",   "Text11",   "Text12", "Text13",
+                                   "Text14",  "Command1", "Command2", "Command3", "校核"};
         QCOMPARE(from(tabStops(&form), "Option1"), expected);
     }
 
@@ -462,12 +465,12 @@ private slots:
         form.show();
         const QStringList fresh{"Text1",   "Text2",    "Text3",  "Text4",  "Text11", "Text10", "Text9",
                                 "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
-                                "Option2", "Option3",  "M1",     "S",      "X"};
+                                "Option2", "Option3",  "M1",     "S",      "X",      "校核"};
         QCOMPARE(from(tabStops(&form), "Text1"), fresh);
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
         const QStringList knownM{"Text1",  "Text2",   "Text3",   "Text4",    "Text5",  "Text6",  "Text11",
                                  "Text10", "Text9",   "Text8",   "Command1", "Text15", "Text14", "Text13",
-                                 "Text12", "Option1", "Option2", "Option3",  "M1",     "Text7"};
+                                 "Text12", "Option1", "Option2", "Option3",  "M1",     "Text7",  "校核"};
         QCOMPARE(from(tabStops(&form), "Text1"), knownM);
     }
 
@@ -642,6 +645,89 @@ private slots:
         }
         if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
             QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD"));
+    }
+
+    void checksButtonCoversNoDesignedControl()
+    {
+        ui::Form2 form;
+        ui::Form5 ring;
+        for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&ring)}) {
+            window->show();
+            auto* checks = named<QPushButton>(window, "校核");
+            QVERIFY(checks);
+            const QRect place(checks->mapTo(window, QPoint(0, 0)), checks->size());
+            for (QWidget* other : window->findChildren<QWidget*>()) {
+                if (other == checks || qobject_cast<QGroupBox*>(other) || !other->isVisibleTo(window)) continue;
+                if (other->parentWidget() != checks->parentWidget() &&
+                    qobject_cast<QGroupBox*>(other->parentWidget()) == nullptr && other->parentWidget() != window)
+                    continue;
+                const QRect otherPlace(other->mapTo(window, QPoint(0, 0)), other->size());
+                QVERIFY2(!place.intersects(otherPlace), qPrintable(other->objectName()));
+            }
+        }
+    }
+
+    void checksFollowTheSheetAndWarnOnItsButton()
+    {
+        ui::Form2 form;
+        form.show();
+        for (auto [name, text] :
+             {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+        }
+        auto* checks = named<QPushButton>(&form, "校核");
+        named<QPushButton>(&form, "变位系数A")->click();
+        QCOMPARE(checks->text(), QStringLiteral("校核"));
+        QVERIFY(!form.checkWindow());                       // the warning needs no open window
+        box(&form, "Text7")->setText(QStringLiteral("8"));  // a pin far too large
+        named<QPushButton>(&form, "Command1")->click();
+        QCOMPARE(checks->text(), QStringLiteral("校核 !"));
+        QVERIFY(!form.checkWindow());
+
+        QTest::mouseClick(checks, Qt::LeftButton);
+        ui::CheckWindow* window = form.checkWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("测量校核"));
+        QTest::mouseClick(checks, Qt::LeftButton);
+        QCOMPARE(form.checkWindow(), window);  // one per sheet
+        auto rowOf = [&](const QString& name) {
+            for (int r = 0; r < window->table()->rowCount(); ++r) {
+                if (window->table()->item(r, 0)->text() == name) return r;
+            }
+            return -1;
+        };
+        const int pinRow = rowOf(QStringLiteral("量棒接触点直径 dc"));
+        QVERIFY(pinRow >= 0);
+        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("偏向齿顶"));
+        QVERIFY(
+            window->table()->item(pinRow, 3)->text().startsWith(QStringLiteral("量棒太大：换用直径约 3.45 的量棒")));
+
+        // A typed tip diameter replaces the assumed one at once.
+        const int tipRow = rowOf(QStringLiteral("齿顶圆直径 da"));
+        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("44.000"));
+        window->findChild<QLineEdit*>(QStringLiteral("tipDiameter"))->setText(QStringLiteral("45"));
+        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("45.000"));
+        QCOMPARE(window->table()->item(tipRow, 3)->text(), QStringLiteral("按输入"));
+        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("合格"));
+        QCOMPARE(checks->text(), QStringLiteral("校核"));
+
+        // The next run updates the open window.
+        box(&form, "Text7")->setText(QStringLiteral("3.456"));
+        named<QPushButton>(&form, "Command1")->click();
+        QCOMPARE(window->table()->item(pinRow, 1)->text(), QStringLiteral("40.012"));
+        QVERIFY(!window->grab().isNull());
+
+        ui::Form5 ring;
+        ring.show();
+        for (auto [name, text] :
+             {std::pair{"Text1", "60"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"}, std::pair{"Text4", "0.5"}}) {
+            box(&ring, name)->setText(QString::fromUtf8(text));
+        }
+        named<QPushButton>(&ring, "X")->click();
+        QCOMPARE(named<QPushButton>(&ring, "校核")->text(), QStringLiteral("校核"));
+        box(&ring, "Text12")->setText(QStringLiteral("0.5"));  // a pin too small to reach out of the space
+        named<QPushButton>(&ring, "Command1")->click();
+        QCOMPARE(named<QPushButton>(&ring, "校核")->text(), QStringLiteral("校核 !"));
     }
 
     void otherWindowsAsDesigned()
