@@ -185,7 +185,7 @@ BENCHMARK(Form5_KnownDimensionBetweenPins_Run);
 BENCHMARK(Form5_KnownDimensionBetweenPins_Bare);
 
 // Lines per second through the batch tool's reader, runs and writer, on a mix of both sheets.
-void Batch_Throughput(benchmark::State& state)
+void Batch_Throughput(benchmark::State& state, bool checks)
 {
     std::string input;
     for (int i = 0; i < 1000; ++i) {
@@ -203,13 +203,16 @@ void Batch_Throughput(benchmark::State& state)
     std::ostringstream errors;
     for (auto _ : state) {
         ::lseek(fileno(in), 0, SEEK_SET);
-        benchmark::DoNotOptimize(batch::run(fileno(in), out, errors));
+        benchmark::DoNotOptimize(
+            batch::run(fileno(in), out, errors, batch::Options{batch::defaultMaxLineBytes, checks}));
     }
     ::close(out);
     std::fclose(in);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(Batch_Throughput)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch_Throughput, plain, false)->Unit(benchmark::kMillisecond);
+// The same lines with --checks: what the measurement checks add to a line.
+BENCHMARK_CAPTURE(Batch_Throughput, checks, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -599,14 +599,32 @@ Refused lines:
   A line that cannot be taken is answered {"error": "line N: what is wrong"} and the next line
   is taken as usual. Refused are: a line that is not one JSON object (a line ends at a line
   feed; a carriage return before it is dropped); invalid UTF-8; a NUL byte anywhere; a number beyond the range
-  of a double anywhere in the line; a key other than "sheet", "boxes" and "clicks"; a key that
+  of a double anywhere in the line; a key other than "sheet", "boxes", "clicks", "tip_diameter" and
+  "root_diameter"; a key that
   an object carries twice; an unknown sheet, box or button (the help and 校核 buttons have no
   batch meaning); a box text that is not a string; "boxes" that is not an object or "clicks"
   that is not an array of button names; a line longer than the limit below (refused without
   being read into memory); a line for which there is not enough memory. An error message
   quotes at most a short excerpt of what it names.
 
+Measurement checks (--checks):
+  Every answer also carries "checks": whether the measurement can be taken, computed from the
+  sheet's boxes as the clicks left them, in full double precision with the true pi. Numbers are
+  JSON numbers (shortest exact), null where a box they need is empty or unreadable; verdicts are
+  "ok", "tip_side", "root_side", "undercut", "thin", "pointed", "not_beyond_tip" or "unknown".
+  A request may carry "tip_diameter" and "root_diameter" (texts, read as typed into a box) to
+  replace the standard proportions d + 2m(1 + x) and d - 2m(1.25 - x) (inside: d - 2m(1 - x) and
+  d + 2m(1.25 + x)); tip_assumed and root_assumed tell which were used.
+  Form2: reference_diameter base_diameter tip_diameter root_diameter tip_assumed root_assumed
+         span_contact_diameter span_contact min_face_width pin_centre_diameter
+         pin_contact_diameter pin_contact pin_protrusion pin_protrudes ideal_pin_diameter
+         undercut_limit_x undercut tip_thickness tip
+  Form5: reference_diameter base_diameter tip_diameter root_diameter tip_assumed root_assumed
+         pin_centre_diameter pin_contact_diameter pin_contact pin_protrusion pin_protrudes
+         ideal_pin_diameter
+
 Options:
+  --checks             add the measurement checks to every answer
   --max-line-bytes N   the longest line taken, in bytes (default 67108864, 64 MiB)
   --help, -h           this text
 

@@ -129,7 +129,7 @@ CheckWindow::CheckWindow()
 {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("测量校核"));
-    resize(620, 640);
+    resize(640, 720);
 
     view_ = new MeasurementView;
     table_ = new QTableWidget(0, 4);
@@ -140,6 +140,7 @@ CheckWindow::CheckWindow()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
     tip_ = new QLineEdit;
     tip_->setObjectName(QStringLiteral("tipDiameter"));
