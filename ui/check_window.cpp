@@ -93,36 +93,44 @@ void MeasurementView::setDrawing(const drawing::MeasurementDrawing& drawing, boo
     update();
 }
 
-void MeasurementView::paintEvent(QPaintEvent*)
+void paintMeasurementPanels(QPainter& painter, const QRectF& area, const drawing::MeasurementDrawing& drawing,
+                            bool pinWarns, bool spanWarns)
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (!drawing_.drawable) {
+    if (!drawing.drawable) {
         painter.setPen(Qt::darkGray);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("齿轮数据不全，无法绘图"));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("齿轮数据不全，无法绘图"));
         return;
     }
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    const int half = width() / 2;
-    const QRectF panels[] = {QRectF(0, 0, half, height()), QRectF(half, 0, width() - half, height())};
-    const double radii[] = {drawing_.extent, drawing_.focusRadius};
-    const QPointF centres[] = {QPointF(0, 0), qt(drawing_.focus)};
+    const double half = area.width() / 2;
+    const QRectF panels[] = {QRectF(area.left(), area.top(), half, area.height()),
+                             QRectF(area.left() + half, area.top(), area.width() - half, area.height())};
+    const double radii[] = {drawing.extent, drawing.focusRadius};
+    const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
     const QString captions[] = {QStringLiteral("全齿轮"), QStringLiteral("量棒处放大")};
+    const double margin = painter.fontMetrics().height() + 4;
     for (int i = 0; i < 2; ++i) {
-        const QRectF area = panels[i].adjusted(6, 18, -6, -6);
-        const double scale = std::min(area.width(), area.height()) / (2 * radii[i]);
+        const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
+        const double scale = std::min(inner.width(), inner.height()) / (2 * radii[i]);
         painter.save();
         painter.setClipRect(panels[i]);
-        painter.translate(area.center());
+        painter.translate(inner.center());
         painter.scale(scale, scale);
         painter.translate(-centres[i]);
-        paintMeasurement(painter, drawing_, pinWarns_, spanWarns_, scale);
+        paintMeasurement(painter, drawing, pinWarns, spanWarns, scale);
         painter.restore();
         painter.setPen(Qt::black);
         painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, captions[i]);
     }
     painter.setPen(QColor(200, 200, 200));
-    painter.drawLine(half, 0, half, height());
+    painter.drawLine(QPointF(area.left() + half, area.top()), QPointF(area.left() + half, area.bottom()));
+}
+
+void MeasurementView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintMeasurementPanels(painter, rect(), drawing_, pinWarns_, spanWarns_);
 }
 
 CheckWindow::CheckWindow()
@@ -167,9 +175,24 @@ CheckWindow::CheckWindow()
     connect(root_, &QLineEdit::textChanged, this, &CheckWindow::typedDiametersChanged);
 }
 
+bool CheckContent::pinWarns() const
+{
+    for (const CheckRow& row : rows) {
+        if (row.warns && row.name.contains(QStringLiteral("量棒"))) return true;
+    }
+    return false;
+}
+
+bool CheckContent::spanWarns() const
+{
+    for (const CheckRow& row : rows) {
+        if (row.warns && row.name.contains(QStringLiteral("公法线"))) return true;
+    }
+    return false;
+}
+
 void CheckWindow::setContent(const CheckContent& content)
 {
-    bool pinWarns = false, spanWarns = false;
     table_->setRowCount(static_cast<int>(content.rows.size()));
     for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
         const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
@@ -179,11 +202,9 @@ void CheckWindow::setContent(const CheckContent& content)
             if (row.warns) item->setForeground(badColour);
             table_->setItem(i, column, item);
         }
-        if (row.warns && row.name.contains(QStringLiteral("量棒"))) pinWarns = true;
-        if (row.warns && row.name.contains(QStringLiteral("公法线"))) spanWarns = true;
     }
     table_->resizeColumnsToContents();
-    view_->setDrawing(content.drawing, pinWarns, spanWarns);
+    view_->setDrawing(content.drawing, content.pinWarns(), content.spanWarns());
 }
 
 QString CheckWindow::typedTip() const { return tip_->text(); }

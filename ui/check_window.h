@@ -12,6 +12,8 @@
 #endif
 
 class QLineEdit;
+class QPainter;
+class QRectF;
 class QTableWidget;
 
 namespace gear::ui {
@@ -26,7 +28,13 @@ struct CheckContent {
     drawing::MeasurementDrawing drawing;
     std::vector<CheckRow> rows;
     bool warns = false;
+    bool pinWarns() const;   // draw the pins as bad
+    bool spanWarns() const;  // draw the anvils as bad
 };
+
+// The drawing's two panels in `area`: the whole gear, and the first pin's space close up.
+void paintMeasurementPanels(QPainter& painter, const QRectF& area, const drawing::MeasurementDrawing& drawing,
+                            bool pinWarns, bool spanWarns);
 
 // The drawing: the whole gear to the left, the first pin's space close up to the right.
 class MeasurementView : public QWidget {

@@ -234,7 +234,8 @@ void SheetWindow::printRecord(QPrinter& printer) const
 {
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    const QRect page = painter.viewport();
+    // The printable part of the page, in the painter's coordinates.
+    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     const double unit = page.width() / 180.0;  // the page is about 180 mm wide inside its margins
     auto font = [&](double size, bool bold = false) {
         QFont f = songFont(size, bold);
@@ -290,6 +291,30 @@ void SheetWindow::printRecord(QPrinter& printer) const
                                  limit(row.nominal, row.upper),
                                  limit(row.nominal, row.lower)};
         for (int i = 0; i < 6; ++i) textAt(columns[i], cells[i]);
+    }
+
+    // The measurement checks with their drawing, where the sheet has them.
+    if (checksOf_) {
+        const CheckContent content = checkContent();
+        line(font(11, true), 2.0);
+        textAt(0, QStringLiteral("测量校核"));
+        for (const CheckRow& row : content.rows) {
+            line(font(9), 1.25);
+            painter.setPen(row.warns ? QColor(200, 30, 30) : QColor(Qt::black));
+            textAt(4, row.name);
+            textAt(60, row.value);
+            textAt(85, row.verdict);
+            textAt(105, QFontMetrics(painter.font(), &printer)
+                            .elidedText(row.advice, Qt::ElideRight, page.width() - static_cast<int>(105 * unit)));
+        }
+        painter.setPen(Qt::black);
+        const int top = y + static_cast<int>(4 * unit);
+        const QRectF area(0, top, page.width(),
+                          std::max(0, std::min(page.bottom() - top, static_cast<int>(90 * unit))));
+        if (area.height() > 20 * unit) {
+            painter.setFont(font(9));
+            paintMeasurementPanels(painter, area, content.drawing, content.pinWarns(), content.spanWarns());
+        }
     }
     painter.end();
 }

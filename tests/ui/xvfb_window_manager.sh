@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # gearcalc under a real window manager (openbox in Xvfb), driven by real input events: a failing
 # run brings the error box in front even when it was covered; Enter calculates; angles in degrees
-# and minutes become decimal degrees; the sheet copies as a table. SHOTS=DIR keeps screenshots.
+# and minutes become decimal degrees; the sheet copies as a table; 校核 opens its check window.
+# SHOTS=DIR keeps screenshots.
 # usage: xvfb_window_manager.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -86,6 +87,22 @@ printf '%s\n' "$table" | grep -qP '^齿数\t20$' || fail "copied table: $table"
 printf '%s\n' "$table" | grep -qP "^公法线\t$got_w$" || fail "copied table lacks W: $table"
 xclip -o -selection clipboard -t text/html | grep -q '<td>齿数</td><td>20</td>' || fail "no HTML table"
 ok "the sheet copied as label and text columns, and as HTML"
+
+# 校核 opens the check window, one per sheet, in front; a pin far too large shows in it.
+click "$sheet" Form2 校核
+checks=$(window '测量校核')
+wait_on_top "$checks" || fail "the check window is not in front"
+shot checks-good
+xdotool windowmove "$checks" 660 40
+sleep 0.3
+type_into "$sheet" Form2 Text7 8
+xdotool key Return
+sleep 0.3
+shot checks-bad
+click "$sheet" Form2 校核
+wait_on_top "$checks" || fail "校核 did not bring its window back in front"
+[ "$(xdotool search --name '^测量校核$' | wc -l)" -eq 1 ] || fail "more than one check window"
+ok "校核 opens one check window, in front"
 
 kill -0 "$app_pid" || fail "gearcalc ended"
 echo "$passed passed, 0 failed"
