@@ -32,19 +32,23 @@ struct GearReading {
     Value pinDiameter, overPins, span, baseTangent;
 };
 
-struct ExternalChecks {
+// What both sheets check: the circles, and the pins or balls of the dimension over or between them.
+struct SheetChecks {
     GearReading gear;
-    Value transversePressureAngle, baseHelixAngle;  // radians
     Value referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
     bool tipAssumed = true, rootAssumed = true;
-    Value spanContactDiameter;
-    Verdict spanContact = Verdict::Unknown;
-    Value minFaceWidth;
     Value pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
     Value pinProtrusion;
     Verdict pinProtrudes = Verdict::Unknown;
     Value idealPinDiameter;
+};
+
+struct ExternalChecks : SheetChecks {
+    Value transversePressureAngle, baseHelixAngle;  // radians
+    Value spanContactDiameter;
+    Verdict spanContact = Verdict::Unknown;
+    Value minFaceWidth;
     Value undercutLimitX;
     Verdict undercut = Verdict::Unknown;
     Value tipThickness;
@@ -53,16 +57,7 @@ struct ExternalChecks {
     bool warns() const;
 };
 
-struct InternalChecks {
-    GearReading gear;
-    Value referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
-    bool tipAssumed = true, rootAssumed = true;
-    Value pinCentreDiameter, pinContactDiameter;
-    Verdict pinContact = Verdict::Unknown;
-    Value pinProtrusion;
-    Verdict pinProtrudes = Verdict::Unknown;
-    Value idealPinDiameter;
-
+struct InternalChecks : SheetChecks {
     bool warns() const;
 };
 

@@ -166,25 +166,36 @@ private:
     bool first_ = true;
 };
 
-void appendChecks(std::string& out, const BoxModel<Form2Box>& boxes, const TypedTexts& typed)
+// The fields both sheets have, in the order the answer lists them: the circles, then the pins.
+void appendCircles(ChecksObject& o, const checks::SheetChecks& c)
 {
-    const checks::ExternalChecks c = checks::externalChecks(boxes, {typed.tip, typed.root});
-    ChecksObject o(out);
     o.number("reference_diameter", c.referenceDiameter);
     o.number("base_diameter", c.baseDiameter);
     o.number("tip_diameter", c.tipDiameter);
     o.number("root_diameter", c.rootDiameter);
     o.flag("tip_assumed", c.tipAssumed);
     o.flag("root_assumed", c.rootAssumed);
-    o.number("span_contact_diameter", c.spanContactDiameter);
-    o.verdict("span_contact", c.spanContact);
-    o.number("min_face_width", c.minFaceWidth);
+}
+
+void appendPins(ChecksObject& o, const checks::SheetChecks& c)
+{
     o.number("pin_centre_diameter", c.pinCentreDiameter);
     o.number("pin_contact_diameter", c.pinContactDiameter);
     o.verdict("pin_contact", c.pinContact);
     o.number("pin_protrusion", c.pinProtrusion);
     o.verdict("pin_protrudes", c.pinProtrudes);
     o.number("ideal_pin_diameter", c.idealPinDiameter);
+}
+
+void appendChecks(std::string& out, const BoxModel<Form2Box>& boxes, const TypedTexts& typed)
+{
+    const checks::ExternalChecks c = checks::externalChecks(boxes, {typed.tip, typed.root});
+    ChecksObject o(out);
+    appendCircles(o, c);
+    o.number("span_contact_diameter", c.spanContactDiameter);
+    o.verdict("span_contact", c.spanContact);
+    o.number("min_face_width", c.minFaceWidth);
+    appendPins(o, c);
     o.number("undercut_limit_x", c.undercutLimitX);
     o.verdict("undercut", c.undercut);
     o.number("tip_thickness", c.tipThickness);
@@ -195,18 +206,8 @@ void appendChecks(std::string& out, const BoxModel<Form5Box>& boxes, const Typed
 {
     const checks::InternalChecks c = checks::internalChecks(boxes, {typed.tip, typed.root});
     ChecksObject o(out);
-    o.number("reference_diameter", c.referenceDiameter);
-    o.number("base_diameter", c.baseDiameter);
-    o.number("tip_diameter", c.tipDiameter);
-    o.number("root_diameter", c.rootDiameter);
-    o.flag("tip_assumed", c.tipAssumed);
-    o.flag("root_assumed", c.rootAssumed);
-    o.number("pin_centre_diameter", c.pinCentreDiameter);
-    o.number("pin_contact_diameter", c.pinContactDiameter);
-    o.verdict("pin_contact", c.pinContact);
-    o.number("pin_protrusion", c.pinProtrusion);
-    o.verdict("pin_protrudes", c.pinProtrudes);
-    o.number("ideal_pin_diameter", c.idealPinDiameter);
+    appendCircles(o, c);
+    appendPins(o, c);
 }
 
 template <class Box>
