@@ -1,5 +1,6 @@
 // Every run of both sheets over arbitrary box texts: nothing crashes, hangs or reads out of bounds,
-// and the same texts always give the same outputs.
+// and the same texts always give the same outputs; then the measurement checks and their drawing
+// of what the runs left, with the first box's text as a typed tip diameter.
 //
 // Input: a first byte that picks the sheet and up to three clicks, then the box texts in the sheet's
 // order, separated by line feeds (a text may still hold blanks and tabs).
@@ -8,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/measurement_checks.h"
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
+#include "pictures/measurement_drawing.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ std::vector<gear::RunFunction<Box>> sheetRuns()
         if (button.kind == gear::ButtonKind::Run) runs.push_back(button.run);
     }
     return runs;
+}
+
+void checkAndDraw(const gear::BoxModel<gear::Form2Box>& boxes)
+{
+    const auto checks = gear::checks::externalChecks(boxes, {boxes.text(gear::Form2Box::齿数), ""});
+    const auto drawing = gear::drawing::externalDrawing(checks);
+    if (drawing.drawable && drawing.outline.empty()) std::abort();
+}
+
+void checkAndDraw(const gear::BoxModel<gear::Form5Box>& boxes)
+{
+    const auto checks = gear::checks::internalChecks(boxes, {"", boxes.text(gear::Form5Box::Text1)});
+    const auto drawing = gear::drawing::internalDrawing(checks);
+    if (drawing.drawable && drawing.outline.empty()) std::abort();
 }
 
 template <class Box>
@@ -47,6 +64,7 @@ void fuzzSheet(unsigned selector, std::string_view texts)
             if (first.text(static_cast<Box>(i)) != second.text(static_cast<Box>(i))) std::abort();
         }
     }
+    checkAndDraw(first);
 }
 
 }  // namespace

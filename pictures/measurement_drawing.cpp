@@ -55,11 +55,19 @@ void addProfile(std::vector<Point>& out, const HalfAngle& half, double centre, d
 // The arc at radius r from angle a to angle b, exclusive of its ends.
 void addArc(std::vector<Point>& out, double r, double a, double b)
 {
-    const int steps = std::max(2, static_cast<int>(std::fabs(b - a) / 0.02));
+    // About one point each 0.02 rad; an arc of a tooth or space is never longer than a pitch.
+    const double span = std::fabs(b - a);
+    const int steps = std::isfinite(span) ? std::clamp(static_cast<int>(span / 0.02), 2, 320) : 2;
     for (int k = 1; k < steps; ++k) out.push_back(polar(r, a + (b - a) * k / steps));
 }
 
 bool odd(double z) { return std::floor(z / 2) != z / 2; }
+
+// A tooth or space that a gear can have: a base circle, and at most a whole pitch at its base.
+bool sensible(const HalfAngle& half, double z)
+{
+    return half.baseRadius > 0 && std::isfinite(half.atBase) && half.atBase > 0 && half.atBase < 2 * pi / z;
+}
 
 // The two pins: the first in the space at angle 0, the second in the space facing it most nearly.
 double secondPinAngle(double z) { return odd(z) ? pi - pi / z : pi; }
@@ -81,6 +89,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     const double beta = *g.helixAngle * pi / 180, alphaT = *c.transversePressureAngle, betaB = *c.baseHelixAngle;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const HalfAngle tooth{*g.thickness / std::cos(beta) / d + involute(alphaT), db / 2};
+    if (!sensible(tooth, z)) return drawing;
     drawing.drawable = true;
     drawing.referenceRadius = d / 2;
     drawing.baseRadius = db / 2;
@@ -160,6 +169,7 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     // Inside, the space has the shape of an external tooth.
     const HalfAngle space{*g.thickness / d + involute(alpha), db / 2};
+    if (!sensible(space, z)) return drawing;
     drawing.drawable = true;
     drawing.internal = true;
     drawing.referenceRadius = d / 2;
