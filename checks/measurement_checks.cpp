@@ -46,8 +46,31 @@ Value number(const TextBoxes<Box>& sheet, Box box)
     return readNumber(sheet.text(box));
 }
 
-// Whether an odd number of teeth puts the two pins in spaces that do not face each other.
-bool oddTeeth(double z) { return !(std::floor(z / 2) == z / 2); }
+// An odd number of teeth puts the two pins in spaces that do not face each other: the pin-centre
+// circle is the distance of the pins' centres over cos(90°/z).
+double pinCentreCircle(double z, double centreDistance)
+{
+    return isEven(z) ? centreDistance : centreDistance / std::cos(pi / (2 * z));
+}
+
+// The tip or root diameter as typed, or else the standard proportion (unknown without a shift).
+void diameter(std::string_view typed, Value standard, Value& out, bool& assumed)
+{
+    if (const Value given = readNumber(typed)) {
+        out = given;
+        assumed = false;
+    } else {
+        out = standard;
+    }
+}
+
+bool anyWarns(std::initializer_list<Verdict> verdicts)
+{
+    for (Verdict v : verdicts) {
+        if (warns(v)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -96,21 +119,9 @@ Value readNumber(std::string_view text)
     }
 }
 
-bool ExternalChecks::warns() const
-{
-    for (Verdict v : {spanContact, pinContact, pinProtrudes, undercut, tip}) {
-        if (v != Verdict::Ok && v != Verdict::Unknown) return true;
-    }
-    return false;
-}
+bool ExternalChecks::warns() const { return anyWarns({spanContact, pinContact, pinProtrudes, undercut, tip}); }
 
-bool InternalChecks::warns() const
-{
-    for (Verdict v : {pinContact, pinProtrudes}) {
-        if (v != Verdict::Ok && v != Verdict::Unknown) return true;
-    }
-    return false;
-}
+bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes}); }
 
 ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters typed)
 {
@@ -141,18 +152,8 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters t
     if (!c.referenceDiameter || !c.baseDiameter) return c;
 
     // Tip and root: as typed, or the standard proportions for the shift.
-    if (const Value tip = readNumber(typed.tip)) {
-        c.tipDiameter = tip;
-        c.tipAssumed = false;
-    } else if (g.shift) {
-        c.tipDiameter = d + 2 * m * (1 + *g.shift);
-    }
-    if (const Value root = readNumber(typed.root)) {
-        c.rootDiameter = root;
-        c.rootAssumed = false;
-    } else if (g.shift) {
-        c.rootDiameter = d - 2 * m * (1.25 - *g.shift);
-    }
+    diameter(typed.tip, g.shift ? Value(d + 2 * m * (1 + *g.shift)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.root, g.shift ? Value(d - 2 * m * (1.25 - *g.shift)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
     const Value& df = c.rootDiameter;
     const double lowest = df ? std::max(db, *df) : db;
@@ -168,7 +169,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters t
     // Pins or balls: the pin-centre circle from M, then where a pin of that diameter touches.
     if (known({g.pinDiameter, g.overPins})) {
         const double dp = *g.pinDiameter;
-        const double centre = oddTeeth(z) ? (*g.overPins - dp) / std::cos(pi / (2 * z)) : *g.overPins - dp;
+        const double centre = pinCentreCircle(z, *g.overPins - dp);
         c.pinCentreDiameter = finite(centre);
         if (const Value alphaM = arcCosine(db / centre)) {
             const double tanContact = std::tan(*alphaM) - dp / (db * std::cos(betaB));
@@ -235,24 +236,14 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedDiameters t
     if (!c.referenceDiameter || !c.baseDiameter) return c;
 
     // The tip circle lies inside, the root circle outside.
-    if (const Value tip = readNumber(typed.tip)) {
-        c.tipDiameter = tip;
-        c.tipAssumed = false;
-    } else if (g.shift) {
-        c.tipDiameter = d - 2 * m * (1 - *g.shift);
-    }
-    if (const Value root = readNumber(typed.root)) {
-        c.rootDiameter = root;
-        c.rootAssumed = false;
-    } else if (g.shift) {
-        c.rootDiameter = d + 2 * m * (1.25 + *g.shift);
-    }
+    diameter(typed.tip, g.shift ? Value(d - 2 * m * (1 - *g.shift)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.root, g.shift ? Value(d + 2 * m * (1.25 + *g.shift)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
     const Value& df = c.rootDiameter;
 
     if (known({g.pinDiameter, g.overPins})) {
         const double dp = *g.pinDiameter;
-        const double centre = oddTeeth(z) ? (*g.overPins + dp) / std::cos(pi / (2 * z)) : *g.overPins + dp;
+        const double centre = pinCentreCircle(z, *g.overPins + dp);
         c.pinCentreDiameter = finite(centre);
         if (const Value alphaM = arcCosine(db / centre)) {
             c.pinContactDiameter = db / std::cos(std::atan(std::tan(*alphaM) + dp / db));

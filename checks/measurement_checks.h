@@ -18,6 +18,9 @@ enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTi
 // "ok", "tip_side", ... as the batch tool writes them.
 std::string_view verdictName(Verdict verdict);
 
+// Whether the verdict says the measurement or the gear needs a change: anything but ok or unknown.
+constexpr bool warns(Verdict verdict) { return verdict != Verdict::Ok && verdict != Verdict::Unknown; }
+
 using Value = std::optional<double>;
 
 // Tip and root diameters that the user typed (texts, read by the text-to-number rule); an empty or

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
+
+#include "kernel/number_text.h"
 
 namespace gear::drawing {
 namespace {
@@ -61,16 +62,33 @@ void addArc(std::vector<Point>& out, double r, double a, double b)
     for (int k = 1; k < steps; ++k) out.push_back(polar(r, a + (b - a) * k / steps));
 }
 
-bool odd(double z) { return std::floor(z / 2) != z / 2; }
-
 // A tooth or space that a gear can have: a base circle, and at most a whole pitch at its base.
 bool sensible(const HalfAngle& half, double z)
 {
     return half.baseRadius > 0 && std::isfinite(half.atBase) && half.atBase > 0 && half.atBase < 2 * pi / z;
 }
 
-// The two pins: the first in the space at angle 0, the second in the space facing it most nearly.
-double secondPinAngle(double z) { return odd(z) ? pi - pi / z : pi; }
+// The two pins, the first in the space at angle 0, the second in the space facing it most nearly,
+// with their contact points `contactOffset` either side of their space's centre line, and the
+// dimension through both centres: over their outer sides (`over`) or between their inner ones.
+void addPins(MeasurementDrawing& drawing, double z, double centreRadius, double drawnRadius, double pinRadius,
+             checks::Value contactRadius, double contactOffset, bool over)
+{
+    const double angles[] = {0, isEven(z) ? pi : pi - pi / z};
+    for (double a : angles) drawing.pins.push_back({polar(centreRadius, a), drawnRadius});
+    if (contactRadius) {
+        for (double a : angles) {
+            drawing.contacts.push_back(polar(*contactRadius, a - contactOffset));
+            drawing.contacts.push_back(polar(*contactRadius, a + contactOffset));
+        }
+    }
+    const Point p1 = drawing.pins[0].centre, p2 = drawing.pins[1].centre;
+    const double length = std::hypot(p1.x - p2.x, p1.y - p2.y);
+    const Point along{(p1.x - p2.x) / length, (p1.y - p2.y) / length};
+    const double reach = over ? pinRadius : -pinRadius;
+    drawing.dimensions.push_back({plus(p1, along, reach), plus(p2, along, -reach)});
+    drawing.focus = p1;
+}
 
 }  // namespace
 
@@ -111,22 +129,10 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         const double ballRadius = *g.pinDiameter / 2;
         // A ball's section across the base helix, seen in the transverse plane.
         const double sectionRadius = ballRadius / std::cos(betaB);
-        const double angles[] = {0, secondPinAngle(z)};
-        for (double a : angles) drawing.pins.push_back({polar(centreRadius, a), sectionRadius});
-        if (c.pinContactDiameter) {
-            const double rc = *c.pinContactDiameter / 2;
-            for (double a : angles) {
-                const double fromSpaceCentre = pitch / 2 - tooth(rc);
-                drawing.contacts.push_back(polar(rc, a - fromSpaceCentre));
-                drawing.contacts.push_back(polar(rc, a + fromSpaceCentre));
-            }
-        }
-        // M runs through both centres, over the balls.
-        const Point p1 = drawing.pins[0].centre, p2 = drawing.pins[1].centre;
-        const double length = std::hypot(p1.x - p2.x, p1.y - p2.y);
-        const Point along{(p1.x - p2.x) / length, (p1.y - p2.y) / length};
-        drawing.dimensions.push_back({plus(p1, along, ballRadius), plus(p2, along, -ballRadius)});
-        drawing.focus = p1;
+        // The contact lies on the neighbouring teeth's flanks, half a pitch less the tooth's half
+        // angle from the space's centre line; M runs over the balls.
+        const checks::Value rc = c.pinContactDiameter ? checks::Value(*c.pinContactDiameter / 2) : std::nullopt;
+        addPins(drawing, z, centreRadius, sectionRadius, ballRadius, rc, rc ? pitch / 2 - tooth(*rc) : 0, true);
         drawing.extent = std::max(drawing.extent, centreRadius + sectionRadius);
     } else {
         drawing.focus = polar(d / 2, 0);
@@ -148,7 +154,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         }
         drawing.dimensions.push_back(
             {plus(first, outward, -(ra - db / 2) - m), plus(second, outward, -(ra - db / 2) - m)});
-        drawing.extent = std::max(drawing.extent, std::hypot(db / 2 + ra - db / 2 + 2 * m, halfSpan));
+        drawing.extent = std::max(drawing.extent, std::hypot(ra + 2 * m, halfSpan));
     }
     drawing.extent += m;
     return drawing;
@@ -190,21 +196,9 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
 
     if (c.pinCentreDiameter && g.pinDiameter && *c.pinCentreDiameter > 0) {
         const double centreRadius = *c.pinCentreDiameter / 2, pinRadius = *g.pinDiameter / 2;
-        const double angles[] = {0, secondPinAngle(z)};
-        for (double a : angles) drawing.pins.push_back({polar(centreRadius, a), pinRadius});
-        if (c.pinContactDiameter) {
-            const double rc = *c.pinContactDiameter / 2;
-            for (double a : angles) {
-                drawing.contacts.push_back(polar(rc, a - space(rc)));
-                drawing.contacts.push_back(polar(rc, a + space(rc)));
-            }
-        }
-        // M runs between the pins, through both centres, from their inner sides.
-        const Point p1 = drawing.pins[0].centre, p2 = drawing.pins[1].centre;
-        const double length = std::hypot(p1.x - p2.x, p1.y - p2.y);
-        const Point along{(p1.x - p2.x) / length, (p1.y - p2.y) / length};
-        drawing.dimensions.push_back({plus(p1, along, -pinRadius), plus(p2, along, pinRadius)});
-        drawing.focus = p1;
+        // The contact lies on the space's own flanks; M runs between the pins.
+        const checks::Value rc = c.pinContactDiameter ? checks::Value(*c.pinContactDiameter / 2) : std::nullopt;
+        addPins(drawing, z, centreRadius, pinRadius, pinRadius, rc, rc ? space(*rc) : 0, false);
     }
     return drawing;
 }

@@ -96,18 +96,30 @@ struct ExternalGear {
     double z, m, alpha, beta, x, pinFactor;  // pin diameter = pinFactor · m
 };
 
+// The transverse section of such a gear, with no profile shift error: the thickness of E7.
+struct ExternalSection {
+    double beta, at, d, db, bb, s;
+    explicit ExternalSection(const ExternalGear& g)
+        : beta(radians(g.beta)),
+          at(std::atan(std::tan(radians(g.alpha)) / std::cos(beta))),
+          d(g.z * g.m / std::cos(beta)),
+          db(d * std::cos(at)),
+          bb(std::atan(std::tan(beta) * std::cos(at))),
+          s(g.m * (pi / 2 + 2 * g.x * std::tan(radians(g.alpha))))  // normal arc thickness
+    {
+    }
+    // Half the tooth's angle at the base circle.
+    double halfAngleAtBase() const { return s / std::cos(beta) / d + involute(at); }
+};
+
 class ExternalConstruction : public testing::TestWithParam<ExternalGear> {};
 
 TEST_P(ExternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
 {
     const ExternalGear& g = GetParam();
-    const double beta = radians(g.beta);
-    const double at = std::atan(std::tan(radians(g.alpha)) / std::cos(beta));
-    const double d = g.z * g.m / std::cos(beta), db = d * std::cos(at);
-    const double bb = std::atan(std::tan(beta) * std::cos(at));
-    const double s = g.m * (pi / 2 + 2 * g.x * std::tan(radians(g.alpha)));  // normal arc thickness
-    const double st = s / std::cos(beta);
-    const Flank flank{db / 2, st / d + involute(at)};
+    const ExternalSection section(g);
+    const double d = section.d, db = section.db, bb = section.bb, s = section.s;
+    const Flank flank{db / 2, section.halfAngleAtBase()};
     const double space = pi / g.z;  // the space centre line, half a pitch from the tooth's
     const double dp = g.pinFactor * g.m;
     const double rp = dp / (2 * std::cos(bb));  // a ball's section in the transverse plane
@@ -148,12 +160,9 @@ TEST_P(ExternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
 TEST_P(ExternalConstruction, SpanAnvilsTouchWhereTheBaseTangentMeetsTheFlanks)
 {
     const ExternalGear& g = GetParam();
-    const double beta = radians(g.beta);
-    const double at = std::atan(std::tan(radians(g.alpha)) / std::cos(beta));
-    const double d = g.z * g.m / std::cos(beta), db = d * std::cos(at);
-    const double bb = std::atan(std::tan(beta) * std::cos(at));
-    const double s = g.m * (pi / 2 + 2 * g.x * std::tan(radians(g.alpha)));
-    const double rb = db / 2, halfAngle = s / std::cos(beta) / d + involute(at);
+    const ExternalSection section(g);
+    const double d = section.d, db = section.db, bb = section.bb, s = section.s;
+    const double rb = db / 2, halfAngle = section.halfAngleAtBase();
     const int k = 3;
     // The base tangent y = rb, touching the base circle at angle π/2, across the k teeth centred at
     // π/2 ± (k−1)·π/z. The anvils touch the outer flanks of the outermost teeth; the one of the

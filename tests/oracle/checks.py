@@ -43,6 +43,17 @@ def inv(a):
     return tan(a) - a
 
 
+def diameter(out, which, typed, x, standard):
+    """The tip or root diameter as typed, or the standard proportion for the shift x."""
+    value = read(typed)
+    if value is not None:
+        out[which + "_assumed"] = False
+    elif x is not None:
+        value = standard()
+    out[which + "_diameter"] = value
+    return value
+
+
 def verdict_between(value, low, high):
     if value is None or low is None or high is None:
         return "unknown"
@@ -75,16 +86,8 @@ def external(boxes, tip_text="", root_text=""):
     out["reference_diameter"], out["base_diameter"] = d, db
     if not (math.isfinite(d) and math.isfinite(db)):
         return finished(out)
-    da, df = read(tip_text), read(root_text)
-    if da is not None:
-        out["tip_assumed"] = False
-    elif x is not None:
-        da = d + 2 * m * (1 + x)
-    if df is not None:
-        out["root_assumed"] = False
-    elif x is not None:
-        df = d - 2 * m * (1.25 - x)
-    out["tip_diameter"], out["root_diameter"] = da, df
+    da = diameter(out, "tip", tip_text, x, lambda: d + 2 * m * (1 + x))
+    df = diameter(out, "root", root_text, x, lambda: d - 2 * m * (1.25 - x))
     low = max(db, df) if df is not None else db
     if W is not None:
         wt = W / cos(bb)
@@ -141,16 +144,8 @@ def internal(boxes, tip_text="", root_text=""):
     out["reference_diameter"], out["base_diameter"] = d, db
     if not (math.isfinite(d) and math.isfinite(db)):
         return finished(out)
-    da, df = read(tip_text), read(root_text)
-    if da is not None:
-        out["tip_assumed"] = False
-    elif x is not None:
-        da = d - 2 * m * (1 - x)
-    if df is not None:
-        out["root_assumed"] = False
-    elif x is not None:
-        df = d + 2 * m * (1.25 + x)
-    out["tip_diameter"], out["root_diameter"] = da, df
+    da = diameter(out, "tip", tip_text, x, lambda: d - 2 * m * (1 - x))
+    df = diameter(out, "root", root_text, x, lambda: d + 2 * m * (1.25 + x))
     if dp is not None and M is not None:
         odd = math.floor(z / 2) != z / 2
         D = (M + dp) / cos(math.radians(90 / z)) if odd else M + dp
