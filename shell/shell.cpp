@@ -3,17 +3,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "ui/controls.h"
+
 namespace gear::shell {
 namespace {
-
-// Shown, not minimised, on top and active: a window asked for must be seen.
-void bringToFront(QWidget* window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // A sheet lives until its window is closed; the next one opened has the designed defaults.
 template <class Sheet>
@@ -49,13 +42,13 @@ void Shell::showExternalSheet()
         externalSheet_ = newSheet<ui::Form2>(this);
         connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
     }
-    bringToFront(externalSheet_);
+    ui::bringToFront(externalSheet_);
 }
 
 void Shell::showInternalSheet()
 {
     if (!internalSheet_) internalSheet_ = newSheet<ui::Form5>(this);
-    bringToFront(internalSheet_);
+    ui::bringToFront(internalSheet_);
 }
 
 void Shell::showNotice()
@@ -64,7 +57,7 @@ void Shell::showNotice()
         notice_ = new ui::Form4;
         notice_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    bringToFront(notice_);
+    ui::bringToFront(notice_);
 }
 
 void Shell::showErrorBox()
@@ -76,7 +69,7 @@ void Shell::showErrorBox()
     }
     // Also when it is already shown: another window, the sheet just clicked or one that the window
     // system placed over it, may cover it, and a failed run must never go unseen.
-    bringToFront(errorBox_);
+    ui::bringToFront(errorBox_);
 }
 
 void Shell::quitIfNothingIsShown()

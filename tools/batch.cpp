@@ -8,15 +8,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <functional>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +33,10 @@ using nlohmann::ordered_json;
 struct Refusal {
     std::string what;
 };
+
+// The buttons a request may click: the runs, and the option buttons, which change no box text.
+// The help and 校核 buttons only show windows.
+constexpr bool clickable(ButtonKind kind) { return kind == ButtonKind::Run || kind == ButtonKind::Option; }
 
 // At most `limit` bytes of `text` for a message, as valid UTF-8: a byte that does not begin a whole
 // UTF-8 sequence is shown as \xHH, and a cut text ends in "...".
@@ -231,7 +234,7 @@ std::string answerSheet(const json& line, bool withChecks)
             if (!click.is_string()) throw Refusal{"a click is not a button name"};
             const auto& name = click.template get_ref<const std::string&>();
             const ButtonSpec<Box>* found = buttonNamed<Box>(name);
-            if (!found || found->kind == ButtonKind::Help || found->kind == ButtonKind::Checks)
+            if (!found || !clickable(found->kind))
                 throw Refusal{"unknown button " + nameInQuotes(name) + " on " + std::string(sheet)};
             clicks.push_back(found);
         }
@@ -273,8 +276,12 @@ std::string answerParsed(const json& line, bool withChecks)
     for (const auto& [key, value] : line.items()) {
         bool known = false;
         for (std::string_view allowed : requestKeys) known = known || key == allowed;
-        if (!known)
-            throw Refusal{"unknown key " + nameInQuotes(key) + " (a request has \"sheet\", \"boxes\" and \"clicks\")"};
+        if (!known) {
+            std::string keys;
+            for (std::string_view allowed : requestKeys)
+                keys += (keys.empty() ? "\"" : ", \"") + std::string(allowed) + '"';
+            throw Refusal{"unknown key " + nameInQuotes(key) + " (a request has " + keys + ")"};
+        }
     }
     const auto sheet = line.find("sheet");
     if (sheet == line.end()) throw Refusal{"no \"sheet\""};
@@ -291,10 +298,6 @@ std::string refusalLine(long long lineNumber, const std::string& what)
     refusal["error"] = "line " + std::to_string(lineNumber) + ": " + what;
     return refusal.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
-
-}  // namespace
-
-namespace {
 
 // What nlohmann::json says is wrong, without its own prefix and without the token it last read,
 // which may be the whole line.
@@ -556,7 +559,7 @@ std::string sheetHelp(std::string_view what)
     }
     out += "\n  buttons:\n";
     for (const auto& button : Layout::buttons) {
-        if (button.kind == ButtonKind::Help || button.kind == ButtonKind::Checks) continue;
+        if (!clickable(button.kind)) continue;
         out += "    ";
         out += button.name;
         const std::size_t width = displayWidth(button.name);

@@ -34,17 +34,16 @@ QString verdictText(Verdict v)
     return QStringLiteral("未知");
 }
 
-bool bad(Verdict v) { return v != Verdict::Ok && v != Verdict::Unknown; }
-
 QString otherPin(const Value& ideal)
 {
     return ideal ? QStringLiteral("换用直径约 %1 的量棒").arg(*ideal, 0, 'f', 2) : QStringLiteral("换用其他直径的量棒");
 }
 
-CheckRow row(const QString& name, const QString& value, Verdict verdict = Verdict::Unknown, QString advice = {},
-             bool judged = true)
+// A judged row: the advice only where the verdict warns.
+CheckRow row(const QString& name, const QString& value, Verdict verdict, const QString& advice)
 {
-    return {name, value, judged ? verdictText(verdict) : QString(), bad(verdict) ? advice : QString(), bad(verdict)};
+    const bool bad = checks::warns(verdict);
+    return {name, value, verdictText(verdict), bad ? advice : QString(), bad};
 }
 
 CheckRow plain(const QString& name, const QString& value, const QString& note = {})
@@ -56,10 +55,10 @@ QString assumed(bool isAssumed) { return isAssumed ? QStringLiteral("按标准�
 
 }  // namespace
 
-CheckContent externalContent(const checks::ExternalChecks& c)
+CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
 {
     CheckContent content;
-    content.drawing = drawing::externalDrawing(c);
+    if (withDrawing) content.drawing = drawing::externalDrawing(c);
     auto& rows = content.rows;
     rows.push_back(plain(QStringLiteral("分度圆直径 d"), number(c.referenceDiameter)));
     rows.push_back(plain(QStringLiteral("基圆直径 db"), number(c.baseDiameter)));
@@ -87,13 +86,15 @@ CheckContent externalContent(const checks::ExternalChecks& c)
                        c.tip == Verdict::Pointed ? QStringLiteral("齿顶变尖：减小变位系数或齿顶圆直径")
                                                  : QStringLiteral("齿顶偏薄（< 0.25m）：减小变位系数或齿顶圆直径")));
     content.warns = c.warns();
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
+    content.spanWarns = checks::warns(c.spanContact);
     return content;
 }
 
-CheckContent internalContent(const checks::InternalChecks& c)
+CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing)
 {
     CheckContent content;
-    content.drawing = drawing::internalDrawing(c);
+    if (withDrawing) content.drawing = drawing::internalDrawing(c);
     auto& rows = content.rows;
     rows.push_back(plain(QStringLiteral("分度圆直径 d"), number(c.referenceDiameter)));
     rows.push_back(plain(QStringLiteral("基圆直径 db"), number(c.baseDiameter)));
@@ -109,6 +110,7 @@ CheckContent internalContent(const checks::InternalChecks& c)
     rows.push_back(
         plain(QStringLiteral("理想量棒直径"), number(c.idealPinDiameter), QStringLiteral("接触点在 d+2xm 圆上")));
     content.warns = c.warns();
+    content.pinWarns = content.warns;  // inside, only the pins are checked
     return content;
 }
 

@@ -7,7 +7,8 @@
 
 namespace gear::ui {
 
-CheckContent externalContent(const checks::ExternalChecks& checks);
-CheckContent internalContent(const checks::InternalChecks& checks);
+// Without the drawing the content serves the sheet's button, which needs only the warnings.
+CheckContent externalContent(const checks::ExternalChecks& checks, bool withDrawing = true);
+CheckContent internalContent(const checks::InternalChecks& checks, bool withDrawing = true);
 
 }  // namespace gear::ui

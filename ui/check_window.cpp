@@ -175,22 +175,6 @@ CheckWindow::CheckWindow()
     connect(root_, &QLineEdit::textChanged, this, &CheckWindow::typedDiametersChanged);
 }
 
-bool CheckContent::pinWarns() const
-{
-    for (const CheckRow& row : rows) {
-        if (row.warns && row.name.contains(QStringLiteral("量棒"))) return true;
-    }
-    return false;
-}
-
-bool CheckContent::spanWarns() const
-{
-    for (const CheckRow& row : rows) {
-        if (row.warns && row.name.contains(QStringLiteral("公法线"))) return true;
-    }
-    return false;
-}
-
 void CheckWindow::setContent(const CheckContent& content)
 {
     table_->setRowCount(static_cast<int>(content.rows.size()));
@@ -204,7 +188,7 @@ void CheckWindow::setContent(const CheckContent& content)
         }
     }
     table_->resizeColumnsToContents();
-    view_->setDrawing(content.drawing, content.pinWarns(), content.spanWarns());
+    view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
 }
 
 QString CheckWindow::typedTip() const { return tip_->text(); }

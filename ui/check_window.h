@@ -28,8 +28,8 @@ struct CheckContent {
     drawing::MeasurementDrawing drawing;
     std::vector<CheckRow> rows;
     bool warns = false;
-    bool pinWarns() const;   // draw the pins as bad
-    bool spanWarns() const;  // draw the anvils as bad
+    bool pinWarns = false;   // draw the pins as bad
+    bool spanWarns = false;  // draw the anvils as bad
 };
 
 // The drawing's two panels in `area`: the whole gear, and the first pin's space close up.

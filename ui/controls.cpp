@@ -31,6 +31,14 @@ QFont songFont(double points, bool bold)
     return font;
 }
 
+void bringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void setClientSize(QWidget* window, int widthTwips, int heightTwips)
 {
     window->resize(pixels(widthTwips), pixels(heightTwips));

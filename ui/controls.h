@@ -32,6 +32,9 @@ inline const QColor outputColour{255, 255, 128};  // &H0080FFFF&
 // installed: a Latin serif face for digits and letters, a Song-style face for the Chinese.
 QFont songFont(double points, bool bold = false);
 
+// Shown, not minimised, on top and active: a window asked for must be seen.
+void bringToFront(QWidget* window);
+
 // Sets the client area, the part inside the window frame.
 void setClientSize(QWidget* window, int widthTwips, int heightTwips);
 

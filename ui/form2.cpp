@@ -71,10 +71,7 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
 
     boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes(), freshness());
     SheetSetup setup;
-    for (std::size_t i = 0; i < boxCount<Form2Box>; ++i) {
-        const auto box = static_cast<Form2Box>(i);
-        setup.boxes.push_back({c.box(box), c.quantity(box)});
-    }
+    setup.boxes = sheetBoxes(c);
     setup.gearData = {c.box(齿数), c.box(模数), c.box(压力角), c.box(螺旋角)};
     setup.knownSize = {c.box(变项A), c.box(变项B), c.box(Text1), c.box(Text2)};
     setup.results = {{c.box(Text3)},  {c.box(Text4), c.box(Text5), c.box(Text6)},
@@ -85,18 +82,15 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
     setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
     setUpSheet(std::move(setup));
-    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed) {
-        return externalContent(checks::externalChecks(*boxes_, typed));
+    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed, bool withDrawing) {
+        return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
     });
     for (const auto& [option, mode] :
          {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
           std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
     }
-    for (std::size_t i = 0; i < SheetLayout<Form2Box>::buttons.size(); ++i) {
-        const auto& spec = SheetLayout<Form2Box>::buttons[i];
-        if (spec.kind == ButtonKind::Run) connectRun(c.button(static_cast<Form2Button>(i)), spec.run, *boxes_);
-    }
+    connectRuns(c, *boxes_);
     connect(c.button(Command3), &QAbstractButton::clicked, this, &Form2::helpRequested);
 }
 

@@ -69,10 +69,7 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
 
     boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(c.boxes(), freshness());
     SheetSetup setup;
-    for (std::size_t i = 0; i < boxCount<Form5Box>; ++i) {
-        const auto box = static_cast<Form5Box>(i);
-        setup.boxes.push_back({c.box(box), c.quantity(box)});
-    }
+    setup.boxes = sheetBoxes(c);
     setup.gearData = {c.box(Text1), c.box(Text2), c.box(Text3)};
     setup.knownSize = {c.box(Text4), c.box(Text5), c.box(Text6), c.box(Text7)};
     setup.results = {{c.box(Text8)},
@@ -84,17 +81,14 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form5Box>::spec(X).place).center();
     setup.enterButtons = {{c.box(Text12), c.button(Command1)}};
     setUpSheet(std::move(setup));
-    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed) {
-        return internalContent(checks::internalChecks(*boxes_, typed));
+    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed, bool withDrawing) {
+        return internalContent(checks::internalChecks(*boxes_, typed), withDrawing);
     });
     for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownSpaceWidth},
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
     }
-    for (std::size_t i = 0; i < SheetLayout<Form5Box>::buttons.size(); ++i) {
-        const auto& spec = SheetLayout<Form5Box>::buttons[i];
-        if (spec.kind == ButtonKind::Run) connectRun(c.button(static_cast<Form5Button>(i)), spec.run, *boxes_);
-    }
+    connectRuns(c, *boxes_);
     load();
     c.box(Text1)->setFocus();
 }

@@ -18,9 +18,10 @@ namespace gear::ui {
 // How a sheet draws its run and help buttons: Form5's tall narrow ones wrap their captions.
 enum class ButtonLook { Plain, Wrapping };
 
-template <class Box>
+template <class BoxEnum>
 class SheetControls {
 public:
+    using Box = BoxEnum;
     using Layout = SheetLayout<Box>;
     using Button = typename Layout::Button;
 

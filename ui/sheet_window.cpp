@@ -23,6 +23,9 @@
 #include "ui/controls.h"
 
 namespace gear::ui {
+namespace {
+const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+}  // namespace
 
 SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), freshness_(this) {}
 
@@ -36,18 +39,19 @@ void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
     connect(button, &QAbstractButton::clicked, this, &SheetWindow::showChecks);
 }
 
-CheckContent SheetWindow::checkContent() const
+CheckContent SheetWindow::checkContent(bool withDrawing) const
 {
     const std::string tip = checkWindow_ ? checkWindow_->typedTip().toStdString() : std::string();
     const std::string root = checkWindow_ ? checkWindow_->typedRoot().toStdString() : std::string();
-    return checksOf_(checks::TypedDiameters{tip, root});
+    return checksOf_(checks::TypedDiameters{tip, root}, withDrawing);
 }
 
 // After a run and after a typed diameter: the window's list and drawing, and the button's mark.
 void SheetWindow::refreshChecks()
 {
     if (!checksOf_) return;
-    const CheckContent content = checkContent();
+    // After a run with the window closed only the button's mark is due: no drawing.
+    const CheckContent content = checkContent(checkWindow_ != nullptr);
     if (checkWindow_) checkWindow_->setContent(content);
     checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
     QPalette palette = checksButton_->palette();
@@ -68,10 +72,7 @@ void SheetWindow::showChecks()
         connect(checkWindow_.get(), &CheckWindow::typedDiametersChanged, this, &SheetWindow::refreshChecks);
     }
     refreshChecks();
-    checkWindow_->setWindowState(checkWindow_->windowState() & ~Qt::WindowMinimized);
-    checkWindow_->show();
-    checkWindow_->raise();
-    checkWindow_->activateWindow();
+    bringToFront(checkWindow_.get());
 }
 
 void SheetWindow::setUpSheet(SheetSetup setup)
@@ -84,7 +85,7 @@ void SheetWindow::setUpSheet(SheetSetup setup)
     }
     for (QLineEdit* angle : setup_.angleBoxes) angle->installEventFilter(this);
 
-    auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
+    auto* copy = new QShortcut(copyTableKeys, this);
     connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &SheetWindow::print);
@@ -122,6 +123,14 @@ void SheetWindow::enterPressed(QLineEdit* box)
     if (auto* button = qobject_cast<QAbstractButton*>(setup_.calculateFrame->childAt(setup_.calculateSpot))) {
         button->click();
     }
+}
+
+QString SheetWindow::quantityOf(const QLineEdit* box) const
+{
+    for (const SheetBox& row : setup_.boxes) {
+        if (row.box == box) return row.quantity;
+    }
+    return {};
 }
 
 // The label on the box's row, to its left in the same frame.
@@ -162,23 +171,28 @@ QString limit(const QLineEdit* nominal, const QLineEdit* deviation)
 
 }  // namespace
 
+// The visible boxes in the sheet's order: label (or, without one, the quantity) and text.
+std::vector<std::pair<QString, QString>> SheetWindow::tableRows() const
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (const SheetBox& row : setup_.boxes) {
+        if (row.box->isVisibleTo(this)) rows.emplace_back(rowLabel(labelOf(row.box), row.quantity), row.box->text());
+    }
+    return rows;
+}
+
 QString SheetWindow::tableText() const
 {
     QString text = windowTitle() + QLatin1Char('\n');
-    for (const SheetBox& row : setup_.boxes) {
-        if (!row.box->isVisibleTo(this)) continue;
-        text += rowLabel(labelOf(row.box), row.quantity) + QLatin1Char('\t') + row.box->text() + QLatin1Char('\n');
-    }
+    for (const auto& [label, value] : tableRows()) text += label + QLatin1Char('\t') + value + QLatin1Char('\n');
     return text;
 }
 
 QString SheetWindow::tableHtml() const
 {
     QString html = QStringLiteral("<table>\n<caption>%1</caption>\n").arg(windowTitle().toHtmlEscaped());
-    for (const SheetBox& row : setup_.boxes) {
-        if (!row.box->isVisibleTo(this)) continue;
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
-                    .arg(rowLabel(labelOf(row.box), row.quantity).toHtmlEscaped(), row.box->text().toHtmlEscaped());
+    for (const auto& [label, value] : tableRows()) {
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
     }
     return html + QStringLiteral("</table>\n");
 }
@@ -196,7 +210,7 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     // A text box keeps its own edit menu; it takes the event before the window sees it.
     QMenu menu(this);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
-    copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
     print->setShortcut(QKeySequence::Print);
     menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
@@ -261,10 +275,7 @@ void SheetWindow::printRecord(QPrinter& printer) const
         textAt(0, heading);
         for (QLineEdit* box : boxes) {
             if (!box->isVisibleTo(this)) continue;
-            QString quantity;
-            for (const SheetBox& row : setup_.boxes) {
-                if (row.box == box) quantity = row.quantity;
-            }
+            const QString quantity = quantityOf(box);
             line(font(10), 1.3);
             textAt(4, rowLabel(labelOf(box), quantity));
             textAt(40, box->text());
@@ -313,7 +324,7 @@ void SheetWindow::printRecord(QPrinter& printer) const
                           std::max(0, std::min(page.bottom() - top, static_cast<int>(90 * unit))));
         if (area.height() > 20 * unit) {
             painter.setFont(font(9));
-            paintMeasurementPanels(painter, area, content.drawing, content.pinWarns(), content.spanWarns());
+            paintMeasurementPanels(painter, area, content.drawing, content.pinWarns, content.spanWarns);
         }
     }
     painter.end();

@@ -9,25 +9,20 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <vector>
-
-#include <QPointer>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
 #include "checks/measurement_checks.h"
 #endif
+#include "kernel/sheet.h"
 #include "ui/check_window.h"
 #include "ui/result_freshness.h"
 
 class QLineEdit;
 class QPrinter;
-
-namespace gear {
-template <class Box>
-class TextBoxes;
-}  // namespace gear
 
 namespace gear::ui {
 
@@ -49,7 +44,7 @@ public:
 
     // The measurement checks of the sheet as it stands, and their window (made at the first
     // click on 校核, one per sheet, closed with the sheet).
-    CheckContent checkContent() const;
+    CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
 
@@ -67,6 +62,18 @@ protected:
         });
     }
 
+    // Every run button of the sheet's list starts its run on the window's own boxes.
+    template <class Controls, class Box>
+    void connectRuns(const Controls& controls, TextBoxes<Box>& boxes)
+    {
+        const auto& buttons = Controls::Layout::buttons;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].kind == ButtonKind::Run) {
+                connectRun(controls.button(static_cast<typename Controls::Button>(i)), buttons[i].run, boxes);
+            }
+        }
+    }
+
     // A box of the sheet, in the sheet's order, with what it holds in a few words.
     struct SheetBox {
         QLineEdit* box;
@@ -78,6 +85,17 @@ protected:
         QLineEdit* upper = nullptr;
         QLineEdit* lower = nullptr;
     };
+    // Every box of the sheet's list, with its quantity.
+    template <class Controls>
+    static std::vector<SheetBox> sheetBoxes(const Controls& controls)
+    {
+        std::vector<SheetBox> boxes;
+        for (std::size_t i = 0; i < Controls::Layout::boxes.size(); ++i) {
+            const auto box = static_cast<typename Controls::Box>(i);
+            boxes.push_back({controls.box(box), Controls::quantity(box)});
+        }
+        return boxes;
+    }
     struct SheetSetup {
         std::vector<SheetBox> boxes;
         std::vector<QLineEdit*> gearData, knownSize;
@@ -89,7 +107,7 @@ protected:
     };
     void setUpSheet(SheetSetup setup);
     // What 校核 shows, from the sheet's boxes and the diameters typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedDiameters)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedDiameters, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
     void refreshChecks();
 
@@ -103,6 +121,8 @@ private:
     void print();
     void savePdf();
     QString labelOf(const QLineEdit* box) const;
+    QString quantityOf(const QLineEdit* box) const;
+    std::vector<std::pair<QString, QString>> tableRows() const;
 
     ResultFreshness freshness_;
     SheetSetup setup_;
