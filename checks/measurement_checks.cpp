@@ -123,7 +123,7 @@ bool ExternalChecks::warns() const { return anyWarns({spanContact, pinContact, p
 
 bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes}); }
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters typed)
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed)
 {
     using enum Form2Box;
     ExternalChecks c;
@@ -213,7 +213,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters t
     return c;
 }
 
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedDiameters typed)
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed)
 {
     using enum Form5Box;
     InternalChecks c;

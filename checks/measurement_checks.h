@@ -23,10 +23,11 @@ constexpr bool warns(Verdict verdict) { return verdict != Verdict::Ok && verdict
 
 using Value = std::optional<double>;
 
-// Tip and root diameters that the user typed (texts, read by the text-to-number rule); an empty or
-// unreadable one is replaced by the standard proportions.
-struct TypedDiameters {
-    std::string_view tip, root;
+// What the user typed beside the sheet (texts, read by the number reader): the tip and root
+// diameters, the generating rack's dedendum and tip radius coefficients, and the root form diameter.
+// An empty or unreadable one is replaced by its standard value.
+struct TypedInputs {
+    std::string_view tip{}, root{}, toolDedendum{}, toolTipRadius{}, formDiameter{};
 };
 
 // The gear and its measurement as read from a sheet, for the checks and for drawing them.
@@ -64,8 +65,8 @@ struct InternalChecks : SheetChecks {
     bool warns() const;
 };
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedDiameters typed = {});
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedDiameters typed = {});
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed = {});
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed = {});
 
 // The number in a box's text, or nothing when the text holds no number (empty, letters) or one
 // beyond the double range.

@@ -277,7 +277,7 @@ struct VerdictRow {
     std::vector<std::pair<Form2Box, const char*>> boxes;
     Verdict ExternalChecks::*verdict;
     Verdict expected;
-    TypedDiameters typed = {};
+    TypedInputs typed = {};
     friend void PrintTo(const VerdictRow& row, std::ostream* out) { *out << row.name; }
 };
 

@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "checks/measurement_checks.h"
+#include "checks/check_fields.h"
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
@@ -141,24 +141,24 @@ public:
     ChecksObject(const ChecksObject&) = delete;
     ChecksObject& operator=(const ChecksObject&) = delete;
 
-    void number(const char* name, const checks::Value& value)
+    void number(std::string_view name, const checks::Value& value)
     {
         key(name);
         appendNumber(out_, value);
     }
-    void verdict(const char* name, checks::Verdict verdict)
+    void verdict(std::string_view name, checks::Verdict verdict)
     {
         key(name);
         appendJsonString(out_, checks::verdictName(verdict));
     }
-    void flag(const char* name, bool value)
+    void flag(std::string_view name, bool value)
     {
         key(name);
         out_ += value ? "true" : "false";
     }
 
 private:
-    void key(const char* name)
+    void key(std::string_view name)
     {
         if (!first_) out_ += ',';
         first_ = false;
@@ -169,48 +169,16 @@ private:
     bool first_ = true;
 };
 
-// The fields both sheets have, in the order the answer lists them: the circles, then the pins.
-void appendCircles(ChecksObject& o, const checks::SheetChecks& c)
-{
-    o.number("reference_diameter", c.referenceDiameter);
-    o.number("base_diameter", c.baseDiameter);
-    o.number("tip_diameter", c.tipDiameter);
-    o.number("root_diameter", c.rootDiameter);
-    o.flag("tip_assumed", c.tipAssumed);
-    o.flag("root_assumed", c.rootAssumed);
-}
-
-void appendPins(ChecksObject& o, const checks::SheetChecks& c)
-{
-    o.number("pin_centre_diameter", c.pinCentreDiameter);
-    o.number("pin_contact_diameter", c.pinContactDiameter);
-    o.verdict("pin_contact", c.pinContact);
-    o.number("pin_protrusion", c.pinProtrusion);
-    o.verdict("pin_protrudes", c.pinProtrudes);
-    o.number("ideal_pin_diameter", c.idealPinDiameter);
-}
-
 void appendChecks(std::string& out, const BoxModel<Form2Box>& boxes, const TypedTexts& typed)
 {
-    const checks::ExternalChecks c = checks::externalChecks(boxes, {typed.tip, typed.root});
     ChecksObject o(out);
-    appendCircles(o, c);
-    o.number("span_contact_diameter", c.spanContactDiameter);
-    o.verdict("span_contact", c.spanContact);
-    o.number("min_face_width", c.minFaceWidth);
-    appendPins(o, c);
-    o.number("undercut_limit_x", c.undercutLimitX);
-    o.verdict("undercut", c.undercut);
-    o.number("tip_thickness", c.tipThickness);
-    o.verdict("tip", c.tip);
+    checks::forEachField(checks::externalChecks(boxes, {typed.tip, typed.root}), o);
 }
 
 void appendChecks(std::string& out, const BoxModel<Form5Box>& boxes, const TypedTexts& typed)
 {
-    const checks::InternalChecks c = checks::internalChecks(boxes, {typed.tip, typed.root});
     ChecksObject o(out);
-    appendCircles(o, c);
-    appendPins(o, c);
+    checks::forEachField(checks::internalChecks(boxes, {typed.tip, typed.root}), o);
 }
 
 template <class Box>

@@ -82,7 +82,7 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
     setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
     setUpSheet(std::move(setup));
-    setUpChecks(c.button(校核), [this](checks::TypedDiameters typed, bool withDrawing) {
+    setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
     });
     for (const auto& [option, mode] :

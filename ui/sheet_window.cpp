@@ -43,7 +43,7 @@ CheckContent SheetWindow::checkContent(bool withDrawing) const
 {
     const std::string tip = checkWindow_ ? checkWindow_->typedTip().toStdString() : std::string();
     const std::string root = checkWindow_ ? checkWindow_->typedRoot().toStdString() : std::string();
-    return checksOf_(checks::TypedDiameters{tip, root}, withDrawing);
+    return checksOf_(checks::TypedInputs{tip, root}, withDrawing);
 }
 
 // After a run and after a typed diameter: the window's list and drawing, and the button's mark.

@@ -107,7 +107,7 @@ protected:
     };
     void setUpSheet(SheetSetup setup);
     // What 校核 shows, from the sheet's boxes and the diameters typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedDiameters, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
     void refreshChecks();
 
