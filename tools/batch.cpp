@@ -141,17 +141,17 @@ public:
     ChecksObject(const ChecksObject&) = delete;
     ChecksObject& operator=(const ChecksObject&) = delete;
 
-    void number(std::string_view name, const checks::Value& value)
+    void number(std::string_view name, const checks::Value& value, std::string_view /*meaning*/)
     {
         key(name);
         appendNumber(out_, value);
     }
-    void verdict(std::string_view name, checks::Verdict verdict)
+    void verdict(std::string_view name, checks::Verdict verdict, std::string_view /*meaning*/)
     {
         key(name);
         appendJsonString(out_, checks::verdictName(verdict));
     }
-    void flag(std::string_view name, bool value)
+    void flag(std::string_view name, bool value, std::string_view /*meaning*/)
     {
         key(name);
         out_ += value ? "true" : "false";
