@@ -13,7 +13,7 @@
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
-#include "pictures/measurement_drawing.h"
+#include "checks/measurement_drawing.h"
 
 namespace {
 

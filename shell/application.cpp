@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "pictures/pictures.h"
+#include "ui/pictures.h"
 #include "ui/controls.h"
 
 namespace gear::shell {

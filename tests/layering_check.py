@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a folder includes a folder above it: the core (kernel, external, internal, checks)
-has no Qt and no window, pictures uses neither ui nor shell, ui does not use shell."""
+"""Fails when a folder includes a folder above it: the core (kernel, external, internal, geometry,
+checks) has no Qt and no window, geometry uses only the kernel, ui does not use shell."""
 import os
 import re
 import sys
@@ -11,12 +11,12 @@ ALLOWED = {
     "kernel": {"kernel"},
     "external": {"kernel", "external"},
     "internal": {"kernel", "internal"},
-    "checks": {"kernel", "external", "internal", "checks"},
-    "pictures": {"kernel", "external", "internal", "checks", "pictures"},
-    "ui": {"kernel", "external", "internal", "checks", "pictures", "ui"},
-    "shell": {"kernel", "external", "internal", "checks", "pictures", "ui", "shell"},
+    "geometry": {"kernel", "geometry"},
+    "checks": {"kernel", "external", "internal", "geometry", "checks"},
+    "ui": {"kernel", "external", "internal", "geometry", "checks", "ui"},
+    "shell": {"kernel", "external", "internal", "geometry", "checks", "ui", "shell"},
 }
-CORE = {"kernel", "external", "internal", "checks"}
+CORE = {"kernel", "external", "internal", "geometry", "checks"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 

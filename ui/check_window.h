@@ -8,7 +8,7 @@
 #include <vector>
 
 #ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
-#include "pictures/measurement_drawing.h"
+#include "checks/measurement_drawing.h"
 #endif
 
 class QLineEdit;

@@ -4,8 +4,8 @@
 
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
-#include "pictures/pictures.h"
 #include "ui/controls.h"
+#include "ui/pictures.h"
 
 namespace gear::ui {
 

@@ -8,8 +8,8 @@
 
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
-#include "pictures/picture_drawing.h"
 #include "ui/controls.h"
+#include "ui/picture_drawing.h"
 
 namespace {
 template <class Box>

@@ -1,4 +1,4 @@
-#include "pictures/measurement_drawing.h"
+#include "checks/measurement_drawing.h"
 
 #include <algorithm>
 #include <cmath>

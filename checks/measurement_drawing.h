@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "checks/measurement_checks.h"
-#include "pictures/gear_outline.h"
+#include "geometry/gear_outline.h"
 
 namespace gear::drawing {
+
+using geometry::Point;
 
 struct Segment {
     Point a, b;

@@ -1,11 +1,11 @@
-// Outlines of involute gears for the launcher's pictures and the program's icon, drawn with the
-// calculation core's own involute. Plain C++: the icon tool uses it at build time, the windows at
-// start-up.
+// Outlines of involute gears for the launcher's pictures and the program's icon, with true
+// involute flanks in plain double and the true π. Plain C++: the picture tool uses it at build
+// time, the windows at start-up.
 #pragma once
 
 #include <vector>
 
-namespace gear::drawing {
+namespace gear::geometry {
 
 struct Point {
     double x, y;
@@ -19,4 +19,4 @@ std::vector<Point> externalGearOutline(int teeth, double pressureAngleDegrees, i
 // z − 2, root diameter z + 2.5.
 std::vector<Point> internalGearOutline(int teeth, double pressureAngleDegrees, int pointsPerFlank = 12);
 
-}  // namespace gear::drawing
+}  // namespace gear::geometry

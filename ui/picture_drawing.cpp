@@ -1,11 +1,11 @@
-#include "pictures/picture_drawing.h"
+#include "ui/picture_drawing.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "pictures/gear_outline.h"
+#include "geometry/gear_outline.h"
 
 namespace gear::pictures {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 const QColor steel{70, 86, 104};
 const QColor steelLight{150, 165, 182};
 
-QPolygonF scaled(const std::vector<drawing::Point>& outline, QPointF centre, double scale)
+QPolygonF scaled(const std::vector<geometry::Point>& outline, QPointF centre, double scale)
 {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(outline.size()));
@@ -67,7 +67,7 @@ QImage drawExternalGearPicture(QSize size, int scale, const QString& title, cons
     const QRectF area = gearArea(size);
     const int teeth = 18;
     QPainterPath path;
-    path.addPolygon(scaled(drawing::externalGearOutline(teeth, 20), area.center(), area.width() / (teeth + 2.0)));
+    path.addPolygon(scaled(geometry::externalGearOutline(teeth, 20), area.center(), area.width() / (teeth + 2.0)));
     path.closeSubpath();
     return picture(size, scale, title, titleFont, path, area, true);
 }
@@ -80,7 +80,7 @@ QImage drawInternalGearPicture(QSize size, int scale, const QString& title, cons
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     path.addEllipse(area.center(), area.width() / 2, area.width() / 2);
-    path.addPolygon(scaled(drawing::internalGearOutline(teeth, 20), area.center(), moduleScale));
+    path.addPolygon(scaled(geometry::internalGearOutline(teeth, 20), area.center(), moduleScale));
     path.closeSubpath();
     return picture(size, scale, title, titleFont, path, area, false);
 }
@@ -95,7 +95,7 @@ QImage drawProgramIcon(int side)
     painter.setBrush(steel);
     const int teeth = 12;
     painter.drawPolygon(
-        scaled(drawing::externalGearOutline(teeth, 20), QPointF(side / 2.0, side / 2.0), side / (teeth + 2.2)));
+        scaled(geometry::externalGearOutline(teeth, 20), QPointF(side / 2.0, side / 2.0), side / (teeth + 2.2)));
     painter.setBrush(QColor(255, 255, 128));
     painter.drawEllipse(QPointF(side / 2.0, side / 2.0), side * 0.16, side * 0.16);
     painter.end();

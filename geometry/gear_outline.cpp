@@ -1,12 +1,12 @@
-#include "pictures/gear_outline.h"
+#include "geometry/gear_outline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "kernel/involute.h"
+#include <numbers>
 
-namespace gear::drawing {
+namespace gear::geometry {
 namespace {
 
 // Angle from the centre line of an external tooth to its flank at radius r (in module units, the
@@ -14,9 +14,10 @@ namespace {
 // the pressure angle at r. An internal gear's space has the same shape as the mating tooth.
 double flankAngle(double r, double baseRadius, double halfPitchAngle, double alphaDegrees)
 {
-    const double alphaR = ACos(std::min(baseRadius / r, 0.999999999999)).value();
+    const double alphaR = std::acos(std::min(baseRadius / r, 0.999999999999));
     const double invR = std::tan(alphaR) - alphaR;
-    return halfPitchAngle + involuteOfDegrees(alphaDegrees).value() - invR;
+    const double alpha = alphaDegrees * std::numbers::pi / 180;
+    return halfPitchAngle + (std::tan(alpha) - alpha) - invR;
 }
 
 Point polar(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle)}; }
@@ -27,9 +28,9 @@ Point polar(double r, double angle) { return {r * std::cos(angle), r * std::sin(
 std::vector<Point> outline(int teeth, double alphaDegrees, int pointsPerFlank, double inner, double outer)
 {
     const double referenceRadius = teeth / 2.0;
-    const double baseRadius = referenceRadius * std::cos(programPi * alphaDegrees / 180);
-    const double pitch = 2 * programPi / teeth;
-    const double halfPitchAngle = programPi / (2 * teeth);
+    const double baseRadius = referenceRadius * std::cos(std::numbers::pi * alphaDegrees / 180);
+    const double pitch = 2 * std::numbers::pi / teeth;
+    const double halfPitchAngle = std::numbers::pi / (2 * teeth);
     const double flankStart = std::max(inner, baseRadius);
 
     std::vector<std::pair<double, double>> flank;  // radius, angle from the centre line
@@ -64,4 +65,4 @@ std::vector<Point> internalGearOutline(int teeth, double pressureAngleDegrees, i
     return outline(teeth, pressureAngleDegrees, pointsPerFlank, r - 1, r + 1.25);
 }
 
-}  // namespace gear::drawing
+}  // namespace gear::geometry

@@ -1,9 +1,9 @@
-#include "pictures/pictures.h"
+#include "ui/pictures.h"
 
 #include <QBitmap>
 #include <QString>
 
-#include "pictures/picture_drawing.h"
+#include "ui/picture_drawing.h"
 
 namespace gear::pictures {
 namespace {
