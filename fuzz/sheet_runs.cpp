@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "checks/measurement_checks.h"
+#include "checks/measurement_drawing.h"
 #include "external/form2_sheet.h"
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
-#include "checks/measurement_drawing.h"
 
 namespace {
 

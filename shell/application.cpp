@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/pictures.h"
 #include "ui/controls.h"
+#include "ui/pictures.h"
 
 namespace gear::shell {
 
