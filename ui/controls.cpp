@@ -14,23 +14,6 @@
 
 namespace gear::ui {
 
-int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
-
-QRect pixels(Twips place) { return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)}; }
-
-QFont songFont(double points, bool bold)
-{
-    QFont font;
-    // 宋体 first where it is installed (it draws its own Latin letters); elsewhere a Latin serif face
-    // for digits, letters and commas, whose CJK fallbacks draw them small and a comma as a dot.
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("DejaVu Serif"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 void bringToFront(QWidget* window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -93,7 +76,7 @@ QLineEdit* addTextBox(QWidget* parent, std::string_view name, Twips place, const
     box->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, colour::text);
     box->setPalette(palette);
     return box;
 }

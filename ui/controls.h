@@ -1,6 +1,5 @@
-// Building windows from their designed values. Places and sizes are written in twips, as designed
-// (1440 per inch); at Qt's 96 logical dots per inch that is 15 twips per logical pixel, so high-dpi
-// screens scale them.
+// Building windows from their designed values: places and sizes in twips, as designed, turned into
+// pixels by the look module (ui/look.h), which also gives the fonts and colours.
 #pragma once
 
 #include <QColor>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "kernel/sheet.h"
+#include "ui/look.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,18 +19,6 @@ class QRadioButton;
 class QWidget;
 
 namespace gear::ui {
-
-inline constexpr int twipsPerPixel = 15;
-QRect pixels(Twips place);
-int pixels(int twips);
-
-// Boxes the user types into, and boxes that the runs fill.
-inline const QColor inputColour{128, 255, 255};   // &H00FFFF80&
-inline const QColor outputColour{255, 255, 128};  // &H0080FFFF&
-
-// 宋体 by an explicit family list, the same whatever the locale and whichever CJK fonts are
-// installed: a Latin serif face for digits and letters, a Song-style face for the Chinese.
-QFont songFont(double points, bool bold = false);
 
 // Shown, not minimised, on top and active: a window asked for must be seen.
 void bringToFront(QWidget* window);

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "ui/look.h"
+
 namespace gear::ui {
 
 namespace {
@@ -35,7 +37,7 @@ void ResultFreshness::draw(QLineEdit* box, bool muted)
     if (isMuted(box) == muted) return;
     box->setProperty(mutedProperty, muted);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, muted ? QColor(140, 140, 140) : QColor(Qt::black));
+    palette.setColor(QPalette::Text, muted ? colour::staleText : colour::text);
     box->setPalette(palette);
 }
 

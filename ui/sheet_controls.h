@@ -29,8 +29,8 @@ public:
     {
         for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
             const BoxSpec& spec = Layout::boxes[i];
-            const QColor& colour = spec.role == BoxRole::Input ? inputColour : outputColour;
-            boxes_[i] = addTextBox(requiredControl(window, spec.container), spec.name, spec.place, colour,
+            const QColor& background = spec.role == BoxRole::Input ? colour::input : colour::output;
+            boxes_[i] = addTextBox(requiredControl(window, spec.container), spec.name, spec.place, background,
                                    qtText(spec.designedText));
         }
         for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {

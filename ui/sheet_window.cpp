@@ -56,7 +56,7 @@ void SheetWindow::refreshChecks()
     checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
     QPalette palette = checksButton_->palette();
     palette.setColor(QPalette::Button,
-                     content.warns ? QColor(255, 170, 60) : QApplication::palette().color(QPalette::Button));
+                     content.warns ? colour::warning : QApplication::palette().color(QPalette::Button));
     checksButton_->setPalette(palette);
     QStringList warnings;
     for (const CheckRow& row : content.rows) {
@@ -311,14 +311,14 @@ void SheetWindow::printRecord(QPrinter& printer) const
         textAt(0, QStringLiteral("测量校核"));
         for (const CheckRow& row : content.rows) {
             line(font(9), 1.25);
-            painter.setPen(row.warns ? QColor(200, 30, 30) : QColor(Qt::black));
+            painter.setPen(row.warns ? colour::warningText : colour::text);
             textAt(4, row.name);
             textAt(60, row.value);
             textAt(85, row.verdict);
             textAt(105, QFontMetrics(painter.font(), &printer)
                             .elidedText(row.advice, Qt::ElideRight, page.width() - static_cast<int>(105 * unit)));
         }
-        painter.setPen(Qt::black);
+        painter.setPen(colour::text);
         const int top = y + static_cast<int>(4 * unit);
         const QRectF area(0, top, page.width(),
                           std::max(0, std::min(page.bottom() - top, static_cast<int>(90 * unit))));
