@@ -100,20 +100,9 @@ std::string_view verdictName(Verdict verdict)
 Value readNumber(std::string_view text)
 {
     // The text-to-number rule reads 0 from a text without a number; here that is "unknown".
-    std::string compact;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') compact += c;
-    }
-    std::size_t i = 0;
-    const bool radix = compact.size() >= 3 && compact[0] == '&' &&
-                       (compact[1] == 'H' || compact[1] == 'h' || compact[1] == 'O' || compact[1] == 'o');
-    if (!radix) {
-        if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
-        if (i < compact.size() && compact[i] == '.') ++i;
-        if (i >= compact.size() || compact[i] < '0' || compact[i] > '9') return std::nullopt;
-    }
     try {
-        return numberFromText(compact).value();
+        const std::optional<Num> number = numberInText(text);
+        return number ? Value(number->value()) : std::nullopt;
     } catch (const StepFailed&) {
         return std::nullopt;
     }

@@ -28,15 +28,19 @@ int octalDigitValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 // "&H"/"&O" digits: a value that fits in 16 bits is a signed 16-bit number, a larger one a signed
 // 32-bit number. Digits beyond 32 bits wrap; only the low 32 bits count.
+// Nothing when not one digit follows the prefix.
 template <class DigitValue>
-Num radixWholeNumber(std::string_view digits, unsigned radix, DigitValue digitValue)
+std::optional<Num> radixWholeNumber(std::string_view digits, unsigned radix, DigitValue digitValue)
 {
     std::uint64_t value = 0;
+    bool anyDigit = false;
     for (char c : digits) {
         int d = digitValue(c);
         if (d < 0) break;
+        anyDigit = true;
         value = ((value * radix) + static_cast<unsigned>(d)) & 0xFFFFFFFFu;
     }
+    if (!anyDigit) return std::nullopt;
     if (value <= 0xFFFFu) return Num(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
     return Num(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
@@ -119,10 +123,10 @@ Num outOfRange(const Decimal& d)
     return Num(d.negative ? -0.0 : 0.0);
 }
 
-Num decimalNumber(std::string_view text)
+std::optional<Num> decimalNumber(std::string_view text)
 {
     const std::optional<Decimal> d = decimalBeginning(text);
-    if (!d) return Num(0.0);  // no digits at the start
+    if (!d) return std::nullopt;  // no digits at the start
     double value = 0.0;
     std::errc error{};
     if (d->exponentLetter != 'D' && d->exponentLetter != 'd') {
@@ -143,7 +147,9 @@ Num decimalNumber(std::string_view text)
 
 }  // namespace
 
-Num numberFromText(std::string_view text)
+Num numberFromText(std::string_view text) { return numberInText(text).value_or(Num(0.0)); }
+
+std::optional<Num> numberInText(std::string_view text)
 {
     std::string compact;
     std::string_view t = text;

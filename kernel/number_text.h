@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace gear {
 // longest decimal beginning ("12abc" is 12, "1,5" is 1, "" is 0). Fails the step when the number is
 // beyond the double range.
 Num numberFromText(std::string_view text);
+
+// The same reading, and whether the text holds a number at all: nothing when there is no digit
+// where the rule looks for one ("", "Z", "&HZ", "&O9", "."), which the rule above reads as 0.
+std::optional<Num> numberInText(std::string_view text);
 
 // 15 significant digits, plain notation for decimal exponents -4..14, otherwise "1.5E+17" style.
 // Negative zero is written "0".

@@ -16,6 +16,7 @@ struct TextToNumberRow {
     const char* name;
     std::string text;
     double expected;
+    bool holdsNumber = true;  // what the checks go by: a text without one is unknown to them
     friend void PrintTo(const TextToNumberRow& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -27,13 +28,18 @@ TEST_P(TextToNumber, ReadsTheNumberInTheBox)
     const double value = numberFromText(row.text).value();
     EXPECT_EQ(value, row.expected) << '"' << row.text << '"';
     EXPECT_EQ(std::signbit(value), std::signbit(row.expected)) << '"' << row.text << '"';
+    const std::optional<Num> held = numberInText(row.text);
+    ASSERT_EQ(held.has_value(), row.holdsNumber) << '"' << row.text << '"';
+    if (held) {
+        EXPECT_EQ(held->value(), value);
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextToNumber,
     testing::Values(
-        TextToNumberRow{"Empty", "", 0.0}, TextToNumberRow{"Plain", "4.32", 4.32},
+        TextToNumberRow{"Empty", "", 0.0, false}, TextToNumberRow{"Plain", "4.32", 4.32},
         TextToNumberRow{"TrailingLetters", "12abc", 12.0},
         TextToNumberRow{"BlanksEverywhere", " 2 0 ", 20.0},
         TextToNumberRow{"TabsAndLineFeeds", "\t1\n5", 15.0},
@@ -43,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberRow{"SecondPointEndsTheNumber", "1.2.3", 1.2},
         TextToNumberRow{"LeadingPoint", ".5", 0.5}, TextToNumberRow{"TrailingPoint", "5.", 5.0},
         TextToNumberRow{"PlusSign", "+0.05", 0.05}, TextToNumberRow{"MinusSign", "-0.25", -0.25},
-        TextToNumberRow{"LoneMinus", "-", 0.0}, TextToNumberRow{"LonePoint", ".", 0.0},
-        TextToNumberRow{"SignedPointOnly", "-.e5", 0.0}, TextToNumberRow{"Letters", "abc", 0.0},
+        TextToNumberRow{"LoneMinus", "-", 0.0, false}, TextToNumberRow{"LonePoint", ".", 0.0, false},
+        TextToNumberRow{"SignedPointOnly", "-.e5", 0.0, false}, TextToNumberRow{"Letters", "abc", 0.0, false},
         TextToNumberRow{"LowerE", "2e1", 20.0}, TextToNumberRow{"UpperE", "2E1", 20.0},
         TextToNumberRow{"UpperD", "2D1", 20.0}, TextToNumberRow{"LowerD", "2d-1", 0.2},
         TextToNumberRow{"ExponentPlus", "1.5e+2", 150.0},
@@ -70,11 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberRow{"Hex32Bit", "&H10000", 65536.0},
         TextToNumberRow{"Hex32BitMinusOne", "&HFFFFFFFF", -1.0},
         TextToNumberRow{"Hex32BitMostNegative", "&H80000000", -2147483648.0},
-        TextToNumberRow{"HexStopsAtNonDigit", "&H1G", 1.0}, TextToNumberRow{"HexWithoutDigits", "&H", 0.0},
+        TextToNumberRow{"HexStopsAtNonDigit", "&H1G", 1.0}, TextToNumberRow{"HexWithoutDigits", "&H", 0.0, false},
         TextToNumberRow{"HexWithBlanks", " & H 1 0", 16.0}, TextToNumberRow{"Octal", "&O17", 15.0},
         TextToNumberRow{"OctalMinusOne", "&o177777", -1.0}, TextToNumberRow{"OctalStopsAt8", "&O78", 7.0},
-        TextToNumberRow{"SignBeforeHexIsNotANumber", "-&H10", 0.0},
-        TextToNumberRow{"AmpersandAlone", "&5", 0.0}, TextToNumberRow{"FullWidthDigits", "１２", 0.0}),
+        TextToNumberRow{"SignBeforeHexIsNotANumber", "-&H10", 0.0, false},
+        TextToNumberRow{"AmpersandAlone", "&5", 0.0, false},
+        TextToNumberRow{"HexWithoutHexDigits", "&HZ", 0.0, false},
+        TextToNumberRow{"OctalWithoutOctalDigits", "&O9", 0.0, false},
+        TextToNumberRow{"LetterZ", "Z", 0.0, false}, TextToNumberRow{"FullWidthDigits", "１２", 0.0, false}),
     [](const testing::TestParamInfo<TextToNumberRow>& row) { return std::string(row.param.name); });
 
 TEST(TextToNumber, FailsBeyondTheDoubleRange)

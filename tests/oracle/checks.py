@@ -7,7 +7,7 @@ import re
 
 import sheets
 
-STARTS_A_NUMBER = re.compile(r"([+-]?\.?\d|&[HhOo].)")
+STARTS_A_NUMBER = re.compile(r"([+-]?\.?\d|&[Hh][0-9A-Fa-f]|&[Oo][0-7])")
 
 
 def read(text):
