@@ -91,6 +91,10 @@ std::string_view verdictName(Verdict verdict)
         return "pointed";
     case Verdict::NotBeyondTip:
         return "not_beyond_tip";
+    case Verdict::Invalid:
+        return "invalid";
+    case Verdict::BelowBase:
+        return "below_base";
     case Verdict::Unknown:
         break;
     }

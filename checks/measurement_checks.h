@@ -1,8 +1,12 @@
-// Whether the measurement that a sheet gives can be taken: where the pins or balls and the span's
-// anvils touch the flanks, whether the pins stand out beyond the tip, which pin would touch on the
-// circle d + 2xm, and whether the gear is undercut or pointed. Computed from the numbers in the
-// sheet's boxes in full double precision with the true π: engineering estimates beside the sheet's
-// runs, which they never change. A box that is empty or unreadable makes what needs it unknown.
+// Whether the measurement that a sheet gives can be taken, and the sizes an inspector measures:
+// where the pins or balls and the span's anvils touch the flanks (against the band of the flank that
+// is involute, from the root form circle to the tip), whether the pins stand out beyond the teeth
+// along the measuring line, which pins can be used at all, the ideal pin, the balls of an odd
+// helical gear set half a pitch apart along the axis, undercut by the generating rack, the tooth's
+// thickness at the tip, the chordal thickness and the constant chord. Computed from the numbers in
+// the sheet's boxes in full double precision with the true π (geometry/ holds the shape): estimates
+// beside the sheet's runs, which they never change. A box that is empty or unreadable makes what
+// needs it unknown; a value that cannot be had is unknown (never a negative length).
 #pragma once
 
 #include <optional>
@@ -13,7 +17,10 @@
 
 namespace gear::checks {
 
-enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown };
+// Invalid: the measurement cannot be taken as given (W ≤ 0, k not a whole number in 1 ≤ k < z,
+// dp ≤ 0, M too small, the pin centres inside the base circle). BelowBase: an internal gear's tip
+// circle lies inside its base circle.
+enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown, Invalid, BelowBase };
 
 // "ok", "tip_side", ... as the batch tool writes them.
 std::string_view verdictName(Verdict verdict);
@@ -30,22 +37,45 @@ struct TypedInputs {
     std::string_view tip{}, root{}, toolDedendum{}, toolTipRadius{}, formDiameter{};
 };
 
+// The standard basic rack profile's dedendum and tip radius coefficients h*fP and ρ*fP.
+inline constexpr double standardToolDedendum = 1.25;
+inline constexpr double standardToolTipRadius = 0.38;
+
 // The gear and its measurement as read from a sheet, for the checks and for drawing them.
 struct GearReading {
     Value teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
     Value pinDiameter, overPins, span, baseTangent;
+    Value thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
 };
 
-// What both sheets check: the circles, and the pins or balls of the dimension over or between them.
+// What both sheets check: the circles, the involute band, and the pins or balls of the dimension
+// over or between them. Diameters in mm, angles in radians.
 struct SheetChecks {
     GearReading gear;
     Value referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
     bool tipAssumed = true, rootAssumed = true;
+
+    // The generating rack, h*fP and ρ*fP as typed or standard, and the root form circle d_Ff where
+    // its straight flank stops generating the involute (typed, or from the rack; inside, typed or df).
+    double toolDedendum = standardToolDedendum, toolTipRadius = standardToolTipRadius;
+    bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
+    Value rootFormDiameter;
+    bool rootFormAssumed = true;
+    // The band of the flank that is involute, every contact is judged against it: from
+    // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
+    // to d_Ff inside. bandFrom < bandTo when both are known.
+    Value bandFrom, bandTo;
+
     Value pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
+    // The teeth's greatest reach from the axis along the measuring line through both pin centres
+    // (outside), and how far the pins stand out beyond it: M/2 − reach.
+    Value toothReach;
     Value pinProtrusion;
     Verdict pinProtrudes = Verdict::Unknown;
     Value idealPinDiameter;
+    // The least and greatest pin (ball) diameter that touches within the band and stands out.
+    Value pinRangeMin, pinRangeMax;
 };
 
 struct ExternalChecks : SheetChecks {
@@ -55,13 +85,31 @@ struct ExternalChecks : SheetChecks {
     Value minFaceWidth;
     Value undercutLimitX;
     Verdict undercut = Verdict::Unknown;
-    Value tipThickness;
+    Value tipThickness;  // normal, on the tip circle: s_at·cos βa
     Verdict tip = Verdict::Unknown;
+
+    // Odd z, helical: two balls diametrically opposite, half a pitch apart along the axis, for the
+    // sheet's s and pin diameter; the dimension over them with the deviations of s carried through.
+    Value offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
+
+    // Chordal tooth thickness and height on the reference circle in the normal section, on the
+    // virtual spur gear of zn = z / (cos²βb·cos β) teeth; the deviations from those of s.
+    Value virtualTeeth;
+    Value chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
+
+    // Constant chord s·cos²αn at the height ha − (s/2)·sin αn·cos αn below the tip, its deviations,
+    // and the diameter where the caliper's jaws touch the flanks in the normal section through the
+    // tooth's middle, judged against the band.
+    Value constantChord, constantChordHeight, constantChordUpperDeviation, constantChordLowerDeviation;
+    Value constantChordContactDiameter;
+    Verdict constantChordContact = Verdict::Unknown;
 
     bool warns() const;
 };
 
 struct InternalChecks : SheetChecks {
+    Verdict tip = Verdict::Unknown;  // below_base when da ≤ db
+
     bool warns() const;
 };
 

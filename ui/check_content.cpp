@@ -28,6 +28,10 @@ QString verdictText(Verdict v)
         return QStringLiteral("齿顶变尖");
     case Verdict::NotBeyondTip:
         return QStringLiteral("未露出齿顶");
+    case Verdict::Invalid:
+        return QStringLiteral("无法测量");
+    case Verdict::BelowBase:
+        return QStringLiteral("齿顶圆在基圆内");
     case Verdict::Unknown:
         break;
     }
