@@ -1,29 +1,43 @@
 #!/usr/bin/env python3
-"""Fails when a folder includes a folder above it: the core (kernel, external, internal, geometry,
-checks) has no Qt and no window, geometry uses only the kernel, ui does not use shell."""
+"""Fails when a folder uses a folder above it, by an include or by a target dependency of the
+build itself (links, and programs that a build step runs), or when the folders' graph has a cycle.
+The core (kernel, external, internal, geometry, checks) has no Qt: no Qt include, no Qt in its
+targets' include paths.
+
+usage: layering_check.py [BUILD_DIR]
+The build's CMake file API reply is read when BUILD_DIR is given; a build configured only once has
+none yet (CMake answers a query from the next configure on), and then the same sources and options
+are configured afresh in a scratch folder to get one.
+"""
+import glob
+import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# Each folder and the project folders it may include.
+# Each folder and the project folders it may use; "." is the top CMakeLists' gearcore.
 ALLOWED = {
     "kernel": {"kernel"},
     "external": {"kernel", "external"},
     "internal": {"kernel", "internal"},
+    ".": {"kernel", "external", "internal", "."},
     "geometry": {"kernel", "geometry"},
-    "checks": {"kernel", "external", "internal", "geometry", "checks"},
-    "ui": {"kernel", "external", "internal", "geometry", "checks", "ui"},
-    "shell": {"kernel", "external", "internal", "geometry", "checks", "ui", "shell"},
+    "checks": {"kernel", "external", "internal", ".", "geometry", "checks"},
+    "ui": {"kernel", "external", "internal", ".", "geometry", "checks", "ui"},
+    "shell": {"kernel", "external", "internal", ".", "geometry", "checks", "ui", "shell"},
 }
-CORE = {"kernel", "external", "internal", "geometry", "checks"}
+CORE = {"kernel", "external", "internal", ".", "geometry", "checks"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 
-def main():
-    wrong = []
-    checked = 0
+def include_faults():
+    wrong, checked = [], 0
     for folder, allowed in ALLOWED.items():
+        if folder == ".":
+            continue
         for name in sorted(os.listdir(os.path.join(ROOT, folder))):
             if not name.endswith((".h", ".cpp")):
                 continue
@@ -36,6 +50,91 @@ def main():
                     wrong.append("%s/%s includes %s" % (folder, name, included))
                 if folder in CORE and (included.startswith("Q") or included.startswith("qt")):
                     wrong.append("%s/%s includes Qt's %s" % (folder, name, included))
+    return checked, wrong
+
+
+def build_targets(build_dir):
+    """{target name: (folder, [dependency names], include paths)} from the file API's code model."""
+    replies = sorted(glob.glob(os.path.join(build_dir, ".cmake", "api", "v1", "reply", "codemodel-v2-*.json")))
+    if not replies:
+        return None
+    reply_dir = os.path.dirname(replies[-1])
+    with open(replies[-1], encoding="utf-8") as f:
+        model = json.load(f)
+    entries = model["configurations"][0]["targets"]
+    by_id = {}
+    for entry in entries:
+        with open(os.path.join(reply_dir, entry["jsonFile"]), encoding="utf-8") as f:
+            by_id[entry["id"]] = json.load(f)
+    targets = {}
+    for target in by_id.values():
+        folder = target["paths"]["source"].split("/")[0]  # relative to the top folder, "." for it
+        dependencies = [by_id[d["id"]]["name"] for d in target.get("dependencies", []) if d["id"] in by_id]
+        includes = [i["path"] for group in target.get("compileGroups", []) for i in group.get("includes", [])]
+        targets[target["name"]] = (folder, dependencies, includes)
+    return targets
+
+
+def configured_afresh(build_dir, scratch):
+    """The code model of the sources configured in `scratch` with the build's own options."""
+    options = []
+    with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"(GEARCALC_\w+|BUILD_TESTING|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER):\w+=(.*)", line)
+            if m:
+                options.append("-D%s=%s" % (m.group(1), m.group(2).strip()))
+    query = os.path.join(scratch, ".cmake", "api", "v1", "query")
+    os.makedirs(query)
+    open(os.path.join(query, "codemodel-v2"), "w").close()
+    subprocess.run(["cmake", "-S", ROOT, "-B", scratch, "-G", "Ninja"] + options, check=True,
+                   stdout=subprocess.DEVNULL)
+    return build_targets(scratch)
+
+
+def target_faults(targets):
+    wrong = []
+    edges = {}
+    for name, (folder, dependencies, includes) in targets.items():
+        for dependency in dependencies:
+            other = targets[dependency][0]
+            if other == folder:
+                continue
+            edges.setdefault(folder, set()).add(other)
+            if folder in ALLOWED and other in ALLOWED and other not in ALLOWED[folder]:
+                wrong.append("%s (%s) depends on %s (%s)" % (name, folder, dependency, other))
+        if folder in CORE and any("qt6" in path.lower() for path in includes):
+            wrong.append("%s (%s) is built with Qt" % (name, folder))
+    # A cycle among the folders, whichever they are.
+    state = {}
+
+    def visit(folder, path):
+        state[folder] = "open"
+        for other in sorted(edges.get(folder, ())):
+            if state.get(other) == "open":
+                wrong.append("folders form a cycle: " + " -> ".join(path + [folder, other]))
+            elif other not in state:
+                visit(other, path + [folder])
+        state[folder] = "done"
+
+    for folder in sorted(edges):
+        if folder not in state:
+            visit(folder, [])
+    return wrong
+
+
+def main():
+    checked, wrong = include_faults()
+    if len(sys.argv) > 1:
+        targets = build_targets(sys.argv[1])
+        scratch = None
+        if targets is None:
+            scratch = tempfile.TemporaryDirectory()
+            targets = configured_afresh(sys.argv[1], scratch.name)
+        if targets is None:
+            wrong.append("CMake gave no code model for %s" % sys.argv[1])
+        else:
+            checked += len(targets)
+            wrong += target_faults(targets)
     for line in wrong:
         print(line)
     print("%d passed, %d failed" % (checked, len(wrong)))
