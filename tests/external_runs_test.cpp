@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
              {GEAR("20.5", "2", "20", "0"), {"变项A", "0"}},
              {knownProfileShift},
              {{"Text11", "3"}, {"Text12", "15.335"}, {"Text8", "45.659"}}},
+        // The odd form's factor cos(π·(90/z)/180) at a z that is not whole: grouped otherwise it
+        // changes the third decimal of M.
+        Case{"NonWholeTeethPinFactorAsGrouped",
+             {GEAR("14.55", "0.5941235576928827", "20", "0"), {"变项A", "0"}},
+             {knownProfileShift},
+             {{"Text7", "1.0266455076933"}, {"Text8", "10.001"}}},
         Case{"TypedShiftIsNormalised",
              {GEAR("20", "2", "20", "0"), {"变项A", "0.30"}},
              {knownProfileShift},

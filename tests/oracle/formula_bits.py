@@ -15,6 +15,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sheets  # noqa: E402
 from sheets import F, PI, Fail, acos, atan, cos, even, rad1, rad2, round16, rounded, sin, tan, inv_step  # noqa: E402
 
 P = F(PI)
@@ -232,6 +233,25 @@ FAILING = [
 ]
 
 
+def pin_chain(z, m, a, b, x, dp):
+    """The pin-centre diameter D of a known-x run, as E10 to E12 form it."""
+    tau = tan(rad1(a)) / cos(rad1(b))
+    invt = tau - atan(tau)
+    invM = ((invt + dp / ((m * z) * cos(rad1(a)))) + ((2 * x) * tan(rad1(a))) / z) - P / (2 * z)
+    aM = four_steps(invM, a)
+    return (((m / cos(rad1(b))) * z) * cos(atan(tau))) / cos(rad1(aM))
+
+
+# Rows pinned by hand where a regrouping shows in a box text, with the texts it must show:
+# (label, why, inputs by name, the box text, the regrouping, the regrouping's box text).
+def pinned_rows():
+    z, m = F(14.55), F(0.5941235576928827)
+    dp = F(float("%.15g" % float(1.728 * m)))
+    D = pin_chain(z, m, F(20), F(0), F(0), dp)
+    return [("E13", "the odd form's factor at a z that is not whole shows in M's third decimal",
+             {"z": z, "D": D, "dp": dp}, "10.001", lambda z, D, dp: D * cos(rad2(90 / z)) + dp, "10")]
+
+
 def gear(rng):
     """A generated gear and the quantities that the formulas take from it, as the runs form them."""
     g = {}
@@ -331,6 +351,14 @@ def main():
         if evaluate(formula, args) is not None:
             raise SystemExit("%s: the failing row %s does not fail" % (label, inputs))
         lines.append('{"%s", {%s}, fails},' % (label, ", ".join(hexfloat(a) for a in args)))
+    for label, why, inputs, text, regrouped, regrouped_text in pinned_rows():
+        names, formula, _ = FORMULAS[label]
+        args = [F(inputs[n]) for n in names]
+        want = formula(*args)
+        shown = [sheets.text(rounded(f(*args), 3)) for f in (formula, regrouped)]
+        if shown != [text, regrouped_text]:
+            raise SystemExit("%s: the pinned row (%s) shows %s" % (label, why, shown))
+        lines.append('{"%s", {%s}, %s},' % (label, ", ".join(hexfloat(a) for a in args), hexfloat(want)))
     if UNSEEN:
         raise SystemExit("\n".join(UNSEEN))
     lines.append("// clang-format on")
