@@ -5,11 +5,9 @@
 
 #include <vector>
 
-namespace gear::geometry {
+#include "geometry/point.h"
 
-struct Point {
-    double x, y;
-};
+namespace gear::geometry {
 
 // The closed outline of an external spur gear (no profile shift), centred on the origin, in
 // module units: tip diameter z + 2, root diameter z − 2.5.

@@ -1,0 +1,45 @@
+// Pins (spur) and balls (helical) in the spaces of an external gear, and pins between the teeth of
+// an internal spur gear: where their centres stand and where they touch the involute.
+//
+// A ball of diameter dp touches the involute helicoid where the helicoid's normal, which lies in a
+// plane tangent to the base cylinder at βb to the transverse plane, runs through the ball's centre.
+// Seen in the transverse plane of the centre, the ball's centre stands dp / (2 cos βb) along the base
+// tangent from the flank, and the contact lies (dp/2)·cos βb along it: with u = dp/db,
+//   inv αM = inv αt + st/d + u / cos βb − π/z,   tan αc = tan αM − u·cos βb,   D = db / cos αM,
+// and inside (spur), inv αM = inv αt + et/d − u, tan αc = tan αM + u. A pin is the ball for β = 0.
+#pragma once
+
+#include <optional>
+
+#include "geometry/cylinder_gear.h"
+
+namespace gear::geometry {
+
+using Length = std::optional<double>;
+
+// The pin-centre diameter D for a pin or ball of diameter dp in a gear of normal thickness s;
+// nothing when the centre would lie below the base circle or the values are not finite.
+Length externalBallCentre(const CylinderGear& gear, double normalThickness, double pinDiameter);
+// Where a pin or ball of diameter dp with its centre on D touches; nothing below the base circle.
+Length externalBallContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
+// The pin or ball that touches on the diameter `contactDiameter`: u > 0 with
+// inv αM = inv αt + st/d + u/cos βb − π/z and tan αM = tan αy + u·cos βb. Nothing when there is none.
+Length idealExternalBall(const CylinderGear& gear, double normalThickness, double contactDiameter);
+
+// Internal spur gear, e the space width on the reference circle.
+Length internalPinCentre(const CylinderGear& gear, double spaceWidth, double pinDiameter);
+Length internalPinContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
+Length idealInternalPin(const CylinderGear& gear, double spaceWidth, double contactDiameter);
+// The greatest pin that touches the involute inside: its centre on the base circle.
+Length largestInternalPin(const CylinderGear& gear, double spaceWidth);
+
+// The two pins stand in the spaces that face each other most nearly: for an odd z their centres
+// are π − π/z apart, and the line through them is a chord of D shorter by cos(π/(2z)).
+double measuringChordFactor(double teeth);
+bool evenTeeth(double teeth);
+
+// Odd z, helical: two balls set diametrically opposite are half a pitch apart along the axis,
+// π·mn / (2 sin|β|); the dimension over them is D + dp.
+double offsetBallAxialDistance(const CylinderGear& gear);
+
+}  // namespace gear::geometry

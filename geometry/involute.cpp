@@ -1,0 +1,48 @@
+#include "geometry/involute.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace gear::geometry {
+
+double involute(double angle) { return std::tan(angle) - angle; }
+
+double inverseInvolute(double value)
+{
+    if (!(value >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    if (value == 0) return 0;
+    if (std::isinf(value)) return std::numbers::pi / 2;
+    // Newton on tan α − α − v, kept inside a shrinking bracket: tan α − α grows monotonically, so
+    // every step that would leave the bracket is replaced by bisection.
+    double lo = 0, hi = std::numbers::pi / 2;
+    // Near 0, inv α ≈ α³/3; far up, tan α − α ≈ 1/(π/2 − α) − π/2.
+    double a = value < 1 ? std::cbrt(3 * value) : std::numbers::pi / 2 - 1 / (value + std::numbers::pi / 2);
+    if (!(a > lo && a < hi)) a = (lo + hi) / 2;
+    for (int i = 0; i < 100; ++i) {
+        const double f = involute(a) - value;
+        if (f > 0) {
+            hi = a;
+        } else if (f < 0) {
+            lo = a;
+        } else {
+            return a;
+        }
+        const double t = std::tan(a);
+        double next = a - f / (t * t);
+        if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+        if (std::fabs(next - a) <= 2 * std::numeric_limits<double>::epsilon() * a ||
+            hi - lo <= 2 * std::numeric_limits<double>::epsilon() * hi)
+            return next;
+        a = next;
+    }
+    return a;
+}
+
+double pressureAngleAt(double baseRadius, double radius)
+{
+    if (!(radius >= baseRadius) || !(baseRadius > 0)) return std::numeric_limits<double>::quiet_NaN();
+    return std::acos(baseRadius / radius);
+}
+
+}  // namespace gear::geometry

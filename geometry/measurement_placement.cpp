@@ -1,0 +1,140 @@
+#include "geometry/measurement_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gear::geometry {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+Point polar(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle)}; }
+
+// The arc at radius r from angle a to angle b, without its ends: a point each 0.02 rad at most.
+void addArc(std::vector<Point>& out, double r, double a, double b)
+{
+    const double span = std::fabs(b - a);
+    const int steps = std::isfinite(span) ? std::clamp(static_cast<int>(span / 0.02), 2, 320) : 2;
+    for (int k = 1; k < steps; ++k) out.push_back(polar(r, a + (b - a) * k / steps));
+}
+
+}  // namespace
+
+double involute(double angle) { return std::tan(angle) - angle; }
+
+Point along(double angle, double distance, double across)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    return {distance * c - across * s, distance * s + across * c};
+}
+
+TransverseSection transverseSection(int teeth, bool internal, double referenceRadius, double alphaT,
+                                    double halfAngleAtReference, double innerRadius, double outerRadius,
+                                    double involuteFrom, double involuteTo)
+{
+    TransverseSection s;
+    s.teeth = teeth;
+    s.internal = internal;
+    s.baseRadius = referenceRadius * std::cos(alphaT);
+    s.halfAngleAtBase = halfAngleAtReference + involute(alphaT);
+    s.innerRadius = innerRadius;
+    s.outerRadius = outerRadius;
+    s.involuteFrom = std::max(involuteFrom, s.baseRadius);
+    s.involuteTo = std::max(involuteTo, s.involuteFrom);
+    return s;
+}
+
+bool valid(const TransverseSection& s)
+{
+    const bool finite = std::isfinite(s.baseRadius) && std::isfinite(s.halfAngleAtBase) &&
+                        std::isfinite(s.innerRadius) && std::isfinite(s.outerRadius) && std::isfinite(s.involuteFrom) &&
+                        std::isfinite(s.involuteTo);
+    return finite && s.teeth >= 3 && s.baseRadius > 0 && s.halfAngleAtBase > 0 && s.halfAngleAtBase < pi / s.teeth &&
+           s.innerRadius > 0 && s.innerRadius < s.outerRadius;
+}
+
+double halfFigureAngle(const TransverseSection& s, double r)
+{
+    const double clamped = std::clamp(r, s.involuteFrom, s.involuteTo);
+    return s.halfAngleAtBase - involute(std::acos(std::min(1.0, s.baseRadius / clamped)));
+}
+
+double halfSpaceAngle(const TransverseSection& s, double r)
+{
+    return s.internal ? halfFigureAngle(s, r) : pi / s.teeth - halfFigureAngle(s, r);
+}
+
+double figureTop(const TransverseSection& s)
+{
+    if (halfFigureAngle(s, s.outerRadius) > 0) return s.outerRadius;
+    double inner = s.innerRadius, outer = s.outerRadius;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (inner + outer) / 2;
+        (halfFigureAngle(s, mid) > 0 ? inner : outer) = mid;
+    }
+    return inner;
+}
+
+std::vector<Point> sectionOutline(const TransverseSection& s, double firstFigure, int pointsPerFlank)
+{
+    // The flank's radii: evenly along the involute band, plus its ends and the figure's ends.
+    const double top = figureTop(s);
+    std::vector<double> radii{s.innerRadius};
+    const double from = std::clamp(s.involuteFrom, s.innerRadius, top),
+                 to = std::clamp(s.involuteTo, s.innerRadius, top);
+    for (int k = 0; k <= pointsPerFlank; ++k) radii.push_back(from + (to - from) * k / pointsPerFlank);
+    radii.push_back(top);
+    std::sort(radii.begin(), radii.end());
+    radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
+
+    std::vector<Point> points;
+    const double pitch = 2 * pi / s.teeth;
+    points.reserve(static_cast<std::size_t>(s.teeth) * (2 * radii.size() + 40));
+    for (int j = 0; j < s.teeth; ++j) {
+        const double centre = firstFigure + j * pitch;
+        for (double r : radii) points.push_back(polar(r, centre - halfFigureAngle(s, r)));
+        addArc(points, top, centre - halfFigureAngle(s, top), centre + halfFigureAngle(s, top));
+        for (auto r = radii.rbegin(); r != radii.rend(); ++r)
+            points.push_back(polar(*r, centre + halfFigureAngle(s, *r)));
+        const double foot = halfFigureAngle(s, s.innerRadius);
+        addArc(points, s.innerRadius, centre + foot, centre + pitch - foot);
+    }
+    return points;
+}
+
+PinPlacement pinPlacement(const TransverseSection& s, double centreRadius, double pinRadius, double firstGap,
+                          double secondGap, double contactRadius, bool over)
+{
+    PinPlacement p{{polar(centreRadius, firstGap), pinRadius}, {polar(centreRadius, secondGap), pinRadius}, {}, {}};
+    if (contactRadius > 0) {
+        const double offset = halfSpaceAngle(s, contactRadius);
+        for (double gap : {firstGap, secondGap}) {
+            p.contacts.push_back(polar(contactRadius, gap - offset));
+            p.contacts.push_back(polar(contactRadius, gap + offset));
+        }
+    }
+    // The measuring line runs through both centres; over the pins it meets their outer sides.
+    const Point a = p.first.centre, b = p.second.centre;
+    const double length = std::hypot(a.x - b.x, a.y - b.y);
+    const double reach = (over ? pinRadius : -pinRadius) / length;
+    p.faces = {{a.x + (a.x - b.x) * reach, a.y + (a.y - b.y) * reach},
+               {b.x - (a.x - b.x) * reach, b.y - (a.y - b.y) * reach}};
+    return p;
+}
+
+SpanPlacement spanPlacement(double baseRadius, double transverseSpan, double middle, double inward, double outward)
+{
+    // The flanks' normals at the contacts are tangents of the base circle: the base tangent through
+    // the point of the base circle on the middle line is normal to both flanks where it crosses them.
+    const double half = transverseSpan / 2;
+    SpanPlacement span;
+    for (int i = 0; i < 2; ++i) {
+        const double across = i == 0 ? -half : half;
+        span.contacts[i] = along(middle, baseRadius, across);
+        span.anvils[i] = {along(middle, inward, across), along(middle, outward, across)};
+    }
+    return span;
+}
+
+}  // namespace gear::geometry

@@ -1,0 +1,80 @@
+// A gear's transverse section as it is measured: the outline of its teeth with involute flanks, and
+// where the pins or balls and the span's anvils sit on it and touch it. Millimetres and radians,
+// plain double, the true π, the gear's axis at the origin.
+#pragma once
+
+#include <vector>
+
+#include "geometry/gear_outline.h"
+
+namespace gear::geometry {
+
+// The section's figures are the teeth outside and the spaces inside (a ring gear's space has the
+// shape of an external tooth). Each figure runs from its inner to its outer circle; its flanks are
+// involutes within the band [involuteFrom, involuteTo] and radial lines beyond it (below the base
+// circle, and between the form circle and the root, where the drawing does not trace the fillet).
+struct TransverseSection {
+    int teeth = 0;
+    bool internal = false;
+    double baseRadius = 0;
+    double halfAngleAtBase = 0;  // half the figure's angle on the base circle: s_t/d + inv αt
+    double innerRadius = 0, outerRadius = 0;
+    double involuteFrom = 0, involuteTo = 0;
+};
+
+double involute(double angle);
+
+// The section with half the figure's angle `halfAngleAtReference` on the reference radius at the
+// transverse pressure angle `alphaT`; false in `valid` when it is no gear (no base circle, a
+// figure wider than a pitch, radii in the wrong order).
+TransverseSection transverseSection(int teeth, bool internal, double referenceRadius, double alphaT,
+                                    double halfAngleAtReference, double innerRadius, double outerRadius,
+                                    double involuteFrom, double involuteTo);
+bool valid(const TransverseSection& section);
+
+// Half the angle the figure covers at radius r.
+double halfFigureAngle(const TransverseSection& section, double r);
+// Half the angle of the gap a pin sits in at radius r: the space outside, the figure inside.
+double halfSpaceAngle(const TransverseSection& section, double r);
+// Where the figure's flanks meet (a pointed tooth), or its outer radius.
+double figureTop(const TransverseSection& section);
+
+// The closed outline, the first figure centred on `firstFigure`: up a flank, across the top, down
+// the other flank, along the inner circle to the next figure.
+std::vector<Point> sectionOutline(const TransverseSection& section, double firstFigure, int pointsPerFlank = 20);
+
+struct Segment {
+    Point a, b;
+};
+
+// A pin, or a ball's great circle in the transverse plane through its centre.
+struct Round {
+    Point centre;
+    double radius;
+};
+
+// Two pins on the circle of radius `centreRadius`, the first in the gap at angle `firstGap`, the
+// second at `secondGap`; contacts on the flanks of each gap at `contactRadius` (none when it is 0);
+// `faces`: the points of the pins on their measuring line, outer faces (over) or inner (between).
+struct PinPlacement {
+    Round first, second;
+    std::vector<Point> contacts;
+    Segment faces;
+};
+PinPlacement pinPlacement(const TransverseSection& section, double centreRadius, double pinRadius, double firstGap,
+                          double secondGap, double contactRadius, bool over);
+
+// The span's two anvils: planes that meet the transverse section in two lines `transverseSpan`
+// apart (W / cos βb), perpendicular to the base tangent at the angle `middle`; they touch the
+// flanks where that tangent crosses them. The anvils are drawn from just below the contact to
+// `outward` from the axis along the middle line; `contacts` are where they touch.
+struct SpanPlacement {
+    Segment anvils[2];
+    Point contacts[2];
+};
+SpanPlacement spanPlacement(double baseRadius, double transverseSpan, double middle, double inward, double outward);
+
+// The point at `distance` from the axis along the direction `angle`, shifted `across` to its left.
+Point along(double angle, double distance, double across = 0);
+
+}  // namespace gear::geometry
