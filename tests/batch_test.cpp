@@ -171,13 +171,18 @@ TEST(Batch, ChecksComeOnlyWhenAskedFor)
         R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"}, "clicks": ["变位系数A"]})";
     EXPECT_FALSE(json::parse(answerLine(line, 1).json).contains("checks"));
     const json checks = json::parse(answerLine(line, 1, true).json)["checks"];
-    EXPECT_EQ(checks.size(), 19u);
+    // Every field of the contract's list, in its order.
+    const auto ordered = nlohmann::ordered_json::parse(answerLine(line, 1, true).json)["checks"];
+    const auto fields = externalCheckFields();
+    ASSERT_EQ(ordered.size(), fields.size());
+    auto field = fields.begin();
+    for (const auto& [name, value] : ordered.items()) EXPECT_EQ(name, (field++)->name);
     EXPECT_EQ(checks["reference_diameter"], 40.0);
     EXPECT_EQ(checks["pin_contact"], "ok");
     EXPECT_EQ(checks["tip_assumed"], true);
 
     const json ring = json::parse(answerLine(R"({"sheet": "Form5"})", 1, true).json)["checks"];
-    EXPECT_EQ(ring.size(), 12u);
+    EXPECT_EQ(ring.size(), internalCheckFields().size());
     EXPECT_FALSE(ring.contains("undercut"));
     EXPECT_TRUE(ring["reference_diameter"].is_null());  // empty boxes: unknown
     EXPECT_EQ(ring["pin_contact"], "unknown");

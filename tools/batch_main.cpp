@@ -12,6 +12,13 @@ int usage(std::string_view what)
     return gear::batch::exitUsage;
 }
 
+int print(const std::string& text)
+{
+    std::cout << text;
+    std::cout.flush();
+    return std::cout ? gear::batch::exitOk : gear::batch::exitIoError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -19,11 +26,8 @@ int main(int argc, char** argv)
     gear::batch::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << gear::batch::helpText();
-            std::cout.flush();
-            return std::cout ? gear::batch::exitOk : gear::batch::exitIoError;
-        }
+        if (arg == "--help" || arg == "-h") return print(gear::batch::helpText());
+        if (arg == "--version") return print(gear::batch::versionText());
         if (arg == "--checks") {
             options.checks = true;
             continue;

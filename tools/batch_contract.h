@@ -1,0 +1,130 @@
+// What gearcalc-batch promises, listed once: the request keys, the answer's fields, the options, the
+// limits and the exit statuses. The reader takes its keys from here, --help is printed from it, and a
+// test holds the README and the man page to it. The boxes and buttons come from the sheets' own
+// lists, the check fields and verdicts from checks/.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gear::batch {
+
+enum class Key { Sheet, Boxes, Clicks, TipDiameter, RootDiameter, ToolDedendum, ToolTipRadius, FormDiameter };
+
+struct RequestKey {
+    Key key;
+    std::string_view name;
+    std::string_view type;  // the JSON type the value must have
+    std::string_view meaning;
+};
+
+// In the order the request's rules are applied: the typed texts last, each checked for its type
+// whether or not --checks is given, so that validity never depends on the option.
+inline constexpr std::array requestKeys{
+    RequestKey{Key::Sheet, "sheet", "string",
+               "\"Form2\", the external gear sheet, or \"Form5\", the internal gear sheet"},
+    RequestKey{Key::Boxes, "boxes", "object",
+               "optional: box texts by control name, each a string used exactly as if typed; a box not named "
+               "has the text of a freshly opened sheet"},
+    RequestKey{Key::Clicks, "clicks", "array", "optional: button names, clicked one after the other on the same sheet"},
+    RequestKey{Key::TipDiameter, "tip_diameter", "string",
+               "optional, for the checks: the tip diameter da, read as typed into a box"},
+    RequestKey{Key::RootDiameter, "root_diameter", "string", "optional, for the checks: the root diameter df"},
+    RequestKey{Key::ToolDedendum, "tool_dedendum", "string",
+               "optional, for the checks: the generating rack's dedendum coefficient h*fP (1.25 when not given)"},
+    RequestKey{Key::ToolTipRadius, "tool_tip_radius", "string",
+               "optional, for the checks: the rack's tip radius coefficient rho*fP (0.38 when not given)"},
+    RequestKey{Key::FormDiameter, "form_diameter", "string",
+               "optional, for the checks: the root form diameter d_Ff (computed from the rack when not given)"},
+};
+static_assert(requestKeys.size() <= 32, "the reader keeps one bit per request key");
+
+constexpr std::string_view keyName(Key key) { return requestKeys[static_cast<std::size_t>(key)].name; }
+
+struct AnswerField {
+    std::string_view name;
+    std::string_view meaning;
+};
+
+inline constexpr std::array answerFields{
+    AnswerField{"boxes", "every box of the sheet, in the sheet's order, with its text"},
+    AnswerField{"errors", "one true or false per click: true when that calculation ended with the error box"},
+    AnswerField{"checks", "with --checks: the measurement checks of the sheet as the clicks left it"},
+    AnswerField{"error", "instead of the others, for a refused line: \"line N: what is wrong\""},
+};
+
+struct Option {
+    std::string_view name;
+    std::string_view alias;     // a short form, or empty
+    std::string_view argument;  // the value it takes, or empty
+    std::string_view meaning;
+};
+
+inline constexpr std::size_t defaultMaxLineBytes = 64 * 1024 * 1024;
+
+inline constexpr std::array options{
+    Option{"--checks", "", "", "add the measurement checks to every answer"},
+    Option{"--max-line-bytes", "", "N",
+           "the longest line taken, in bytes, without its line end (default 67108864, 64 MiB); a longer "
+           "line is refused without being read into memory"},
+    Option{"--version", "", "", "print the name and version and stop"},
+    Option{"--help", "-h", "", "print this text and stop"},
+};
+
+struct ExitStatus {
+    int code;
+    std::string_view meaning;
+};
+
+inline constexpr int exitOk = 0;
+inline constexpr int exitRefused = 1;
+inline constexpr int exitUsage = 2;
+inline constexpr int exitIoError = 3;
+
+inline constexpr std::array exitStatuses{
+    ExitStatus{exitOk, "every line was answered with its boxes"},
+    ExitStatus{exitRefused, "some line was refused; every other line was answered"},
+    ExitStatus{exitUsage, "the command line was wrong"},
+    ExitStatus{exitIoError,
+               "standard input could not be read or standard output could not be written: the tool stops at once "
+               "with a message on standard error"},
+};
+
+// An error message quotes at most this many bytes of what it names.
+inline constexpr std::size_t excerptBytes = 40;
+
+// What makes a line refused, in a few words each.
+inline constexpr std::array refusals{
+    std::string_view{"a line that is not one JSON object"},
+    std::string_view{"invalid UTF-8 (an overlong form, a surrogate, a cut sequence), with its byte"},
+    std::string_view{"a NUL byte anywhere"},
+    std::string_view{"a byte-order mark anywhere but at the start of the input"},
+    std::string_view{"a number beyond the range of a double anywhere in the line"},
+    std::string_view{"a key other than the request keys"},
+    std::string_view{"a key that an object carries twice"},
+    std::string_view{"an unknown sheet, box or button (the help and 校核 buttons have no batch meaning)"},
+    std::string_view{"a value of a request key that is not of its type"},
+    std::string_view{"a line longer than the limit (not read into memory)"},
+    std::string_view{"a line for which there is not enough memory"},
+};
+
+struct CheckField {
+    std::string_view name;
+    std::string_view kind;  // "number", "verdict" or "flag"
+    std::string_view meaning;
+};
+
+// The fields of "checks" for each sheet, in the answer's order, as checks/ lists them.
+std::vector<CheckField> externalCheckFields();
+std::vector<CheckField> internalCheckFields();
+
+// Every verdict name a "checks" field may have.
+std::vector<std::string_view> verdictNames();
+
+// The program's version, from the project's one version number.
+std::string_view version();
+
+}  // namespace gear::batch

@@ -1,0 +1,182 @@
+// The text of --help and --version, printed from the contract's table and the sheets' lists.
+#include <string>
+#include <string_view>
+
+#include "external/form2_sheet.h"
+#include "internal/form5_sheet.h"
+#include "tools/batch.h"
+
+namespace gear::batch {
+namespace {
+
+// Columns on a terminal: a Chinese character takes two.
+std::size_t displayWidth(std::string_view utf8)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= 0xE0 ? 2 : 1;
+    }
+    return width;
+}
+
+std::string padded(std::string_view text, std::size_t width)
+{
+    const std::size_t used = displayWidth(text);
+    return std::string(text) + std::string(used < width ? width - used : 1, ' ');
+}
+
+// Words filled into lines of at most `width` columns after `indent`, the first line continuing
+// where `out` stands at column `column`.
+void fill(std::string& out, std::string_view text, std::size_t column, std::size_t indent, std::size_t width = 100)
+{
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (!first && column + 1 + displayWidth(word) > width) {
+            out += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += displayWidth(word);
+        first = false;
+    }
+    out += '\n';
+}
+
+void listed(std::string& out, std::string_view name, std::string_view meaning, std::size_t width)
+{
+    const std::string head = "  " + padded(name, width);
+    out += head;
+    fill(out, meaning, displayWidth(head), 2 + width);
+}
+
+bool clickable(ButtonKind kind) { return kind == ButtonKind::Run || kind == ButtonKind::Option; }
+
+template <class Box>
+std::string sheetHelp(std::string_view what)
+{
+    using Layout = SheetLayout<Box>;
+    std::string out =
+        std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
+    out += "  boxes, with the text of a freshly opened sheet where it is not empty:\n   ";
+    for (const BoxSpec& box : Layout::boxes) {
+        out += ' ';
+        out += box.name;
+        if (!box.designedText.empty()) out += "=\"" + std::string(box.designedText) + "\"";
+    }
+    out += "\n  buttons:\n";
+    for (const auto& button : Layout::buttons) {
+        if (!clickable(button.kind)) continue;
+        out += "    " + padded(button.name, 12);
+        out += button.action;
+        out += button.kind == ButtonKind::Option ? " (changes no box text)\n" : "\n";
+    }
+    return out;
+}
+
+void checkFields(std::string& out, std::string_view sheet, const std::vector<CheckField>& fields)
+{
+    out += "  " + std::string(sheet) + ":\n";
+    for (const CheckField& field : fields) {
+        out += "    " + padded(field.name, 34);
+        fill(out, std::string(field.meaning) + " (" + std::string(field.kind) + ")", 38, 38);
+    }
+}
+
+}  // namespace
+
+std::string synopsis()
+{
+    std::string out = "gearcalc-batch";
+    for (const Option& option : options) {
+        if (option.name == "--version" || option.name == "--help") continue;
+        out += " [" + std::string(option.name);
+        if (!option.argument.empty()) out += " " + std::string(option.argument);
+        out += "]";
+    }
+    return out + " < requests.jsonl > answers.jsonl";
+}
+
+std::string helpText()
+{
+    std::string out = "Usage: " + synopsis() + "\n       gearcalc-batch --version\n       gearcalc-batch --help\n\n";
+    out += R"(Drives the gear sheets of gearcalc from scripts. Each line of standard input is one JSON object;
+each gets one JSON line on standard output, in the same order.
+
+Request:
+  {"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"},
+   "clicks": ["变位系数A", "Command1"]}
+
+)";
+    for (const RequestKey& key : requestKeys)
+        listed(out, key.name, std::string(key.type) + ", " + std::string(key.meaning), 17);
+    out += "\n" + sheetHelp<Form2Box>("the external gear sheet, spur or helical") +
+           R"(  The module 模数 and the pressure angle 压力角 are the normal-section values; the
+  transverse ones follow through the helix angle 螺旋角. For an odd number of teeth the
+  dimension over two balls assumes both balls in one transverse plane.
+
+)" + sheetHelp<Form5Box>("the internal spur gear sheet") +
+           "\nAnswer:\n"
+           R"(  {"boxes": {every box of the sheet: its text}, "errors": [one true or false per click]})"
+           "\n";
+    for (const AnswerField& field : answerFields) listed(out, field.name, field.meaning, 17);
+
+    out +=
+        "\nRefused lines:\n  A line that cannot be taken is answered {\"error\": \"line N: what is wrong\"} and the "
+        "next "
+        "line\n  is taken as usual. Refused are:\n";
+    for (const std::string_view refusal : refusals) {
+        out += "  - ";
+        fill(out, refusal, 4, 4);
+    }
+    out +=
+        "  A line ends at a line feed; a carriage return before it is dropped and not counted. An error\n"
+        "  message quotes at most " +
+        std::to_string(excerptBytes) + " bytes of what it names.\n";
+
+    out += R"(
+Measurement checks (--checks):
+  Every answer also carries "checks": whether the measurement can be taken, computed from the
+  sheet's boxes as the clicks left them, in full double precision with the true pi. Numbers are
+  JSON numbers (shortest exact), null where they cannot be had; flags are true or false; verdicts
+  are one of:
+   )";
+    for (const std::string_view verdict : verdictNames()) out += " \"" + std::string(verdict) + "\"";
+    out +=
+        "\n  The typed texts (tip_diameter, root_diameter, tool_dedendum, tool_tip_radius, form_diameter) are\n"
+        "  read as typed into a box and replace the standard values; an empty one is not typed.\n";
+    checkFields(out, "Form2", externalCheckFields());
+    checkFields(out, "Form5", internalCheckFields());
+
+    out += "\nOptions:\n";
+    for (const Option& option : options) {
+        std::string name(option.name);
+        if (!option.alias.empty()) name += ", " + std::string(option.alias);
+        if (!option.argument.empty()) name += " " + std::string(option.argument);
+        listed(out, name, option.meaning, 21);
+    }
+    out += "\nExit status:\n";
+    for (const ExitStatus& status : exitStatuses) listed(out, std::to_string(status.code), status.meaning, 3);
+    out += R"(  A reader that goes away ends the tool quietly through SIGPIPE, as usual, unless SIGPIPE is
+  ignored; then it is status 3.
+
+Answers come out in large blocks when the input is a file, and as soon as each line is in
+when the input is a pipe or terminal that is waiting. Standard input and output may be
+non-blocking. A line needs memory for a small multiple of its own size; one that cannot be
+held is refused alone, and every answer before it stays written.
+
+Input and output are UTF-8.
+)";
+    return out;
+}
+
+std::string versionText() { return "gearcalc-batch " + std::string(version()) + "\n"; }
+
+}  // namespace gear::batch
