@@ -11,7 +11,7 @@ void setUpApplication(QApplication& app)
 {
     (void)app;
     QApplication::setApplicationName(QStringLiteral("gearcalc"));
-    QApplication::setDesktopFileName(QStringLiteral("gearcalc"));
+    QApplication::setDesktopFileName(QStringLiteral("org.gearcalc.gearcalc"));
     QApplication::setFont(ui::songFont(9));
     QApplication::setWindowIcon(pictures::programIcon());
 }

@@ -4,14 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "geometry/gear_outline.h"
+#include "ui/look.h"
 
 namespace gear::pictures {
 namespace {
-
-const QColor steel{70, 86, 104};
-const QColor steelLight{150, 165, 182};
 
 QPolygonF scaled(const std::vector<geometry::Point>& outline, QPointF centre, double scale)
 {
@@ -21,37 +20,62 @@ QPolygonF scaled(const std::vector<geometry::Point>& outline, QPointF centre, do
     return polygon;
 }
 
+// A picture drawn with smooth edges on a transparent ground, made opaque for the mask: a pixel the
+// drawing does not touch at all becomes the exact mask colour; a pixel it covers in part is blended
+// with the button face that the mask lets through, so the edge looks smooth on the button and no
+// pink fringe is left where the mask does not cut.
+QImage onMask(const QImage& drawing)
+{
+    QImage image(drawing.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(drawing.devicePixelRatio());
+    image.fill(buttonFace);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, drawing);
+    painter.end();
+    const QRgb mask = maskColour.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(from[x]) == 0) to[x] = mask;
+        }
+    }
+    return image;
+}
+
 // The gear in the upper part, the title in two lines on a light panel below it; `scale` device
 // pixels to a logical pixel.
 QImage picture(QSize size, int scale, const QString& title, const QFont& titleFont, const QPainterPath& gear,
                const QRectF& gearArea, bool hub)
 {
-    QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(maskColour);
-    QPainter painter(&image);
+    QImage drawing(size * scale, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
     painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing, false);  // no blend with the mask colour at the edges
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(steel);
+    painter.setBrush(ui::colour::steelDark);
     painter.drawPath(gear);
     if (hub) {
-        painter.setBrush(steelLight);
+        painter.setBrush(ui::colour::steel);
         painter.drawEllipse(gearArea.center(), gearArea.width() * 0.12, gearArea.width() * 0.12);
     }
 
+    // The panel is square to the pixels: its frame is drawn sharp, without smoothing.
     const QRectF panel(4, gearArea.bottom() + 4, size.width() - 8, size.height() - gearArea.bottom() - 8);
-    painter.setBrush(Qt::white);
-    painter.setPen(steel);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(ui::colour::paper);
+    painter.setPen(ui::colour::steelDark);
     painter.drawRect(panel);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(titleFont);
-    painter.setPen(Qt::black);
+    painter.setPen(ui::colour::text);
     // Two lines broken between words: after "齿轮" ("高度变位外齿轮 / 参数换算"), else in the middle.
     const qsizetype wordEnd = title.indexOf(QStringLiteral("齿轮"));
     const qsizetype split = wordEnd > 0 ? wordEnd + 2 : (title.size() + 1) / 2;
     painter.drawText(panel, Qt::AlignCenter, title.left(split) + QLatin1Char('\n') + title.mid(split));
     painter.end();
-    return image;
+    return onMask(drawing);
 }
 
 QRectF gearArea(QSize size)
@@ -59,6 +83,11 @@ QRectF gearArea(QSize size)
     const double side = std::min(size.width() - 8.0, size.height() * 0.68);
     return {(size.width() - side) / 2, 4, side, side};
 }
+
+// The icon's gear: twelve teeth filling the square, with the output boxes' yellow as its hub.
+constexpr int iconTeeth = 12;
+constexpr double iconModules = iconTeeth + 2.2;  // the tip diameter z + 2 and a margin
+constexpr double iconHub = 0.16;                 // hub radius in icon sides
 
 }  // namespace
 
@@ -92,14 +121,36 @@ QImage drawProgramIcon(int side)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(steel);
-    const int teeth = 12;
-    painter.drawPolygon(
-        scaled(geometry::externalGearOutline(teeth, 20), QPointF(side / 2.0, side / 2.0), side / (teeth + 2.2)));
-    painter.setBrush(QColor(255, 255, 128));
-    painter.drawEllipse(QPointF(side / 2.0, side / 2.0), side * 0.16, side * 0.16);
+    painter.setBrush(ui::colour::steelDark);
+    const QPointF centre(side / 2.0, side / 2.0);
+    painter.drawPolygon(scaled(geometry::externalGearOutline(iconTeeth, 20), centre, side / iconModules));
+    painter.setBrush(ui::colour::output);
+    painter.drawEllipse(centre, side * iconHub, side * iconHub);
     painter.end();
     return image;
+}
+
+QByteArray programIconSvg()
+{
+    // The same outline as the bitmaps, on a 256-unit square.
+    const double side = 256;
+    const QPolygonF gear =
+        scaled(geometry::externalGearOutline(iconTeeth, 20), QPointF(side / 2, side / 2), side / iconModules);
+    QByteArray path;
+    for (qsizetype i = 0; i < gear.size(); ++i) {
+        path += (i == 0 ? "M" : " L") + QByteArray::number(gear[i].x(), 'f', 2) + ' ' +
+                QByteArray::number(gear[i].y(), 'f', 2);
+    }
+    path += " Z";
+    const QByteArray centre = QByteArray::number(side / 2, 'f', 0);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+           "  <path stroke=\"none\" fill=\"" +
+           ui::colour::steelDark.name().toLatin1() + "\" d=\"" + path +
+           "\"/>\n"
+           "  <circle stroke=\"none\" fill=\"" +
+           ui::colour::output.name().toLatin1() + "\" cx=\"" + centre + "\" cy=\"" + centre + "\" r=\"" +
+           QByteArray::number(side * iconHub, 'f', 2) + "\"/>\n</svg>\n";
 }
 
 }  // namespace gear::pictures

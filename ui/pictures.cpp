@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QBitmap>
+#include <QDir>
 #include <QString>
 
 #include "ui/picture_drawing.h"
@@ -24,9 +25,11 @@ QPixmap internalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/
 
 QIcon programIcon()
 {
+    // Every size drawn at build time, so that each place the icon is shown gets a sharp one.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/icon-32.png"));
-    icon.addFile(QStringLiteral(":/pictures/icon-128.png"));
+    const QDir pictures(QStringLiteral(":/pictures"));
+    const QStringList sizes = pictures.entryList({QStringLiteral("icon-*.png")});
+    for (const QString& name : sizes) icon.addFile(pictures.filePath(name));
     return icon;
 }
 

@@ -1,6 +1,8 @@
-// Draws the launcher's pictures and the program's icon into PNG files at build time.
-// usage: render-pictures OUTPUT_DIR
+// Draws the launcher's pictures and the program's icon into PNG files, and the icon as an SVG
+// file, at build time.
+// usage: render-pictures OUTPUT_DIR ICON_SIDE...
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -17,12 +19,18 @@ QString title()
 {
     return gear::ui::qtText(gear::SheetLayout<Box>::title);
 }
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: render-pictures OUTPUT_DIR\n", stderr);
+    if (argc < 2) {
+        std::fputs("usage: render-pictures OUTPUT_DIR ICON_SIDE...\n", stderr);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,8 +45,14 @@ int main(int argc, char** argv)
     ok = gear::pictures::drawInternalGearPicture(internal, 2, title<gear::Form5Box>(), titleFont)
              .save(out.filePath(QStringLiteral("internal-gear.png"))) &&
          ok;
-    for (int side : {32, 128}) {
+    for (int i = 2; i < argc; ++i) {
+        const int side = std::atoi(argv[i]);
+        if (side < 1 || side > 4096) {
+            std::fprintf(stderr, "render-pictures: no icon side '%s'\n", argv[i]);
+            return 2;
+        }
         ok = gear::pictures::drawProgramIcon(side).save(out.filePath(QStringLiteral("icon-%1.png").arg(side))) && ok;
     }
+    ok = write(out.filePath(QStringLiteral("icon.svg")), gear::pictures::programIconSvg()) && ok;
     return ok ? 0 : 1;
 }

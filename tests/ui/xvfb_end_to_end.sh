@@ -12,7 +12,7 @@ trap 'kill ${app_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/gearcalc"
-test -f "$work/prefix/share/applications/gearcalc.desktop"
+test -f "$work/prefix/share/applications/org.gearcalc.gearcalc.desktop"
 test -f "$work/prefix/share/icons/hicolor/128x128/apps/gearcalc.png"
 
 source "$source_dir/tests/ui/x11_helpers.sh"
