@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing gearcalc need, where missing.
+# The package check wants lintian, hardening-check (devscripts), man and col (man-db,
+# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev
   python3 dpkg-dev appstream desktop-file-utils
+  lintian devscripts man-db bsdextrautils
 )
 
 missing=()
