@@ -72,7 +72,7 @@ check "the copyright file is machine-readable" \
 # groff would turn into typography, or a line it would fill, breaks a copied command).
 for page in gearcalc gearcalc-batch; do
   file=$root/usr/share/man/man1/$page.1.gz
-  MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>"$work/$page.warnings" | col -b >"$work/$page.txt" || true
+  MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>"$work/$page.warnings" | col -bx >"$work/$page.txt" || true
   check "man $page without groff warnings" bash -c "! [ -s '$work/$page.warnings' ]"
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES 'SEE ALSO'; do
     check "man $page has $section" grep -qx "$section" "$work/$page.txt"
