@@ -1,18 +1,28 @@
 #include "checks/measurement_checks.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 
+#include "geometry/ball.h"
+#include "geometry/chords.h"
+#include "geometry/cylinder_gear.h"
+#include "geometry/flank.h"
+#include "geometry/involute.h"
+#include "geometry/reach.h"
+#include "geometry/root_form.h"
+#include "geometry/span.h"
 #include "kernel/number_text.h"
 
 namespace gear::checks {
 namespace {
 
+namespace geo = geometry;
 constexpr double pi = std::numbers::pi;
 
 double radians(double degrees) { return degrees * (pi / 180); }
-double involute(double angle) { return std::tan(angle) - angle; }
 
 bool known(std::initializer_list<Value> values)
 {
@@ -23,22 +33,9 @@ bool known(std::initializer_list<Value> values)
 }
 
 Value finite(double v) { return std::isfinite(v) ? Value(v) : std::nullopt; }
-
-// ok inside (low, high), else the side it lies on.
-Verdict between(Value value, double low, double high)
-{
-    if (!value) return Verdict::Unknown;
-    if (*value >= high) return Verdict::TipSide;
-    if (*value <= low) return Verdict::RootSide;
-    return Verdict::Ok;
-}
-
-// An arc cosine that is only taken inside its range.
-Value arcCosine(double c)
-{
-    if (!(c >= -1 && c <= 1)) return std::nullopt;
-    return std::acos(c);
-}
+// A length: finite and positive, or unknown.
+Value length(double v) { return std::isfinite(v) && v > 0 ? Value(v) : std::nullopt; }
+Value length(Value v) { return v ? length(*v) : std::nullopt; }
 
 template <class Box>
 Value number(const TextBoxes<Box>& sheet, Box box)
@@ -46,22 +43,37 @@ Value number(const TextBoxes<Box>& sheet, Box box)
     return readNumber(sheet.text(box));
 }
 
-// An odd number of teeth puts the two pins in spaces that do not face each other: the pin-centre
-// circle is the distance of the pins' centres over cos(90°/z).
-double pinCentreCircle(double z, double centreDistance)
-{
-    return isEven(z) ? centreDistance : centreDistance / std::cos(pi / (2 * z));
-}
-
-// The tip or root diameter as typed, or else the standard proportion (unknown without a shift).
+// A diameter as typed, or else the standard one; a typed text that holds no positive number counts
+// as not typed.
 void diameter(std::string_view typed, Value standard, Value& out, bool& assumed)
 {
-    if (const Value given = readNumber(typed)) {
+    if (const Value given = length(readNumber(typed))) {
         out = given;
+        assumed = false;
+    } else {
+        out = length(standard);
+    }
+}
+
+// A coefficient of the generating rack as typed, or its standard value.
+void coefficient(std::string_view typed, double standard, double& out, bool& assumed)
+{
+    if (const Value given = readNumber(typed); given && std::isfinite(*given) && *given >= 0) {
+        out = *given;
         assumed = false;
     } else {
         out = standard;
     }
+}
+
+// A contact against the involute band [low, high] (diameters): on or beyond an end is that end's
+// side; `lowSide` names the low end's side (root outside, tip inside).
+Verdict judge(Value contact, Value low, Value high, Verdict lowSide, Verdict highSide)
+{
+    if (!contact) return Verdict::Unknown;
+    if (high && *contact >= *high) return highSide;
+    if (low && *contact <= *low) return lowSide;
+    return low && high ? Verdict::Ok : Verdict::Unknown;
 }
 
 bool anyWarns(std::initializer_list<Verdict> verdicts)
@@ -70,6 +82,39 @@ bool anyWarns(std::initializer_list<Verdict> verdicts)
         if (warns(v)) return true;
     }
     return false;
+}
+
+// Where, in (lo, hi], a condition on the pin diameter that fails below a point and holds above it
+// starts to hold, by bisection; nothing when it does not hold at hi.
+Value boundary(const std::function<bool(double)>& holds, double lo, double hi)
+{
+    if (!holds(hi)) return std::nullopt;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) break;
+        (holds(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// The same with no upper end: the bracket doubles from `start` until the condition holds, up to `limit`.
+Value boundaryAbove(const std::function<bool(double)>& holds, double start, double limit)
+{
+    double lo = 0, hi = start;
+    while (!holds(hi)) {
+        lo = hi;
+        hi *= 2;
+        if (!(hi <= limit)) return std::nullopt;
+    }
+    return boundary(holds, lo, hi);
+}
+
+void range(SheetChecks& c, Value low, Value high)
+{
+    if (low && high && *low < *high) {
+        c.pinRangeMin = low;
+        c.pinRangeMax = high;
+    }
 }
 
 }  // namespace
@@ -112,9 +157,12 @@ Value readNumber(std::string_view text)
     }
 }
 
-bool ExternalChecks::warns() const { return anyWarns({spanContact, pinContact, pinProtrudes, undercut, tip}); }
+bool ExternalChecks::warns() const
+{
+    return anyWarns({spanContact, pinContact, pinProtrudes, undercut, tip, constantChordContact});
+}
 
-bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes}); }
+bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes, tip}); }
 
 ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed)
 {
@@ -127,81 +175,176 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     g.helixAngle = number(sheet, 螺旋角);
     g.shift = number(sheet, Text3);
     g.thickness = number(sheet, Text4);
+    g.thicknessUpper = number(sheet, Text5);
+    g.thicknessLower = number(sheet, Text6);
     g.pinDiameter = number(sheet, Text7);
     g.overPins = number(sheet, Text8);
     g.span = number(sheet, Text11);
     g.baseTangent = number(sheet, Text12);
+    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || *g.teeth <= 0 || *g.module <= 0) return c;
-    const double z = *g.teeth, m = *g.module, beta = radians(*g.helixAngle);
-    const double alphaT = std::atan(std::tan(radians(*g.pressureAngle)) / std::cos(beta));
-    const double d = z * m / std::cos(beta);
-    const double db = d * std::cos(alphaT);
-    const double betaB = std::atan(std::tan(beta) * std::cos(alphaT));
-    c.transversePressureAngle = alphaT;
-    c.baseHelixAngle = betaB;
-    c.referenceDiameter = finite(d);
-    c.baseDiameter = finite(db);
-    if (!c.referenceDiameter || !c.baseDiameter) return c;
+    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth > 0) || !(*g.module > 0)) return c;
+    const double z = *g.teeth, m = *g.module;
+    const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), radians(*g.helixAngle));
+    const double d = gear.referenceDiameter, db = gear.baseDiameter;
+    if (!length(d) || !length(db)) return c;
+    c.transversePressureAngle = gear.transversePressureAngle;
+    c.baseHelixAngle = gear.baseHelixAngle;
+    c.referenceDiameter = d;
+    c.baseDiameter = db;
+    const bool helical = gear.helixAngle != 0;
+    const Value& x = g.shift;
+    const Value s = length(g.thickness);
 
-    // Tip and root: as typed, or the standard proportions for the shift.
-    diameter(typed.tip, g.shift ? Value(d + 2 * m * (1 + *g.shift)) : std::nullopt, c.tipDiameter, c.tipAssumed);
-    diameter(typed.root, g.shift ? Value(d - 2 * m * (1.25 - *g.shift)) : std::nullopt, c.rootDiameter, c.rootAssumed);
+    // Tip and root: as typed, or the standard proportions for the shift and the rack's dedendum.
+    diameter(typed.tip, x ? Value(d + 2 * m * (1 + *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.root, x ? Value(d - 2 * m * (c.toolDedendum - *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
-    const Value& df = c.rootDiameter;
-    const double lowest = df ? std::max(db, *df) : db;
 
-    // The span's anvils touch where the base tangent of length W / cos βb meets the flanks.
-    if (g.baseTangent) {
-        const double wt = *g.baseTangent / std::cos(betaB);
-        c.spanContactDiameter = std::sqrt(db * db + wt * wt);
-        c.minFaceWidth = *g.baseTangent * std::sin(std::fabs(betaB));
-        if (da) c.spanContact = between(c.spanContactDiameter, lowest, *da);
+    // The root form circle, and the band of the flank that is involute: up to the tip, or to where
+    // a pointed tooth's flanks meet.
+    const double formHeight = geo::rackFormHeight(c.toolDedendum, c.toolTipRadius, gear.normalPressureAngle);
+    if (const Value typedForm = length(readNumber(typed.formDiameter))) {
+        c.rootFormDiameter = typedForm;
+        c.rootFormAssumed = false;
+    } else if (x) {
+        c.rootFormDiameter = length(geo::rootFormDiameter(gear, *x, formHeight));
+    }
+    if (c.rootFormDiameter) c.bandFrom = std::max(db, *c.rootFormDiameter);
+    const geo::TransverseFlank flank =
+        geo::toothFlank(db, s ? gear.halfAngleAtBase(*s) : std::numeric_limits<double>::quiet_NaN(), 0, 1);
+    if (da) {
+        c.bandTo = da;
+        if (s) {
+            const double meeting = 2 * flank.meetingRadius();
+            if (std::isfinite(meeting) && meeting < *da) c.bandTo = meeting;
+        }
+    }
+    auto judged = [&](Value contact) {
+        return judge(contact, c.bandFrom, c.bandTo, Verdict::RootSide, Verdict::TipSide);
+    };
+
+    // The span: W > 0 over a whole number of teeth, 1 ≤ k < z.
+    const bool badSpan = (g.baseTangent && !(*g.baseTangent > 0)) ||
+                         (g.span && !(*g.span == std::floor(*g.span) && *g.span >= 1 && *g.span < z));
+    if (badSpan) {
+        c.spanContact = Verdict::Invalid;
+    } else if (g.baseTangent) {
+        c.spanContactDiameter = length(geo::spanContactDiameter(gear, *g.baseTangent));
+        c.minFaceWidth = finite(geo::spanMinFaceWidth(gear, *g.baseTangent));
+        c.spanContact = judged(c.spanContactDiameter);
     }
 
-    // Pins or balls: the pin-centre circle from M, then where a pin of that diameter touches.
+    // The teeth's reach along the measuring line through both pin centres.
+    if (da) {
+        c.toothReach = *da / 2;
+        if (!helical && s && *da > db) c.toothReach = geo::toothReach(flank, *da / 2, geo::measuringLineToTooth(z));
+    }
+    const double chord = geo::measuringChordFactor(z);
+
+    // Pins or balls: the pin-centre circle from M, then where they touch and whether they stand out.
     if (known({g.pinDiameter, g.overPins})) {
-        const double dp = *g.pinDiameter;
-        const double centre = pinCentreCircle(z, *g.overPins - dp);
-        c.pinCentreDiameter = finite(centre);
-        if (const Value alphaM = arcCosine(db / centre)) {
-            const double tanContact = std::tan(*alphaM) - dp / (db * std::cos(betaB));
-            if (tanContact > 0) {
-                c.pinContactDiameter = db / std::cos(std::atan(tanContact));
-                if (da) c.pinContact = between(c.pinContactDiameter, lowest, *da);
-            } else {
-                c.pinContact = Verdict::RootSide;  // it would touch below the base circle
+        const double dp = *g.pinDiameter, overPins = *g.overPins;
+        const double centre = (overPins - dp) / chord;
+        if (!(dp > 0) || !(overPins > dp) || !(centre >= db) || !std::isfinite(centre)) {
+            c.pinContact = c.pinProtrudes = Verdict::Invalid;
+        } else {
+            c.pinCentreDiameter = centre;
+            c.pinContactDiameter = geo::externalBallContact(gear, centre, dp);
+            // None: it would touch below the base circle.
+            c.pinContact = c.pinContactDiameter ? judged(c.pinContactDiameter) : Verdict::RootSide;
+            if (c.toothReach) {
+                c.pinProtrusion = finite(overPins / 2 - *c.toothReach);
+                if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
         }
-        if (da && c.pinCentreDiameter) {
-            c.pinProtrusion = (centre + dp - *da) / 2;
-            c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
+    }
+
+    // The pin or ball that touches on the circle d + 2x·mn.
+    if (x && s) c.idealPinDiameter = length(geo::idealExternalBall(gear, *s, d + 2 * *x * m));
+
+    // The pins that touch within the band and stand out: the contact and M both rise with dp.
+    if (s && c.bandFrom && c.bandTo && c.toothReach) {
+        auto contact = [&](double dp) -> Value {
+            const Value centre = geo::externalBallCentre(gear, *s, dp);
+            return centre ? geo::externalBallContact(gear, *centre, dp) : std::nullopt;
+        };
+        auto atOrAbove = [&](double dp, double diameter) {
+            const Value v = contact(dp);
+            return v && *v >= diameter;
+        };
+        auto standsOut = [&](double dp) {
+            const Value centre = geo::externalBallCentre(gear, *s, dp);
+            return centre && (*centre * chord + dp) / 2 > *c.toothReach;
+        };
+        const double limit = 100 * d;
+        const Value low = boundaryAbove([&](double dp) { return atOrAbove(dp, *c.bandFrom); }, m, limit);
+        const Value out = boundaryAbove(standsOut, m, limit);
+        const Value high = boundaryAbove([&](double dp) { return atOrAbove(dp, *c.bandTo); }, m, limit);
+        if (low && out) range(c, std::max(*low, *out), high);
+    }
+
+    // Undercut by the generating rack: x exactly on the limit is not undercut.
+    c.undercutLimitX = finite(geo::undercutLimitShift(gear, formHeight));
+    if (x && c.undercutLimitX) c.undercut = *x < *c.undercutLimitX ? Verdict::Undercut : Verdict::Ok;
+
+    // The normal tooth thickness on the tip circle.
+    if (da && s && *da > db) {
+        const double alphaAt = std::acos(db / *da);
+        const double sat =
+            *da * (gear.transverse(*s) / d + geo::involute(gear.transversePressureAngle) - geo::involute(alphaAt));
+        const double betaA = std::atan(std::tan(gear.helixAngle) * *da / d);
+        const double normal = sat * std::cos(betaA);
+        c.tipThickness = length(normal);
+        c.tip = normal <= 0 ? Verdict::Pointed : normal < 0.25 * m ? Verdict::Thin : Verdict::Ok;
+    }
+
+    // Odd z, helical: two balls opposite each other, half a pitch apart along the axis.
+    if (helical && !geo::evenTeeth(z)) {
+        c.offsetBallAxialDistance = length(geo::offsetBallAxialDistance(gear));
+        if (s && g.pinDiameter && *g.pinDiameter > 0) {
+            const double dp = *g.pinDiameter;
+            auto over = [&](double thickness) -> Value {
+                const Value centre = geo::externalBallCentre(gear, thickness, dp);
+                return centre ? finite(*centre + dp) : std::nullopt;
+            };
+            c.offsetBallDimension = over(*s);
+            if (c.offsetBallDimension) {
+                if (g.thicknessUpper) {
+                    if (const Value up = over(*s + *g.thicknessUpper))
+                        c.offsetBallUpperDeviation = *up - *c.offsetBallDimension;
+                }
+                if (g.thicknessLower) {
+                    if (const Value lo = over(*s + *g.thicknessLower))
+                        c.offsetBallLowerDeviation = *lo - *c.offsetBallDimension;
+                }
+            }
         }
     }
 
-    // The pin that touches on the circle d + 2xm.
-    if (known({g.shift, g.thickness})) {
-        const double contactDiameter = d + 2 * *g.shift * m;
-        const double st = *g.thickness / std::cos(beta);
-        if (const Value alphaY = arcCosine(db / contactDiameter)) {
-            const double alphaM = std::tan(*alphaY) + pi / z - involute(alphaT) - st / d;
-            c.idealPinDiameter = finite(db * std::cos(betaB) * (std::tan(alphaM) - std::tan(*alphaY)));
-        }
-    }
+    // Chordal thickness and constant chord, in the normal section.
+    if (s) {
+        const double addendum = da ? (*da - d) / 2 : std::numeric_limits<double>::quiet_NaN();
+        c.virtualTeeth = finite(geo::virtualTeeth(gear));
+        const geo::Chord chordal = geo::chordalTooth(gear, *s, addendum);
+        c.chordalThickness = length(chordal.thickness);
+        if (da) c.chordalHeight = length(chordal.height);
+        auto chordalDeviation = [&](Value e) -> Value {
+            if (!e || !c.chordalThickness) return std::nullopt;
+            return finite(geo::chordalTooth(gear, *s + *e, addendum).thickness - *c.chordalThickness);
+        };
+        c.chordalThicknessUpperDeviation = chordalDeviation(g.thicknessUpper);
+        c.chordalThicknessLowerDeviation = chordalDeviation(g.thicknessLower);
 
-    // Undercut by the standard rack.
-    c.undercutLimitX = 1 - z * std::sin(alphaT) * std::sin(alphaT) / (2 * std::cos(beta));
-    if (g.shift) c.undercut = *g.shift < *c.undercutLimitX ? Verdict::Undercut : Verdict::Ok;
-
-    // The normal tooth thickness at the tip circle.
-    if (da && g.thickness) {
-        const double st = *g.thickness / std::cos(beta);
-        if (const Value alphaAt = arcCosine(db / *da)) {
-            const double sat = *da * (st / d + involute(alphaT) - involute(*alphaAt));
-            const double betaA = std::atan(std::tan(beta) * *da / d);
-            c.tipThickness = sat * std::cos(betaA);
-            c.tip = *c.tipThickness <= 0 ? Verdict::Pointed : *c.tipThickness < 0.25 * m ? Verdict::Thin : Verdict::Ok;
-        }
+        const geo::Chord constant = geo::constantChord(gear, *s, addendum);
+        const double cosN = std::cos(gear.normalPressureAngle);
+        c.constantChord = length(constant.thickness);
+        if (da) c.constantChordHeight = length(constant.height);
+        if (g.thicknessUpper) c.constantChordUpperDeviation = finite(*g.thicknessUpper * cosN * cosN);
+        if (g.thicknessLower) c.constantChordLowerDeviation = finite(*g.thicknessLower * cosN * cosN);
+        c.constantChordContactDiameter = length(geo::constantChordContactDiameter(gear, *s));
+        c.constantChordContact = judged(c.constantChordContactDiameter);
     }
     return c;
 }
@@ -217,45 +360,87 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     g.helixAngle = 0.0;
     g.shift = number(sheet, Text8);
     g.thickness = number(sheet, Text9);
+    g.thicknessUpper = number(sheet, Text10);
+    g.thicknessLower = number(sheet, Text11);
     g.pinDiameter = number(sheet, Text12);
     g.overPins = number(sheet, Text13);
+    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle}) || *g.teeth <= 0 || *g.module <= 0) return c;
-    const double z = *g.teeth, m = *g.module, alpha = radians(*g.pressureAngle);
-    const double d = z * m;
-    const double db = d * std::cos(alpha);
-    c.referenceDiameter = finite(d);
-    c.baseDiameter = finite(db);
-    if (!c.referenceDiameter || !c.baseDiameter) return c;
+    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth > 0) || !(*g.module > 0)) return c;
+    const double z = *g.teeth, m = *g.module;
+    const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), 0);
+    const double d = gear.referenceDiameter, db = gear.baseDiameter;
+    if (!length(d) || !length(db)) return c;
+    c.referenceDiameter = d;
+    c.baseDiameter = db;
+    const Value& x = g.shift;
+    const Value e = length(g.thickness);
 
     // The tip circle lies inside, the root circle outside.
-    diameter(typed.tip, g.shift ? Value(d - 2 * m * (1 - *g.shift)) : std::nullopt, c.tipDiameter, c.tipAssumed);
-    diameter(typed.root, g.shift ? Value(d + 2 * m * (1.25 + *g.shift)) : std::nullopt, c.rootDiameter, c.rootAssumed);
+    diameter(typed.tip, x ? Value(d - 2 * m * (1 - *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.root, x ? Value(d + 2 * m * (c.toolDedendum + *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
-    const Value& df = c.rootDiameter;
+    if (da) c.tip = *da <= db ? Verdict::BelowBase : Verdict::Ok;
 
+    // Inside, the involute runs from the tip (or the base circle) out to the root form circle.
+    if (const Value typedForm = length(readNumber(typed.formDiameter))) {
+        c.rootFormDiameter = typedForm;
+        c.rootFormAssumed = false;
+    } else {
+        c.rootFormDiameter = c.rootDiameter;
+    }
+    if (da) c.bandFrom = std::max(*da, db);
+    c.bandTo = c.rootFormDiameter;
+    auto judged = [&](Value contact) {
+        return judge(contact, c.bandFrom, c.bandTo, Verdict::TipSide, Verdict::RootSide);
+    };
+
+    const double chord = geo::measuringChordFactor(z);
     if (known({g.pinDiameter, g.overPins})) {
-        const double dp = *g.pinDiameter;
-        const double centre = pinCentreCircle(z, *g.overPins + dp);
-        c.pinCentreDiameter = finite(centre);
-        if (const Value alphaM = arcCosine(db / centre)) {
-            c.pinContactDiameter = db / std::cos(std::atan(std::tan(*alphaM) + dp / db));
-            if (da && df) {
-                const double contact = *c.pinContactDiameter;
-                c.pinContact = contact <= *da ? Verdict::TipSide : contact >= *df ? Verdict::RootSide : Verdict::Ok;
+        const double dp = *g.pinDiameter, between = *g.overPins;
+        const double centre = (between + dp) / chord;
+        if (!(dp > 0) || !(between > 0) || !(centre >= db) || !std::isfinite(centre)) {
+            c.pinContact = c.pinProtrudes = Verdict::Invalid;
+        } else {
+            c.pinCentreDiameter = centre;
+            c.pinContactDiameter = geo::internalPinContact(gear, centre, dp);
+            c.pinContact = judged(c.pinContactDiameter);
+            if (da) {
+                c.pinProtrusion = finite((*da - (centre - dp)) / 2);
+                if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
-        }
-        if (da && c.pinCentreDiameter) {
-            c.pinProtrusion = (*da - (centre - dp)) / 2;
-            c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
         }
     }
 
-    if (known({g.shift, g.thickness})) {
-        const double contactDiameter = d + 2 * *g.shift * m;
-        if (const Value alphaY = arcCosine(db / contactDiameter)) {
-            const double alphaM = std::tan(*alphaY) - involute(alpha) - *g.thickness / d;
-            if (alphaM > 0) c.idealPinDiameter = finite(db * (std::tan(*alphaY) - std::tan(alphaM)));
+    if (x && e) c.idealPinDiameter = length(geo::idealInternalPin(gear, *e, d + 2 * *x * m));
+
+    // Inside, a larger pin touches lower (nearer the tip) and stands out farther; the largest pin
+    // that touches the involute has its centre on the base circle.
+    if (e && da && c.bandFrom && c.bandTo) {
+        if (const Value largest = geo::largestInternalPin(gear, *e)) {
+            auto contact = [&](double dp) -> Value {
+                const Value centre = geo::internalPinCentre(gear, *e, dp);
+                return centre ? geo::internalPinContact(gear, *centre, dp) : std::nullopt;
+            };
+            auto belowRoot = [&](double dp) {
+                const Value v = contact(dp);
+                return v && *v < *c.bandTo;
+            };
+            auto reachesTip = [&](double dp) {
+                const Value v = contact(dp);
+                return !v || *v <= *c.bandFrom;
+            };
+            auto standsOut = [&](double dp) {
+                const Value centre = geo::internalPinCentre(gear, *e, dp);
+                return centre && *da - (*centre - dp) > 0;
+            };
+            // Just inside the largest pin, whose centre the rounding may put a hair below the base circle.
+            const double top = *largest * (1 - 1e-12);
+            const Value low = boundary(belowRoot, 0, top);
+            const Value out = boundary(standsOut, 0, top);
+            const Value high = reachesTip(top) ? boundary(reachesTip, 0, top) : largest;
+            if (low && out) range(c, std::max(*low, *out), high);
         }
     }
     return c;

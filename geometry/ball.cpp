@@ -21,7 +21,7 @@ Length diameterAtTangent(double baseDiameter, double tangent)
 
 Length centreFromInvolute(double baseDiameter, double inv)
 {
-    if (!(inv > 0) || !std::isfinite(inv)) return std::nullopt;
+    if (!(inv >= 0) || !std::isfinite(inv)) return std::nullopt;
     return positive(baseDiameter / std::cos(inverseInvolute(inv)));
 }
 

@@ -1,8 +1,11 @@
-// The measurement checks against the geometry itself: a transverse section with true involute
-// flanks, a pin circle placed where it touches them, found numerically, and the span's base tangent
-// laid across the flanks; then what the checks make of boxes that hold such measurements.
+// The measurement checks against the gear built in three dimensions: involute helicoid flanks
+// sampled from geometry/, balls as spheres and pins as cylinders placed where a numerical
+// minimisation finds them touching, the span's anvils as two parallel planes, the caliper's jaws
+// as planes, the generating rack rolled along the gear, the tips' reach from every tooth's sampled
+// outline; then what the checks make of boxes that hold such measurements, boundaries included.
 #include "checks/measurement_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -14,21 +17,28 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/flank.h"
+#include "geometry/helicoid.h"
 #include "kernel/run.h"
 
 namespace gear::checks {
 namespace {
+
+using geometry::InvoluteHelicoid;
+using geometry::Point;
+using geometry::Point3;
+using geometry::TransverseFlank;
 
 constexpr double pi = std::numbers::pi;
 double involute(double a) { return std::tan(a) - a; }
 double radians(double degrees) { return degrees * pi / 180; }
 
 // The minimum of a function on [lo, hi] by golden-section search.
-double argMin(const std::function<double(double)>& f, double lo, double hi)
+double argMin(const std::function<double(double)>& f, double lo, double hi, int steps = 90)
 {
     const double g = (std::sqrt(5.0) - 1) / 2;
     double a = lo, b = hi;
-    for (int i = 0; i < 110; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const double c = b - g * (b - a), d = a + g * (b - a);
         if (f(c) < f(d)) {
             b = d;
@@ -40,10 +50,10 @@ double argMin(const std::function<double(double)>& f, double lo, double hi)
 }
 
 // The root of an increasing or decreasing function on [lo, hi] by bisection.
-double root(const std::function<double(double)>& f, double lo, double hi)
+double root(const std::function<double(double)>& f, double lo, double hi, int steps = 70)
 {
     const bool rising = f(hi) > f(lo);
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const double mid = (lo + hi) / 2;
         if ((f(mid) > 0) == rising) {
             hi = mid;
@@ -54,35 +64,10 @@ double root(const std::function<double(double)>& f, double lo, double hi)
     return (lo + hi) / 2;
 }
 
-struct Point {
-    double x, y;
-};
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// A transverse section: a flank bounding an angle of halfAngleAtBase at the base circle on the
-// side of +θ, drawn by its roll parameter u = tan φ; the flank point at radius rb·√(1+u²) stands at
-// θ = halfAngleAtBase − inv φ, so the tooth (or, inside, the space) narrows outward.
-struct Flank {
-    double rb, halfAngleAtBase;
-    Point at(double u) const
-    {
-        const double theta = halfAngleAtBase - (u - std::atan(u));
-        const double r = rb * std::sqrt(1 + u * u);
-        return {r * std::cos(theta), r * std::sin(theta)};
-    }
-};
-
-// Where a pin circle of radius rp with its centre at radius rc on the ray at angle `ray` comes
-// closest to the flank: the roll parameter and the gap (negative where it cuts into the flank).
-struct Closest {
-    double u, gap;
-};
-Closest closest(const Flank& flank, double ray, double rc, double rp)
-{
-    const Point c{rc * std::cos(ray), rc * std::sin(ray)};
-    const double u = argMin([&](double t) { return distance(flank.at(t), c); }, 0, 3);
-    return {u, distance(flank.at(u), c) - rp};
-}
+double norm(Point3 p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
+double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 minus(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double radiusOf(Point3 p) { return std::hypot(p.x, p.y); }
 
 std::string exact(double v)
 {
@@ -96,102 +81,314 @@ struct ExternalGear {
     double z, m, alpha, beta, x, pinFactor;  // pin diameter = pinFactor · m
 };
 
-// The transverse section of such a gear, with no profile shift error: the thickness of E7.
-struct ExternalSection {
-    double beta, at, d, db, bb, s;
-    explicit ExternalSection(const ExternalGear& g)
-        : beta(radians(g.beta)),
-          at(std::atan(std::tan(radians(g.alpha)) / std::cos(beta))),
+// The gear as a construction sees it: transverse sizes, the thickness of E7, the helicoid's twist.
+struct Gear {
+    double z, m, alphaN, beta, x, at, d, db, bb, s, twist;
+    explicit Gear(const ExternalGear& g)
+        : z(g.z),
+          m(g.m),
+          alphaN(radians(g.alpha)),
+          beta(radians(g.beta)),
+          x(g.x),
+          at(std::atan(std::tan(alphaN) / std::cos(beta))),
           d(g.z * g.m / std::cos(beta)),
           db(d * std::cos(at)),
           bb(std::atan(std::tan(beta) * std::cos(at))),
-          s(g.m * (pi / 2 + 2 * g.x * std::tan(radians(g.alpha))))  // normal arc thickness
+          s(g.m * (pi / 2 + 2 * g.x * std::tan(alphaN))),
+          twist(2 * std::tan(beta) / d)
     {
     }
-    // Half the tooth's angle at the base circle.
     double halfAngleAtBase() const { return s / std::cos(beta) / d + involute(at); }
+    // A flank of the tooth whose middle lies at `centre` in the section z = 0.
+    InvoluteHelicoid flank(double centre, int side) const { return {{db / 2, halfAngleAtBase(), centre, side}, twist}; }
+    double tipDiameter() const { return d + 2 * m * (1 + x); }
 };
+
+// The nearest point of a helicoid to a point c: nested golden sections over the roll and the
+// axial position (the touching point lies within `axial` of c's transverse plane).
+struct Nearest {
+    double roll, axial, distance;
+};
+Nearest nearest(const InvoluteHelicoid& h, Point3 c, double axial)
+{
+    auto best = [&](double t) { return argMin([&](double u) { return norm(minus(h.at(u, t), c)); }, 0, 2.5, 56); };
+    const double t = argMin([&](double a) { return norm(minus(h.at(best(a), a), c)); }, c.z - axial, c.z + axial, 56);
+    const double u = best(t);
+    return {u, t, norm(minus(h.at(u, t), c))};
+}
+
+// A ball (a pin when β = 0) of diameter dp with its centre on the ray at angle `ray` in the plane
+// z = 0, in the space between the teeth at ray ± π/z: the centre radius at which it touches, and
+// the diameter where it touches.
+struct Placed {
+    double centreRadius, contactDiameter;
+};
+Placed placeBall(const Gear& g, double dp, double ray = 0)
+{
+    const InvoluteHelicoid flank = g.flank(ray + pi / g.z, -1);
+    auto gap = [&](double rc) {
+        return nearest(flank, {rc * std::cos(ray), rc * std::sin(ray), 0}, dp).distance - dp / 2;
+    };
+    const double rc = root(gap, g.db / 2, 4 * g.d, 60);
+    const Nearest touch = nearest(flank, {rc * std::cos(ray), rc * std::sin(ray), 0}, dp);
+    return {rc, 2 * radiusOf(flank.at(touch.roll, touch.axial))};
+}
+
+BoxModel<Form2Box> sheetOf(const ExternalGear& g, const Gear& gear, std::vector<std::pair<Form2Box, double>> more)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, value] : {std::pair{齿数, g.z}, std::pair{模数, g.m}, std::pair{压力角, g.alpha},
+                              std::pair{螺旋角, g.beta}, std::pair{Text3, g.x}, std::pair{Text4, gear.s}}) {
+        sheet.setText(box, exact(value));
+    }
+    for (auto [box, value] : more) sheet.setText(box, exact(value));
+    return sheet;
+}
+
+// The dimension over two balls in one transverse plane, the first in the space at angle 0 and the
+// second in the space that faces it most nearly, and the unit vector of the line through them.
+struct OverBalls {
+    double overBalls;
+    Point along;
+};
+OverBalls overBalls(const Gear& g, double rc, double dp)
+{
+    const double second = pi - (std::floor(g.z / 2) == g.z / 2 ? 0 : pi / g.z);
+    const Point a{rc, 0}, b{rc * std::cos(second), rc * std::sin(second)};
+    const double l = std::hypot(a.x - b.x, a.y - b.y);
+    return {l + dp, {(a.x - b.x) / l, (a.y - b.y) / l}};
+}
+
+// The teeth's reach along a direction: every tooth's outline sampled (both flanks from the base
+// circle up, the tip arc), the greatest projection, refined on the best flank.
+double sampledReach(const Gear& g, double ra, Point along)
+{
+    double reach = 0;
+    const TransverseFlank probe{g.db / 2, g.halfAngleAtBase(), 0, 1};
+    double top = ra;
+    if (probe.halfAngle(ra) < 0) top = root([&](double r) { return probe.halfAngle(r); }, g.db / 2, ra, 90);
+    for (int j = 0; j < static_cast<int>(g.z); ++j) {
+        const double centre = (2 * j + 1) * pi / g.z;
+        for (int side : {-1, 1}) {
+            const TransverseFlank f{g.db / 2, g.halfAngleAtBase(), centre, side};
+            auto projection = [&](double r) {
+                const Point p = f.atRadius(r);
+                return p.x * along.x + p.y * along.y;
+            };
+            const int n = 400;
+            int bestK = 0;
+            for (int k = 0; k <= n; ++k) {
+                const double r = g.db / 2 + (top - g.db / 2) * k / n;
+                if (projection(r) > projection(g.db / 2 + (top - g.db / 2) * bestK / n)) bestK = k;
+            }
+            const double lo = g.db / 2 + (top - g.db / 2) * std::max(0, bestK - 1) / n;
+            const double hi = g.db / 2 + (top - g.db / 2) * std::min(n, bestK + 1) / n;
+            reach = std::max(reach, projection(argMin([&](double r) { return -projection(r); }, lo, hi)));
+        }
+        const double half = std::max(0.0, probe.halfAngle(top));
+        for (int k = 0; k <= 200; ++k) {
+            const double a = centre - half + 2 * half * k / 200;
+            reach = std::max(reach, top * (std::cos(a) * along.x + std::sin(a) * along.y));
+        }
+    }
+    return reach;
+}
 
 class ExternalConstruction : public testing::TestWithParam<ExternalGear> {};
 
-TEST_P(ExternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
+TEST_P(ExternalConstruction, BallOrPinTouchesTheHelicoidWhereTheChecksSay)
 {
-    const ExternalGear& g = GetParam();
-    const ExternalSection section(g);
-    const double d = section.d, db = section.db, bb = section.bb, s = section.s;
-    const Flank flank{db / 2, section.halfAngleAtBase()};
-    const double space = pi / g.z;  // the space centre line, half a pitch from the tooth's
-    const double dp = g.pinFactor * g.m;
-    const double rp = dp / (2 * std::cos(bb));  // a ball's section in the transverse plane
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const double dp = row.pinFactor * row.m;
+    const Placed ball = placeBall(g, dp);
+    const double overPins = overBalls(g, ball.centreRadius, dp).overBalls;
 
-    // The pin-centre radius at which the pin just touches the flank.
-    const double rc = root([&](double r) { return closest(flank, space, r, rp).gap; }, db / 2, d);
-    const bool odd = std::floor(g.z / 2) != g.z / 2;
-    const double overPins = odd ? 2 * rc * std::cos(pi / (2 * g.z)) + dp : 2 * rc + dp;
-
-    BoxModel<Form2Box> sheet;
     using enum Form2Box;
-    for (auto [box, value] :
-         {std::pair{齿数, g.z}, std::pair{模数, g.m}, std::pair{压力角, g.alpha}, std::pair{螺旋角, g.beta},
-          std::pair{Text3, g.x}, std::pair{Text4, s}, std::pair{Text7, dp}, std::pair{Text8, overPins}}) {
-        sheet.setText(box, exact(value));
-    }
-    const ExternalChecks checks = externalChecks(sheet);
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, overPins}}));
     ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter);
-    EXPECT_NEAR(*checks.pinCentreDiameter, 2 * rc, 1e-9 * d);
-    const Closest touch = closest(flank, space, rc, rp);
-    const double contactRadius = std::hypot(flank.at(touch.u).x, flank.at(touch.u).y);
-    EXPECT_NEAR(*checks.pinContactDiameter, 2 * contactRadius, 1e-7 * d);
+    EXPECT_NEAR(*checks.pinCentreDiameter, 2 * ball.centreRadius, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.pinContactDiameter, ball.contactDiameter, 1e-6 * g.d);
 
-    // The pin whose contact lies on the circle d + 2xm.
-    const double wanted = (d + 2 * g.x * g.m) / 2;
-    const double ideal = root(
-        [&](double pin) {
-            const double r = pin / (2 * std::cos(bb));
-            const double centre = root([&](double c) { return closest(flank, space, c, r).gap; }, db / 2, 2 * d);
-            const Point p = flank.at(closest(flank, space, centre, r).u);
-            return std::hypot(p.x, p.y) - wanted;
-        },
-        0.5 * g.m, 3 * g.m);
+    // The ball that touches on d + 2x·mn, found on the construction.
+    const double wanted = g.d + 2 * g.x * g.m;
+    const double ideal =
+        root([&](double pin) { return placeBall(g, pin).contactDiameter - wanted; }, 0.8 * g.m, 3 * g.m, 36);
     ASSERT_TRUE(checks.idealPinDiameter);
-    EXPECT_NEAR(*checks.idealPinDiameter, ideal, 1e-7 * d);
+    EXPECT_NEAR(*checks.idealPinDiameter, ideal, 1e-6 * g.d);
 }
 
-TEST_P(ExternalConstruction, SpanAnvilsTouchWhereTheBaseTangentMeetsTheFlanks)
+TEST_P(ExternalConstruction, TheTeethReachAlongTheMeasuringLineAsSampled)
 {
-    const ExternalGear& g = GetParam();
-    const ExternalSection section(g);
-    const double d = section.d, db = section.db, bb = section.bb, s = section.s;
-    const double rb = db / 2, halfAngle = section.halfAngleAtBase();
-    const int k = 3;
-    // The base tangent y = rb, touching the base circle at angle π/2, across the k teeth centred at
-    // π/2 ± (k−1)·π/z. The anvils touch the outer flanks of the outermost teeth; the one of the
-    // tooth at π/2 + c stands at polar angle π/2 + c + (halfAngle − inv φ) at radius rb·√(1+u²),
-    // u = tan φ.
-    const double c = (k - 1) * pi / g.z;
-    auto flankPoint = [&](double u) {
-        const double theta = pi / 2 + c + (halfAngle - (u - std::atan(u)));
-        const double r = rb * std::sqrt(1 + u * u);
-        return Point{r * std::cos(theta), r * std::sin(theta)};
-    };
-    const double u = root([&](double t) { return flankPoint(t).y - rb; }, 0, 2);
-    const Point contact = flankPoint(u);
-    // The anvil plane, normal to the base tangent, touches the flank there: the flank runs along it.
-    const Point ahead = flankPoint(u + 1e-7);
-    EXPECT_NEAR(std::fabs(ahead.x - contact.x) / distance(ahead, contact), 0.0, 1e-5);
-    const double contactRadius = std::hypot(contact.x, contact.y);
-    const double w = 2 * std::fabs(contact.x) * std::cos(bb);  // the two contacts mirror about the y axis
-
-    BoxModel<Form2Box> sheet;
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const double dp = row.pinFactor * row.m;
+    const Placed ball = placeBall(g, dp);
+    const OverBalls over = overBalls(g, ball.centreRadius, dp);
     using enum Form2Box;
-    for (auto [box, value] :
-         {std::pair{齿数, g.z}, std::pair{模数, g.m}, std::pair{压力角, g.alpha}, std::pair{螺旋角, g.beta},
-          std::pair{Text3, g.x}, std::pair{Text4, s}, std::pair{Text12, w}}) {
-        sheet.setText(box, exact(value));
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, over.overBalls}}));
+    ASSERT_TRUE(checks.toothReach && checks.pinProtrusion);
+    // A helical gear's tips turn across the measuring line somewhere along the face: da/2.
+    const double reach = g.beta != 0 ? g.tipDiameter() / 2 : sampledReach(g, g.tipDiameter() / 2, over.along);
+    EXPECT_NEAR(*checks.toothReach, reach, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.pinProtrusion, over.overBalls / 2 - reach, 1e-9 * g.d);
+}
+
+TEST_P(ExternalConstruction, SpanAnvilsAreParallelPlanesTouchingTheHelicoids)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const int k = 3;
+    // The outer flanks of k teeth: the first tooth's clockwise flank, the last one's counterclockwise.
+    const InvoluteHelicoid last = g.flank(2 * pi * (k - 1) / g.z, 1), first = g.flank(0, -1);
+    // The anvils' normal: across the span's middle tooth, at the helicoid's own inclination.
+    const double middle = pi * (k - 1) / g.z;
+    const Point3 sample = last.normal(std::tan(g.at), 0);
+    const double nz = sample.z;
+    EXPECT_NEAR(std::fabs(nz), std::sin(std::fabs(g.bb)), 1e-12);  // the helicoid's normal at βb
+    const double nxy = std::sqrt(1 - nz * nz);
+    const Point3 n{-std::sin(middle) * nxy, std::cos(middle) * nxy, nz};
+    const Point3 minusN{-n.x, -n.y, -n.z};
+    auto support = [&](const InvoluteHelicoid& h, Point3 dir, double t) {
+        return h.at(argMin([&](double u) { return -dot(h.at(u, t), dir); }, 0, 2.5), t);
+    };
+    const double w = dot(support(last, n, 0), n) + dot(support(first, minusN, 0), minusN);
+    // Each plane touches along a line: the same support in every section.
+    EXPECT_NEAR(dot(support(first, minusN, 0.3 * g.m), minusN), dot(support(first, minusN, 0), minusN), 1e-9 * g.d);
+    EXPECT_NEAR(dot(support(last, n, -0.4 * g.m), n), dot(support(last, n, 0), n), 1e-9 * g.d);
+    // The span is symmetric about its middle tooth: in the section z = 0 both contacts stand at one diameter.
+    EXPECT_NEAR(radiusOf(support(last, n, 0)), radiusOf(support(first, minusN, 0)), 1e-7 * g.d);
+    const double contact = 2 * radiusOf(support(last, n, 0));
+
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text11, k}, {Text12, w}}));
+    ASSERT_TRUE(checks.spanContactDiameter && checks.minFaceWidth);
+    EXPECT_NEAR(*checks.spanContactDiameter, contact, 1e-7 * g.d);
+    // The common normal between the planes runs W·|n.z| along the axis.
+    EXPECT_NEAR(*checks.minFaceWidth, w * std::fabs(n.z), 1e-9 * g.d);
+}
+
+TEST_P(ExternalConstruction, ConstantChordJawsArePlanesTangentToTheHelicoid)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    // The tooth's middle on the +y axis at z = 0; the helix through it on the reference cylinder.
+    const double r = g.d / 2;
+    const Point3 tangent{-r * g.twist / std::hypot(r * g.twist, 1.0), 0, 1 / std::hypot(r * g.twist, 1.0)};
+    const Point3 radial{0, 1, 0};
+    // In the normal section: radial, and across the tooth towards its counterclockwise... clockwise
+    // flank (side −1 of a middle at π/2 lies towards +x).
+    const Point3 across{tangent.z, 0, -tangent.x};
+    const InvoluteHelicoid flank = g.flank(pi / 2, -1);
+    const Point3 jaw{across.x * std::cos(g.alphaN) + radial.x * std::sin(g.alphaN), std::sin(g.alphaN),
+                     across.z * std::cos(g.alphaN)};
+    // The flank's trace in the normal section: for each roll, the axial position in that plane.
+    auto inSection = [&](double u) {
+        const double t = root([&](double a) { return dot(flank.at(u, a), tangent); }, -g.d, g.d);
+        return flank.at(u, t);
+    };
+    const double u = argMin([&](double v) { return -dot(inSection(v), jaw); }, 0, 2);
+    const Point3 touch = inSection(u);
+    // The jaw plane touches the whole helicoid there, not just the section.
+    const double support = dot(touch, jaw);
+    for (double t : {-0.5 * g.m, 0.0, 0.7 * g.m}) {
+        EXPECT_LE(dot(flank.at(argMin([&](double v) { return -dot(flank.at(v, t), jaw); }, 0, 2.5), t), jaw),
+                  support + 1e-9 * g.d);
     }
-    const ExternalChecks checks = externalChecks(sheet);
-    ASSERT_TRUE(checks.spanContactDiameter);
-    EXPECT_NEAR(*checks.spanContactDiameter, 2 * contactRadius, 1e-9 * d);
+    // The jaws' separation at their height below the tip, in the normal section (a, b along across, radial).
+    const double ha = (g.tipDiameter() - g.d) / 2;
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.constantChord && checks.constantChordHeight && checks.constantChordContactDiameter);
+    const double b = g.tipDiameter() / 2 - *checks.constantChordHeight;
+    const double a = (support - b * std::sin(g.alphaN)) / std::cos(g.alphaN);
+    EXPECT_NEAR(*checks.constantChord, 2 * a, 1e-8 * g.d);
+    EXPECT_NEAR(*checks.constantChordHeight, ha - g.s / 2 * std::sin(g.alphaN) * std::cos(g.alphaN), 1e-12 * g.d);
+    EXPECT_NEAR(*checks.constantChordContactDiameter, 2 * radiusOf(touch), 1e-7 * g.d);
+}
+
+TEST_P(ExternalConstruction, TheRackStopsCuttingTheInvoluteOnTheRootFormCircle)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const double hFfP = 1.25 - 0.38 * (1 - std::sin(g.alphaN));
+    // The transverse rack: its space centred on the tooth's middle (+y), its flank through the
+    // pitch line y = r at st/2 inclined at αt, its straight flank's end (h*FfP − x)·mn below it.
+    const double r = g.d / 2, st = g.s / std::cos(g.beta);
+    const double yEnd = r - (hFfP - g.x) * g.m;
+    const double xEnd = st / 2 + (r - yEnd) * std::tan(g.at);
+    const TransverseFlank flank{g.db / 2, g.halfAngleAtBase(), pi / 2, -1};
+    // Rolling: the gear turns by φ, the rack moves by −r·φ; the end point seen from the gear.
+    auto end = [&](double phi) {
+        const double px = xEnd - r * phi, py = yEnd;
+        return Point{px * std::cos(phi) + py * std::sin(phi), -px * std::sin(phi) + py * std::cos(phi)};
+    };
+    // How far the end point stands from the flank, as an angle at its radius (≥ 0: in the space).
+    auto clearance = [&](double phi) {
+        const Point p = end(phi);
+        const double rho = std::hypot(p.x, p.y);
+        if (rho < g.db / 2) return 1.0;
+        return std::atan2(p.x, p.y) - flank.halfAngle(rho);
+    };
+    // Sampled over the roll, then refined about the closest sample.
+    const int n = 20000;
+    double phi = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double a = -0.5 + 1.5 * i / n;
+        if (clearance(a) < clearance(phi)) phi = a;
+    }
+    phi = argMin(clearance, phi - 1.5 / n, phi + 1.5 / n);
+    const Point p = end(phi);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.rootFormDiameter);
+    if (checks.undercut == Verdict::Ok) {
+        EXPECT_NEAR(clearance(phi), 0, 1e-9);
+        EXPECT_NEAR(*checks.rootFormDiameter, 2 * std::hypot(p.x, p.y), 1e-6 * g.d);
+    } else {
+        EXPECT_LT(clearance(phi), -1e-9);  // the end point has cut into the involute
+        EXPECT_EQ(*checks.rootFormDiameter, g.db);
+    }
+}
+
+TEST_P(ExternalConstruction, ChordsAreMeasuredOnTheSampledFlanksAtNoHelix)
+{
+    ExternalGear row = GetParam();
+    row.beta = 0;  // the virtual spur gear's chord is a convention for β ≠ 0
+    const Gear g(row);
+    const TransverseFlank left{g.db / 2, g.halfAngleAtBase(), pi / 2, 1},
+        right{g.db / 2, g.halfAngleAtBase(), pi / 2, -1};
+    auto onReference = [&](const TransverseFlank& f) {
+        const double u = root([&](double v) { return std::hypot(f.atRoll(v).x, f.atRoll(v).y) - g.d / 2; }, 0, 2, 90);
+        return f.atRoll(u);
+    };
+    const Point a = onReference(left), b = onReference(right);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.chordalThickness && checks.chordalHeight);
+    EXPECT_NEAR(*checks.chordalThickness, std::hypot(a.x - b.x, a.y - b.y), 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalHeight, g.tipDiameter() / 2 - (a.y + b.y) / 2, 1e-9 * g.d);
+}
+
+TEST_P(ExternalConstruction, PinRangeEndsWhereTheConstructionStopsBeingMeasurable)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.pinRangeMin && checks.pinRangeMax && checks.bandFrom && checks.bandTo);
+    auto measurable = [&](double dp) {
+        const Placed ball = placeBall(g, dp);
+        const OverBalls over = overBalls(g, ball.centreRadius, dp);
+        const double reach = g.beta != 0 ? g.tipDiameter() / 2 : sampledReach(g, g.tipDiameter() / 2, over.along);
+        return ball.contactDiameter > *checks.bandFrom && ball.contactDiameter < *checks.bandTo &&
+               over.overBalls / 2 > reach;
+    };
+    EXPECT_FALSE(measurable(*checks.pinRangeMin * (1 - 1e-4)));
+    EXPECT_TRUE(measurable(*checks.pinRangeMin * (1 + 1e-4)));
+    EXPECT_TRUE(measurable(*checks.pinRangeMax * (1 - 1e-4)));
+    EXPECT_FALSE(measurable(*checks.pinRangeMax * (1 + 1e-4)));
 }
 
 // clang-format off
@@ -199,11 +396,47 @@ INSTANTIATE_TEST_SUITE_P(
     Gears, ExternalConstruction,
     testing::Values(ExternalGear{"SpurEven", 20, 2, 20, 0, 0, 1.728},
                     ExternalGear{"SpurOddShifted", 21, 3, 20, 0, 0.3, 1.68},
+                    ExternalGear{"SpurOddNine", 9, 2, 20, 0, 0, 1.625},
                     ExternalGear{"HelicalEven", 30, 3, 20, 15, 0.4379, 1.728},
                     ExternalGear{"HelicalOddNegativeShift", 27, 2.5, 17.5, 22, -0.2, 1.8},
-                    ExternalGear{"SmallPinion", 9, 4, 25, 0, 0.5, 1.6}),
+                    ExternalGear{"SteepHelix", 24, 2, 20, 40, 0.1, 1.7},
+                    ExternalGear{"SmallPinion", 9, 4, 25, 0, 0.5, 1.6},
+                    ExternalGear{"UndercutPinion", 10, 2, 20, 0, 0, 1.728}),
     [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
 // clang-format on
+
+// Odd z, helical: the second ball set opposite the first, half a pitch along the axis, sits in a
+// space there and touches at the same radius, so the dimension over both is D + dp.
+TEST(OffsetBalls, SecondBallOppositeAndOffsetAlongTheAxisTouchesAlike)
+{
+    const ExternalGear row{"OddHelical", 25, 2, 20, 18, 0.2, 1.75};
+    const Gear g(row);
+    const double dp = row.pinFactor * row.m;
+    const Placed first = placeBall(g, dp);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text5, -0.05}, {Text6, -0.1}}));
+    ASSERT_TRUE(checks.offsetBallAxialDistance && checks.offsetBallDimension);
+    // At that axial position, the space diametrically opposite: its flanks' helicoid, sampled there.
+    const double a = *checks.offsetBallAxialDistance;
+    // The teeth that flank it there stood at π and π − 2π/z in the section z = 0.
+    const InvoluteHelicoid flank = g.flank(pi, -1);
+    const InvoluteHelicoid other = g.flank(pi - 2 * pi / g.z, 1);
+    auto gap = [&](const InvoluteHelicoid& h, double rc) { return nearest(h, {-rc, 0, a}, dp).distance - dp / 2; };
+    // Neither tooth's middle lies on the ray: the space is centred there, both flanks touch at once.
+    const double rc = root([&](double c) { return std::min(gap(flank, c), gap(other, c)); }, g.db / 2, g.d);
+    EXPECT_NEAR(gap(flank, rc), gap(other, rc), 1e-7 * g.d);
+    EXPECT_NEAR(rc, first.centreRadius, 1e-7 * g.d);
+    EXPECT_NEAR(*checks.offsetBallDimension, first.centreRadius + rc + dp, 1e-6 * g.d);
+    // The deviations: the same construction for s plus each deviation.
+    auto overFor = [&](double thickness) {
+        Gear h = g;
+        h.s = thickness;
+        return 2 * placeBall(h, dp).centreRadius + dp;
+    };
+    ASSERT_TRUE(checks.offsetBallUpperDeviation && checks.offsetBallLowerDeviation);
+    EXPECT_NEAR(*checks.offsetBallUpperDeviation, overFor(g.s - 0.05) - overFor(g.s), 1e-6 * g.d);
+    EXPECT_NEAR(*checks.offsetBallLowerDeviation, overFor(g.s - 0.1) - overFor(g.s), 1e-6 * g.d);
+}
 
 struct InternalGear {
     const char* name;
@@ -219,19 +452,19 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
     const double d = g.z * g.m, db = d * std::cos(alpha);
     const double e = g.m * (pi / 2 + 2 * g.x * std::tan(alpha));
     // Inside, the space is shaped like an external tooth: it narrows outward, and the pin sits in it.
-    const Flank flank{db / 2, e / d + involute(alpha)};
+    const TransverseFlank flank{db / 2, e / d + involute(alpha), 0, 1};
     const double dp = g.pinFactor * g.m;
-    const double rp = dp / 2;
     // On the space centre line (angle 0) the pin touches where it no longer fits further out.
-    // The involute crosses the centre line where inv φ reaches the half angle: the space ends there.
     const double uEnd = root([&](double u) { return u - std::atan(u) - flank.halfAngleAtBase; }, 0, 3);
     const double rEnd = db / 2 * std::sqrt(1 + uEnd * uEnd);
-    auto gapInside = [&](double r, double pin) {
-        const Point c{r, 0};
-        const double u = argMin([&](double t) { return distance(flank.at(t), c); }, 0, uEnd);
-        return distance(flank.at(u), c) - pin;
+    auto distanceTo = [&](Point c) {
+        auto at = [&](double t) { return std::hypot(flank.atRoll(t).x - c.x, flank.atRoll(t).y - c.y); };
+        return at(argMin(at, 0, uEnd));
     };
-    const double rc = root([&](double r) { return -gapInside(r, rp); }, db / 2, rEnd);
+    auto centreFor = [&](double pin) {
+        return root([&](double r) { return pin / 2 - distanceTo({r, 0}); }, db / 2, rEnd);
+    };
+    const double rc = centreFor(dp);
     const bool odd = std::floor(g.z / 2) != g.z / 2;
     const double betweenPins = odd ? 2 * rc * std::cos(pi / (2 * g.z)) - dp : 2 * rc - dp;
 
@@ -245,21 +478,34 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
     const InternalChecks checks = internalChecks(sheet);
     ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter);
     EXPECT_NEAR(*checks.pinCentreDiameter, 2 * rc, 1e-9 * d);
-    const Point centrePoint{rc, 0};
-    const Point p = flank.at(argMin([&](double t) { return distance(flank.at(t), centrePoint); }, 0, uEnd));
-    EXPECT_NEAR(*checks.pinContactDiameter, 2 * std::hypot(p.x, p.y), 1e-7 * d);
+    auto contactFor = [&](double centre) {
+        const Point c{centre, 0};
+        const Point p = flank.atRoll(
+            argMin([&](double t) { return std::hypot(flank.atRoll(t).x - c.x, flank.atRoll(t).y - c.y); }, 0, uEnd));
+        return 2 * std::hypot(p.x, p.y);
+    };
+    EXPECT_NEAR(*checks.pinContactDiameter, contactFor(rc), 1e-7 * d);
 
-    const double wanted = (d + 2 * g.x * g.m) / 2;
-    const double ideal = root(
-        [&](double pin) {
-            const double centre = root([&](double c) { return -gapInside(c, pin / 2); }, db / 2, rEnd);
-            const Point at{centre, 0};
-            const Point q = flank.at(argMin([&](double t) { return distance(flank.at(t), at); }, 0, uEnd));
-            return std::hypot(q.x, q.y) - wanted;
-        },
-        0.5 * g.m, 3 * g.m);
+    const double wanted = d + 2 * g.x * g.m;
+    const double ideal = root([&](double pin) { return contactFor(centreFor(pin)) - wanted; }, 0.5 * g.m, 3 * g.m);
     ASSERT_TRUE(checks.idealPinDiameter);
     EXPECT_NEAR(*checks.idealPinDiameter, ideal, 1e-7 * d);
+
+    // The pin range: at its ends the construction leaves the band [max(da, db), df] or stops
+    // standing out (inner faces inside the tip circle).
+    ASSERT_TRUE(checks.pinRangeMin && checks.pinRangeMax && checks.tipDiameter && checks.rootFormDiameter);
+    auto measurable = [&](double pin) {
+        const double centre = centreFor(pin);
+        const double contact = contactFor(centre);
+        return contact > std::max(*checks.tipDiameter, db) &&
+               contact<*checks.rootFormDiameter&& * checks.tipDiameter> 2 * centre - pin;
+    };
+    EXPECT_FALSE(measurable(*checks.pinRangeMin * (1 - 1e-4)));
+    EXPECT_TRUE(measurable(*checks.pinRangeMin * (1 + 1e-4)));
+    EXPECT_TRUE(measurable(*checks.pinRangeMax * (1 - 1e-4)));
+    if (*checks.pinRangeMax < 0.999 * db * (flank.halfAngleAtBase)) {
+        EXPECT_FALSE(measurable(*checks.pinRangeMax * (1 + 1e-4)));
+    }
 }
 
 // clang-format off
@@ -274,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Verdicts from box texts as a run leaves them (z, m, α, β, x, s, dp, M, k, W), one fact a row.
 struct VerdictRow {
     const char* name;
-    std::vector<std::pair<Form2Box, const char*>> boxes;
+    std::vector<std::pair<Form2Box, std::string>> boxes;
     Verdict ExternalChecks::*verdict;
     Verdict expected;
     TypedInputs typed = {};
@@ -294,28 +540,132 @@ TEST_P(ExternalVerdicts, SayWhatTheMeasurementMeets)
 using enum Form2Box;
 #define GEAR20 \
     {齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, { Text4, "3.1416" }
+
+// Boundaries: the tip and root form diameters typed exactly on the contact the checks compute.
+BoxModel<Form2Box> gear20(std::vector<std::pair<Form2Box, std::string>> more)
+{
+    BoxModel<Form2Box> sheet;
+    for (const auto& [box, text] : std::vector<std::pair<Form2Box, std::string>>{GEAR20}) sheet.setText(box, text);
+    for (const auto& [box, text] : more) sheet.setText(box, text);
+    return sheet;
+}
+const std::string pinContact20 =
+    exact(*externalChecks(gear20({{Text7, "3.456"}, {Text8, "44.78"}})).pinContactDiameter);
+const std::string spanContact20 =
+    exact(*externalChecks(gear20({{Text11, "3"}, {Text12, "15.321"}})).spanContactDiameter);
+// x on the undercut limit of ten teeth, as the checks compute it.
+const std::string limit10 = [] {
+    BoxModel<Form2Box> sheet;
+    for (auto [box, text] : {std::pair{齿数, "10"}, std::pair{模数, "2"}, std::pair{压力角, "20"},
+                             std::pair{螺旋角, "0"}, std::pair{Text3, "0"}})
+        sheet.setText(box, text);
+    return exact(*externalChecks(sheet).undercutLimitX);
+}();
+#define GEAR10 \
+    {齿数, "10"}, {模数, "2"}, {压力角, "20"}, { 螺旋角, "0" }
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExternalVerdicts,
     testing::Values(
         VerdictRow{"DefaultPinTouchesTheFlank", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Ok},
         VerdictRow{"LargePinTouchesAboveTheTip", {GEAR20, {Text7, "8"}, {Text8, "57.545"}}, &ExternalChecks::pinContact, Verdict::TipSide},
-        VerdictRow{"SmallPinTouchesBelowATypedRootDiameter", {GEAR20, {Text7, "0.8"}, {Text8, "41.319"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "40.5"}},
+        VerdictRow{"SmallPinTouchesBelowATypedFormDiameter", {GEAR20, {Text7, "0.8"}, {Text8, "41.319"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "", "", "", "40.5"}},
+        VerdictRow{"PinContactExactlyOnTheTipIsTipSide", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::TipSide, {pinContact20}},
+        VerdictRow{"PinContactExactlyOnTheFormCircleIsRootSide", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "", "", "", pinContact20}},
         VerdictRow{"SmallPinDoesNotStandOut", {GEAR20, {Text7, "1"}, {Text8, "41.826"}}, &ExternalChecks::pinProtrudes, Verdict::NotBeyondTip},
         VerdictRow{"DefaultPinStandsOut", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinProtrudes, Verdict::Ok},
+        VerdictRow{"OddSpurPinsDoNotReachBeyondTheTips", {{齿数, "9"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text4, "3.14159"}, {Text7, "3.25"}, {Text8, "21.7284"}}, &ExternalChecks::pinProtrudes, Verdict::NotBeyondTip},
+        VerdictRow{"PinOfNoDiameterIsInvalid", {GEAR20, {Text7, "0"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Invalid},
+        VerdictRow{"MBelowThePinIsInvalid", {GEAR20, {Text7, "3.456"}, {Text8, "3"}}, &ExternalChecks::pinContact, Verdict::Invalid},
+        VerdictRow{"PinCentresInsideTheBaseCircleAreInvalid", {GEAR20, {Text7, "3.456"}, {Text8, "40"}}, &ExternalChecks::pinProtrudes, Verdict::Invalid},
         VerdictRow{"ProgramsSpanTouchesTheFlanks", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Ok},
         VerdictRow{"SpanOverTooManyTeeth", {GEAR20, {Text11, "8"}, {Text12, "44.842"}}, &ExternalChecks::spanContact, Verdict::TipSide},
-        VerdictRow{"TypedRootDiameterDecides", {GEAR20, {Text11, "1"}, {Text12, "3.512"}}, &ExternalChecks::spanContact, Verdict::RootSide, {"", "38"}},
-        VerdictRow{"TypedTipDiameterDecides", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::TipSide, {"40.5", ""}},
+        VerdictRow{"TypedFormDiameterDecides", {GEAR20, {Text11, "1"}, {Text12, "3.512"}}, &ExternalChecks::spanContact, Verdict::RootSide, {"", "", "", "", "38"}},
+        VerdictRow{"TypedTipDiameterDecides", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::TipSide, {"40.5"}},
+        VerdictRow{"SpanContactExactlyOnTheTipIsTipSide", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::TipSide, {spanContact20}},
+        VerdictRow{"SpanContactExactlyOnTheFormCircleIsRootSide", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::RootSide, {"", "", "", "", spanContact20}},
+        VerdictRow{"SpanOfNoTeethIsInvalid", {GEAR20, {Text11, "0"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
+        VerdictRow{"SpanOverAllTeethIsInvalid", {GEAR20, {Text11, "20"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
+        VerdictRow{"SpanOverPartOfATeethIsInvalid", {GEAR20, {Text11, "2.5"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
+        VerdictRow{"NegativeSpanLengthIsInvalid", {GEAR20, {Text11, "3"}, {Text12, "-15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
+        VerdictRow{"EmptySpanBoxAloneIsNotInvalid", {GEAR20, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Ok},
         VerdictRow{"TwentyTeethAreNotUndercut", {GEAR20}, &ExternalChecks::undercut, Verdict::Ok},
-        VerdictRow{"TenTeethUnshiftedAreUndercut", {{齿数, "10"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}}, &ExternalChecks::undercut, Verdict::Undercut},
-        VerdictRow{"LargeShiftOnFewTeethIsPointed", {{齿数, "10"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "1.2"}, {Text4, "4.889"}}, &ExternalChecks::tip, Verdict::Pointed},
+        VerdictRow{"TenTeethUnshiftedAreUndercut", {GEAR10, {Text3, "0"}}, &ExternalChecks::undercut, Verdict::Undercut},
+        VerdictRow{"ShiftExactlyOnTheLimitIsNotUndercut", {GEAR10, {Text3, limit10}}, &ExternalChecks::undercut, Verdict::Ok},
+        VerdictRow{"LargeShiftOnFewTeethIsPointed", {GEAR10, {Text3, "1.2"}, {Text4, "4.889"}}, &ExternalChecks::tip, Verdict::Pointed},
         VerdictRow{"ShiftedPinionIsThinAtTheTip", {{齿数, "12"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0.75"}, {Text4, "4.233"}}, &ExternalChecks::tip, Verdict::Thin},
         VerdictRow{"EmptyPinBoxIsUnknown", {GEAR20, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Unknown},
         VerdictRow{"LettersAreUnknown", {GEAR20, {Text7, "abc"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Unknown}),
     [](const testing::TestParamInfo<VerdictRow>& row) { return std::string(row.param.name); });
 // clang-format on
 #undef GEAR20
+#undef GEAR10
+
+// Published values, to their last printed digit.
+struct PublishedRow {
+    const char* name;
+    std::vector<std::pair<Form2Box, const char*>> boxes;
+    Value ExternalChecks::*value;
+    double expected, unit;  // the last printed digit
+    TypedInputs typed = {};
+    friend void PrintTo(const PublishedRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class Published : public testing::TestWithParam<PublishedRow> {};
+
+TEST_P(Published, AgreeToTheLastDigit)
+{
+    BoxModel<Form2Box> sheet;
+    for (const auto& [box, text] : GetParam().boxes) sheet.setText(box, text);
+    const ExternalChecks checks = externalChecks(sheet, GetParam().typed);
+    const Value& v = checks.*GetParam().value;
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(*v, GetParam().expected, GetParam().unit / 2);
+}
+
+// z 20, m 1 with a 1.7 pin and a span over two teeth; z 20, m 2 over three; z 12, m 2, x 0.3.
+#define Z20M1 \
+    {齿数, "20"}, {模数, "1"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, { Text4, "1.5707963267948966" }
+#define Z12 \
+    {齿数, "12"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0.3"}, { Text4, "3.5782" }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Published,
+    testing::Values(
+        PublishedRow{"PinContact", {Z20M1, {Text7, "1.7"}, {Text8, "22.29409294937739"}}, &ExternalChecks::pinContactDiameter, 19.9594, 1e-4},
+        PublishedRow{"SpanContact", {Z20M1, {Text11, "2"}, {Text12, "4.7083079419"}}, &ExternalChecks::spanContactDiameter, 19.3746, 1e-4},
+        PublishedRow{"TipThickness", {Z20M1}, &ExternalChecks::tipThickness, 0.6949, 1e-4},
+        PublishedRow{"SpanContactModuleTwo", {{齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text11, "3"}, {Text12, "15.320878752"}}, &ExternalChecks::spanContactDiameter, 40.59, 1e-2},
+        PublishedRow{"UndercutLimitTipRadiusQuarter", {{齿数, "20"}, {模数, "1"}, {压力角, "20"}, {螺旋角, "0"}}, &ExternalChecks::undercutLimitX, -0.0843, 1e-4, {"", "", "1.25", "0.25"}},
+        PublishedRow{"UndercutLimitThirtyTeeth", {{齿数, "30"}, {模数, "1"}, {压力角, "20"}, {螺旋角, "0"}}, &ExternalChecks::undercutLimitX, -0.6363, 1e-4, {"", "", "1.25", "0.20"}},
+        PublishedRow{"UndercutLimitTwelveTeeth", {Z12}, &ExternalChecks::undercutLimitX, 0.298, 1e-3},
+        PublishedRow{"TipThicknessTwelveTeeth", {Z12}, &ExternalChecks::tipThickness, 0.871, 1e-3}),
+    [](const testing::TestParamInfo<PublishedRow>& row) { return std::string(row.param.name); });
+// clang-format on
+#undef Z20M1
+#undef Z12
+
+// Inside: a tip circle inside the base circle, and the tip and form circles as the band's ends.
+TEST(InternalVerdicts, TipBelowTheBaseCircleAndTheBandsEnds)
+{
+    BoxModel<Form5Box> sheet;
+    using enum Form5Box;
+    for (auto [box, text] :
+         {std::pair{Text1, "20"}, std::pair{Text2, "2"}, std::pair{Text3, "20"}, std::pair{Text8, "0"},
+          std::pair{Text9, "3.1416"}, std::pair{Text12, "3.456"}, std::pair{Text13, "34.9"}}) {
+        sheet.setText(box, text);
+    }
+    EXPECT_EQ(verdictName(internalChecks(sheet).tip), "below_base");  // da 36 < db 37.59
+    EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).tip), "ok");
+    const InternalChecks plain = internalChecks(sheet, {"38"});
+    ASSERT_TRUE(plain.pinContactDiameter);
+    const std::string contact = exact(*plain.pinContactDiameter);
+    EXPECT_EQ(verdictName(internalChecks(sheet, {contact}).pinContact), "tip_side");
+    EXPECT_EQ(verdictName(internalChecks(sheet, {"38", "", "", "", contact}).pinContact), "root_side");
+    sheet.setText(Text13, "0");
+    EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinContact), "invalid");
+}
 
 }  // namespace
 }  // namespace gear::checks
