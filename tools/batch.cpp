@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -125,27 +127,42 @@ class Output {
 public:
     static constexpr std::size_t flushSize = 64 * 1024;
 
-    explicit Output(int fd) : fd_(fd) { buffer_.reserve(flushSize * 2); }
+    explicit Output(int fd) : fd_(fd), buffer_(flushSize * 2) {}
 
     void put(char c)
     {
-        buffer_ += c;
-        if (buffer_.size() >= flushSize) spill();
+        if (size_ == buffer_.size()) grow(1);
+        buffer_[size_++] = c;
+        if (size_ >= flushSize) spill();
     }
     void put(std::string_view text)
     {
+        if (size_ + text.size() < flushSize) {  // most pieces: one copy
+            std::memcpy(buffer_.data() + size_, text.data(), text.size());
+            size_ += text.size();
+            return;
+        }
         while (!text.empty()) {
-            const std::size_t room = flushSize * 2 - buffer_.size();
-            const std::size_t take = fd_ < 0 ? text.size() : std::min(room, text.size());
-            buffer_.append(text.substr(0, take));
+            if (fd_ < 0) grow(text.size());
+            const std::size_t take = std::min(buffer_.size() - size_, text.size());
+            std::memcpy(buffer_.data() + size_, text.data(), take);
+            size_ += take;
             text.remove_prefix(take);
-            if (buffer_.size() >= flushSize) spill();
+            if (size_ >= flushSize) spill();
         }
     }
 
     // A JSON string of a box text or a name, escaped as the answers have always escaped them.
     void putString(std::string_view text)
     {
+        if (text.size() < 64 && size_ + text.size() + 2 < flushSize && plain(text)) {
+            char* to = buffer_.data() + size_;
+            to[0] = '"';
+            std::memcpy(to + 1, text.data(), text.size());
+            to[text.size() + 1] = '"';
+            size_ += text.size() + 2;
+            return;
+        }
         put('"');
         std::size_t plain = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -231,8 +248,8 @@ public:
     {
         if (fd_ < 0) return;
         std::size_t done = 0;
-        while (done < buffer_.size()) {
-            const ssize_t written = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        while (done < size_) {
+            const ssize_t written = ::write(fd_, buffer_.data() + done, size_ - done);
             if (written < 0) {
                 const int error = errno;
                 if (error == EINTR) continue;
@@ -240,36 +257,57 @@ public:
                     waitFor(fd_, POLLOUT);
                     continue;
                 }
-                buffer_.erase(0, done);
+                std::memmove(buffer_.data(), buffer_.data() + done, size_ - done);
+                size_ -= done;
                 throw IoFailed{std::string("cannot write the answers: ") + std::strerror(error)};
             }
             done += static_cast<std::size_t>(written);
         }
-        buffer_.clear();
+        size_ = 0;
         ++flushes_;
     }
 
-    std::string take() { return std::move(buffer_); }
+    std::string take() { return std::string(buffer_.data(), size_); }
 
     // What is held; an answer that fails half-written is taken back (only a buffer that is never
     // written out grows while an answer is written).
     struct Mark {
         std::size_t size, flushes;
     };
-    Mark held() const { return {buffer_.size(), flushes_}; }
+    Mark held() const { return {size_, flushes_}; }
     void takeBack(Mark mark)
     {
-        if (mark.flushes == flushes_ && mark.size <= buffer_.size()) buffer_.resize(mark.size);
+        if (mark.flushes == flushes_ && mark.size <= size_) size_ = mark.size;
     }
 
 private:
+    // Whether no byte of `text` needs an escape.
+    static bool plain(std::string_view text)
+    {
+        bool plain = true;
+        for (const char c : text) plain &= !escapedBytes[static_cast<unsigned char>(c)];
+        return plain;
+    }
+    static constexpr auto escapedBytes = [] {
+        std::array<bool, 256> escaped{};
+        for (std::size_t byte = 0; byte < 0x20; ++byte) escaped[byte] = true;
+        escaped['"'] = escaped['\\'] = true;
+        return escaped;
+    }();
     void spill()
     {
         if (fd_ >= 0) flush();
     }
+    // Only a buffer kept for answerLine grows.
+    void grow(std::size_t more)
+    {
+        if (fd_ >= 0 || size_ + more <= buffer_.size()) return;
+        buffer_.resize(std::max(buffer_.size() * 2, size_ + more));
+    }
 
     int fd_;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t size_ = 0;
     std::size_t flushes_ = 0;
 };
 
@@ -297,13 +335,92 @@ constexpr auto boxNames = [] {
 }();
 static_assert(boxNames.size() <= 64, "the reader keeps one bit per box name");
 
+// Where each of those names stands on a sheet, or -1.
+template <class Box>
+constexpr auto boxPlaces = [] {
+    std::array<int, boxNames.size()> places{};
+    for (std::size_t i = 0; i < boxNames.size(); ++i) {
+        const auto box = boxNamed<Box>(boxNames[i]);
+        places[i] = box ? static_cast<int>(*box) : -1;
+    }
+    return places;
+}();
+
+// Names of at most 16 bytes, found by comparing two words each instead of calling memcmp: the
+// reader looks up every key and click of every line.
+class NameTable {
+public:
+    static constexpr std::size_t none = SIZE_MAX;
+
+    void add(std::string_view name, std::size_t value) { entries_.push_back({name.size(), words(name), value}); }
+    std::size_t find(std::string_view name) const
+    {
+        if (name.size() > 16) return none;
+        const auto key = words(name);
+        for (const Entry& entry : entries_) {
+            if (entry.size == name.size() && entry.words == key) return entry.value;
+        }
+        return none;
+    }
+
+private:
+    using Words = std::array<std::uint64_t, 2>;
+    static Words words(std::string_view name)
+    {
+        std::array<char, 16> bytes{};
+        std::memcpy(bytes.data(), name.data(), std::min<std::size_t>(name.size(), 16));
+        Words w{};
+        std::memcpy(w.data(), bytes.data(), 16);
+        return w;
+    }
+    struct Entry {
+        std::size_t size;
+        Words words;
+        std::size_t value;
+    };
+    std::vector<Entry> entries_;
+};
+
+const NameTable& boxNameTable()
+{
+    static const NameTable table = [] {
+        NameTable t;
+        for (std::size_t i = 0; i < boxNames.size(); ++i) t.add(boxNames[i], i);
+        return t;
+    }();
+    return table;
+}
+
 std::optional<std::size_t> boxNameIndex(std::string_view name)
 {
-    for (std::size_t i = 0; i < boxNames.size(); ++i) {
-        if (boxNames[i] == name) return i;
-    }
-    return std::nullopt;
+    const std::size_t found = boxNameTable().find(name);
+    if (found == NameTable::none) return std::nullopt;
+    return found;
 }
+
+// The sheet a request is answered on: text boxes as a freshly opened sheet has them, used again
+// line after line (the same as a new BoxModel each time, without making and freeing its texts).
+template <class Box>
+class Sheet final : public TextBoxes<Box> {
+public:
+    Sheet() { reset(); }
+    void reset()
+    {
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            const std::string_view designed = SheetLayout<Box>::boxes[i].designedText;
+            if (texts_[i].capacity() > 4096) std::string().swap(texts_[i]);
+            texts_[i].assign(designed.data(), designed.size());
+        }
+    }
+    std::string text(Box box) const override { return texts_[index(box)]; }
+    void setText(Box box, std::string text) override { texts_[index(box)] = std::move(text); }
+    void type(Box box, std::string_view text) { texts_[index(box)].assign(text.data(), text.size()); }
+    const std::string& held(Box box) const { return texts_[index(box)]; }
+
+private:
+    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
+    std::array<std::string, boxesOf<Box>> texts_;
+};
 
 // A click is kept as one byte: its button's place on Form2 in the low four bits and on Form5 in
 // the high four, 0xF where that sheet has no such button.
@@ -321,12 +438,34 @@ std::uint8_t buttonIndex(std::string_view name)
     return noButton;
 }
 
+// The byte of a click named `name`.
+std::uint8_t clickCode(std::string_view name)
+{
+    static const NameTable table = [] {
+        NameTable t;
+        for (const auto& button : SheetLayout<Form2Box>::buttons) {
+            t.add(button.name, buttonIndex<Form2Box>(button.name) | buttonIndex<Form5Box>(button.name) << 4);
+        }
+        for (const auto& button : SheetLayout<Form5Box>::buttons) {
+            if (buttonIndex<Form2Box>(button.name) == noButton)
+                t.add(button.name, noButton | buttonIndex<Form5Box>(button.name) << 4);
+        }
+        return t;
+    }();
+    const std::size_t found = table.find(name);
+    return found == NameTable::none ? std::uint8_t{noButton | noButton << 4} : static_cast<std::uint8_t>(found);
+}
+
 std::optional<Key> requestKey(std::string_view name)
 {
-    for (const RequestKey& key : requestKeys) {
-        if (key.name == name) return key.key;
-    }
-    return std::nullopt;
+    static const NameTable table = [] {
+        NameTable t;
+        for (const RequestKey& key : requestKeys) t.add(key.name, static_cast<std::size_t>(key.key));
+        return t;
+    }();
+    const std::size_t found = table.find(name);
+    if (found == NameTable::none) return std::nullopt;
+    return static_cast<Key>(found);
 }
 
 constexpr std::size_t typedKeyCount = 5;
@@ -443,13 +582,17 @@ public:
     // The first rule the request breaks, or nothing; `form2` tells the sheet.
     std::optional<std::string> broken(bool& form2) const;
 
+    // The sheet, fresh, with the request's box texts typed in.
     template <class Box>
-    void typeInto(BoxModel<Box>& boxes)
+    Sheet<Box>& typedSheet()
     {
+        Sheet<Box>& sheet = std::get<Sheet<Box>>(sheets_);
+        sheet.reset();
         for (std::size_t i = 0; i < boxNames.size(); ++i) {
             if ((boxSeen_ >> i & 1u) == 0) continue;
-            boxes.setText(*boxNamed<Box>(boxNames[i]), std::move(boxTexts_[i]));
+            sheet.type(static_cast<Box>(boxPlaces<Box>[i]), boxTexts_[i]);
         }
+        return sheet;
     }
 
     // The clicks, one byte each; after the runs, each byte says whether that click's run ended
@@ -541,11 +684,14 @@ private:
     std::optional<std::string> unknownKey_, unknownBox_, unknownButton_;  // the least key, box; the first button
     std::array<Kind, requestKeys.size()> kinds_{};
     std::string sheet_;
-    std::array<std::string, boxNames.size()> boxTexts_;
+    // The box texts: in the line itself where it holds them unescaped, else in `ownTexts_`.
+    std::array<std::string_view, boxNames.size()> boxTexts_{};
+    std::array<std::string, boxNames.size()> ownTexts_;
     std::array<std::string, typedKeyCount> typed_;
     std::vector<std::uint8_t> clicks_;
     std::string refusal_;
     std::string scratch_;  // an escaped text, decoded
+    std::tuple<Sheet<Form2Box>, Sheet<Form5Box>> sheets_;
     OpenKeys openKeys_;
 };
 
@@ -603,7 +749,14 @@ bool Request::value(Kind kind, const std::string_view* text)
     } else if (depth_ == 2 && inBoxes_) {
         if (!currentBox_) return true;
         if (text) {
-            boxTexts_[*currentBox_] = *text;
+            const std::less<const char*> before;
+            if (!before(text->data(), line_.data()) &&
+                !before(line_.data() + line_.size(), text->data() + text->size())) {
+                boxTexts_[*currentBox_] = *text;
+            } else {
+                ownTexts_[*currentBox_] = *text;
+                boxTexts_[*currentBox_] = ownTexts_[*currentBox_];
+            }
         } else {
             boxNotString_ |= std::uint64_t{1} << *currentBox_;
         }
@@ -612,9 +765,9 @@ bool Request::value(Kind kind, const std::string_view* text)
             clicks_.push_back(notAString);
             return true;
         }
-        const std::uint8_t form2 = buttonIndex<Form2Box>(*text), form5 = buttonIndex<Form5Box>(*text);
-        if (form2 == noButton && form5 == noButton && !unknownButton_) unknownButton_ = *text;
-        clicks_.push_back(static_cast<std::uint8_t>(form2 | form5 << 4));
+        const std::uint8_t code = clickCode(*text);
+        if (code == (noButton | noButton << 4) && !unknownButton_) unknownButton_ = *text;
+        clicks_.push_back(code);
     }
     return true;
 }
@@ -738,6 +891,15 @@ private:
         return Read::Done;
     }
 
+    // A byte that stands for itself in a string: printable ASCII other than the quote and the
+    // backslash.
+    static bool plainByte(char c) { return plainBytes[static_cast<unsigned char>(c)]; }
+    static constexpr auto plainBytes = [] {
+        std::array<bool, 256> plain{};
+        for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+        return plain;
+    }();
+
     bool at(char c) const { return p_ < line_.size() && line_[p_] == c; }
     void space()
     {
@@ -752,6 +914,10 @@ private:
         const std::size_t begin = ++p_;
         bool escaped = false;
         for (;;) {
+            while (p_ < line_.size() && plainByte(line_[p_])) {
+                if (escaped) scratch_ += line_[p_];
+                ++p_;
+            }
             if (p_ >= line_.size()) return false;
             const auto byte = static_cast<unsigned char>(line_[p_]);
             if (byte == '"') break;
@@ -916,7 +1082,7 @@ std::optional<std::string> Request::broken(bool& form2) const
     bool firstUnknown = true;
     for (std::size_t i = 0; i < boxNames.size(); ++i) {
         if ((boxSeen_ >> i & 1u) == 0) continue;
-        const bool unknown = form2 ? !boxNamed<Form2Box>(boxNames[i]) : !boxNamed<Form5Box>(boxNames[i]);
+        const bool unknown = (form2 ? boxPlaces<Form2Box>[i] : boxPlaces<Form5Box>[i]) < 0;
         if (!unknown && (boxNotString_ >> i & 1u) == 0) continue;
         if (!first || boxNames[i] < *first) {
             first = boxNames[i];
@@ -983,22 +1149,15 @@ private:
     bool first_ = true;
 };
 
-auto checksOf(const BoxModel<Form2Box>& boxes, checks::TypedInputs typed)
-{
-    return checks::externalChecks(boxes, typed);
-}
-auto checksOf(const BoxModel<Form5Box>& boxes, checks::TypedInputs typed)
-{
-    return checks::internalChecks(boxes, typed);
-}
+auto checksOf(const Sheet<Form2Box>& boxes, checks::TypedInputs typed) { return checks::externalChecks(boxes, typed); }
+auto checksOf(const Sheet<Form5Box>& boxes, checks::TypedInputs typed) { return checks::internalChecks(boxes, typed); }
 
 // Runs the clicks and writes the answer. Everything that needs memory is done before the first
 // byte is written.
 template <class Box>
 void answerSheet(Request& request, bool withChecks, Output& out)
 {
-    BoxModel<Box> boxes;
-    request.typeInto(boxes);
+    Sheet<Box>& boxes = request.typedSheet<Box>();
     std::vector<std::uint8_t>& clicks = request.clicks();
     constexpr bool form2 = std::is_same_v<Box, Form2Box>;
     for (std::uint8_t& click : clicks) {
@@ -1007,15 +1166,12 @@ void answerSheet(Request& request, bool withChecks, Output& out)
     }
     std::optional<decltype(checksOf(boxes, {}))> checks;
     if (withChecks) checks = checksOf(boxes, request.typed());
-    std::array<std::string, boxesOf<Box>> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes.text(static_cast<Box>(i));
-
     out.put(R"({"boxes":{)");
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < boxesOf<Box>; ++i) {
         if (i > 0) out.put(',');
         out.putString(SheetLayout<Box>::boxes[i].name);
         out.put(':');
-        out.putString(texts[i]);
+        out.putString(boxes.held(static_cast<Box>(i)));
     }
     out.put(R"(},"errors":[)");
     for (std::size_t i = 0; i < clicks.size(); ++i) {
@@ -1093,9 +1249,29 @@ public:
 
     enum class Got { Line, TooLong, NoMemory, End };
 
-    // The next line, without its line feed or a carriage return before it, into `line`; its length
-    // in `length`, the carriage return not counted.
-    Got next(std::string& line, std::size_t& length, Output& output, long long lineNumber)
+    // The next line, without its line feed or a carriage return before it, in `view`: in the block
+    // read when it is whole there, else gathered in `line`. Its length in `length`, the carriage
+    // return not counted.
+    Got next(std::string_view& view, std::string& line, std::size_t& length, Output& output, long long lineNumber)
+    {
+        if (begin_ < end_) {
+            const char* from = block_.data() + begin_;
+            if (const void* feed = std::memchr(from, '\n', end_ - begin_)) {
+                length = static_cast<std::size_t>(static_cast<const char*>(feed) - from);
+                begin_ += length + 1;
+                if (length > 0 && from[length - 1] == '\r') --length;
+                if (length > maxLineBytes_) return Got::TooLong;
+                view = std::string_view(from, length);
+                return Got::Line;
+            }
+        }
+        const Got got = gather(line, length, output, lineNumber);
+        view = line;
+        return got;
+    }
+
+private:
+    Got gather(std::string& line, std::size_t& length, Output& output, long long lineNumber)
     {
         line.clear();
         length = 0;
@@ -1141,7 +1317,6 @@ public:
         return Got::Line;
     }
 
-private:
     bool ready() const
     {
         pollfd wanted{fd_, POLLIN, 0};
@@ -1187,12 +1362,13 @@ int run(int inFd, int outFd, std::ostream& errors, const Options& given)
         const auto input = std::make_unique<Input>(inFd, given.maxLineBytes);
         const auto request = std::make_unique<Request>();
         std::string line;
+        std::string_view view;
         std::size_t length = 0;
         for (long long lineNumber = 1;; ++lineNumber) {
-            const Input::Got got = input->next(line, length, *output, lineNumber);
+            const Input::Got got = input->next(view, line, length, *output, lineNumber);
             if (got == Input::Got::End) break;
             if (got == Input::Got::Line) {
-                if (!answer(*request, line, lineNumber, given.checks, *output)) status = exitRefused;
+                if (!answer(*request, view, lineNumber, given.checks, *output)) status = exitRefused;
                 if (line.capacity() > (1u << 20)) std::string().swap(line);
                 continue;
             }
