@@ -12,14 +12,23 @@
 #include <QWidget>
 #include <limits>
 
+#include "ui/screen_fit.h"
+
 namespace gear::ui {
 
 void bringToFront(QWidget* window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    fitOnScreen(window, Fit::MoveOnly);  // a designed place off this screen moves onto it
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void withoutMaximiseButton(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void setClientSize(QWidget* window, int widthTwips, int heightTwips)

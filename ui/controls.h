@@ -23,6 +23,9 @@ namespace gear::ui {
 // Shown, not minimised, on top and active: a window asked for must be seen.
 void bringToFront(QWidget* window);
 
+// A small window of fixed content: a title, a close and a minimise button, none to maximise it.
+void withoutMaximiseButton(QWidget* window);
+
 // Sets the client area, the part inside the window frame.
 void setClientSize(QWidget* window, int widthTwips, int heightTwips);
 

@@ -18,13 +18,14 @@ using enum Form2Button;
 Form2::Form2(QWidget* parent) : SheetWindow(parent)
 {
     setObjectName(qtText(SheetLayout<Form2Box>::sheetName));
+    content()->setObjectName(objectName());  // the designed controls' container, as the sheet's list names it
     setWindowTitle(qtText(SheetLayout<Form2Box>::title));
-    setClientSize(this, 5340, 6975);
+    setDesignedSize(5340, 6975);
     move(pixels(4605), pixels(1530));
 
     // Gear data and the known quantity, and the mode drawn over the top right of Frame1. Made in
     // this order, so that each frame lies over the ones before it.
-    QGroupBox* frame1 = addFrame(this, "Frame1", {120, 360, 5055, 2415});
+    QGroupBox* frame1 = addFrame(content(), "Frame1", {120, 360, 5055, 2415});
     addLabel(frame1, "Label1", QStringLiteral("齿数"), {240, 240, 975, 255});
     addLabel(frame1, "Label2", QStringLiteral("模数"), {240, 576, 975, 255});
     addLabel(frame1, "Label3", QStringLiteral("压力角"), {240, 912, 975, 255});
@@ -33,10 +34,10 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     secondKnownLabel_ = addLabel(frame1, "变项2", {}, {240, 1920, 975, 255});
     addLabel(frame1, "Label12(0)", QStringLiteral("上偏差"), {3000, 1560, 855, 255});
     addLabel(frame1, "Label13", QStringLiteral("下偏差"), {3000, 1920, 735, 255});
-    addFrame(this, "Frame2", {2880, 360, 2295, 1455});
+    addFrame(content(), "Frame2", {2880, 360, 2295, 1455});
 
     // The results: x and s, the pins, the span.
-    QGroupBox* frame3 = addFrame(this, "Frame3", {120, 3000, 5055, 3855});
+    QGroupBox* frame3 = addFrame(content(), "Frame3", {120, 3000, 5055, 3855});
     QGroupBox* frame4 = addFrame(frame3, "Frame4", {120, 240, 2295, 1575});
     addLabel(frame4, "Label5(0)", QStringLiteral("变位系数"), {120, 240, 735, 255});
     addLabel(frame4, "Label7", QStringLiteral("弧齿厚"), {120, 555, 735, 255});
@@ -54,7 +55,7 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     addLabel(frame6, "Label16", QStringLiteral("下偏差"), {120, 1200, 735, 255});
 
     // The text boxes and buttons from the sheet's list; no option is selected when the sheet opens.
-    controls_ = std::make_unique<SheetControls<Form2Box>>(this, ButtonLook::Plain);
+    controls_ = std::make_unique<SheetControls<Form2Box>>(content(), ButtonLook::Plain);
     const SheetControls<Form2Box>& c = *controls_;
 
     QWidget* const tabOrder[] = {
@@ -71,17 +72,12 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
 
     boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(c.boxes(), freshness());
     SheetSetup setup;
-    setup.boxes = sheetBoxes(c);
-    setup.gearData = {c.box(齿数), c.box(模数), c.box(压力角), c.box(螺旋角)};
-    setup.knownSize = {c.box(变项A), c.box(变项B), c.box(Text1), c.box(Text2)};
-    setup.results = {{c.box(Text3)},  {c.box(Text4), c.box(Text5), c.box(Text6)},
-                     {c.box(Text7)},  {c.box(Text8), c.box(Text9), c.box(Text10)},
-                     {c.box(Text11)}, {c.box(Text12), c.box(Text13), c.box(Text14)}};
+    setup.gearName = QStringLiteral("外齿轮");
     setup.angleBoxes = {c.box(压力角), c.box(螺旋角)};
     setup.calculateFrame = frame3;
     setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
     setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
-    setUpSheet(std::move(setup));
+    setUpSheet(c, *boxes_, std::move(setup));
     setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
     });
@@ -90,7 +86,6 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
           std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
     }
-    connectRuns(c, *boxes_);
     connect(c.button(Command3), &QAbstractButton::clicked, this, &Form2::helpRequested);
 }
 

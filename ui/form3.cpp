@@ -12,6 +12,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
     setClientSize(this, 3210, 855);
+    withoutMaximiseButton(this);
     move(pixels(6555), pixels(4545));
     addLabel(this, "Label1", QStringLiteral("数据有误,请重新检查输入,谢谢"), {240, 120, 3135, 375})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -23,11 +23,12 @@ constexpr Form5Box variableBoxes[] = {Text4, Text5, Text6, Text7};
 Form5::Form5(QWidget* parent) : SheetWindow(parent)
 {
     setObjectName(qtText(SheetLayout<Form5Box>::sheetName));
+    content()->setObjectName(objectName());  // the designed controls' container, as the sheet's list names it
     setWindowTitle(qtText(SheetLayout<Form5Box>::title));
-    setClientSize(this, 8325, 4905);  // placed by the window system
+    setDesignedSize(8325, 4905);  // placed by the window system
     setFont(songFont(12));
 
-    QGroupBox* frame1 = addFrame(this, "Frame1", {240, 120, 7935, 4575});
+    QGroupBox* frame1 = addFrame(content(), "Frame1", {240, 120, 7935, 4575});
     addLabel(frame1, "Label1", QStringLiteral("齿 数"), {480, 840, 615, 255});
     addLabel(frame1, "Label2", QStringLiteral("模 数"), {480, 1368, 615, 255});
     addLabel(frame1, "Label3", QStringLiteral("压力角"), {480, 1890, 1095, 255});
@@ -52,7 +53,7 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
 
     // The text boxes and buttons from the sheet's list; the three calculate buttons are made back
     // first, so X lies in front.
-    controls_ = std::make_unique<SheetControls<Form5Box>>(this, ButtonLook::Wrapping);
+    controls_ = std::make_unique<SheetControls<Form5Box>>(content(), ButtonLook::Wrapping);
     const SheetControls<Form5Box>& c = *controls_;
     // The option buttons keep the default font.
     for (Form5Button option : {Option1, Option2, Option3}) c.button(option)->setFont(songFont(9));
@@ -69,18 +70,12 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
 
     boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(c.boxes(), freshness());
     SheetSetup setup;
-    setup.boxes = sheetBoxes(c);
-    setup.gearData = {c.box(Text1), c.box(Text2), c.box(Text3)};
-    setup.knownSize = {c.box(Text4), c.box(Text5), c.box(Text6), c.box(Text7)};
-    setup.results = {{c.box(Text8)},
-                     {c.box(Text9), c.box(Text10), c.box(Text11)},
-                     {c.box(Text12)},
-                     {c.box(Text13), c.box(Text14), c.box(Text15)}};
+    setup.gearName = QStringLiteral("内齿轮");
     setup.angleBoxes = {c.box(Text3)};
     setup.calculateFrame = frame4;
     setup.calculateSpot = pixels(SheetControls<Form5Box>::spec(X).place).center();
     setup.enterButtons = {{c.box(Text12), c.button(Command1)}};
-    setUpSheet(std::move(setup));
+    setUpSheet(c, *boxes_, std::move(setup));
     setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return internalContent(checks::internalChecks(*boxes_, typed), withDrawing);
     });
@@ -88,7 +83,6 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });
     }
-    connectRuns(c, *boxes_);
     load();
     c.box(Text1)->setFocus();
 }

@@ -1,5 +1,6 @@
 // A window's text boxes as the runs see them: each box is the QLineEdit that the sheet's list made
-// for it. What a run writes counts as current again (ui/result_freshness.h).
+// for it. Every read and write is told to the sheet's freshness, which learns from it what each
+// result was computed from (ui/result_freshness.h).
 #pragma once
 
 #include <QLineEdit>
@@ -19,7 +20,12 @@ public:
         : edits_(edits), freshness_(freshness)
     {
     }
-    std::string text(Box box) const override { return edits_[index(box)]->text().toStdString(); }
+    std::string text(Box box) const override
+    {
+        QLineEdit* edit = edits_[index(box)];
+        freshness_.read(edit);
+        return edit->text().toStdString();
+    }
     void setText(Box box, std::string text) override
     {
         QLineEdit* edit = edits_[index(box)];

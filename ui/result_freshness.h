@@ -1,10 +1,13 @@
-// Results that no longer belong to the inputs: once the user edits any box after a run, every box
-// that a run wrote and the user has not edited since is drawn muted (grey text on its own
-// background) until a run writes it again. Its text never changes.
+// Results that no longer belong to the inputs. Each run tells which boxes it read and which it
+// wrote; a result was computed from the boxes its run read among those the sheet's table says it
+// may be computed from. It is drawn muted (grey text on its own background) once one of those is
+// edited by the user or goes muted itself, and current again when a run writes it from current
+// boxes. Its text never changes.
 #pragma once
 
 #include <QObject>
-#include <vector>
+#include <map>
+#include <set>
 
 class QLineEdit;
 
@@ -16,16 +19,28 @@ public:
 
     // Follows the user's edits of this box.
     void watch(QLineEdit* box);
-    // A run wrote the box: it is current again.
+    // The boxes a run may compute `result` from; without a declaration, all that its run read.
+    void mayComputeFrom(QLineEdit* result, std::set<QLineEdit*> sources);
+
+    // One run, between begin and end: what it reads and what it writes.
+    void beginRun();
+    void read(QLineEdit* box);
     void written(QLineEdit* box);
+    void endRun();
+    // What the last run read.
+    const std::set<QLineEdit*>& lastReads() const { return runReads_; }
 
     static bool isMuted(const QLineEdit* box);
 
 private:
     void edited(QLineEdit* box);
+    void mute(QLineEdit* box);
     static void draw(QLineEdit* box, bool muted);
 
-    std::vector<QLineEdit*> written_;  // written by a run, not edited since
+    bool inRun_ = false;
+    std::set<QLineEdit*> runReads_, runWrites_;
+    std::map<QLineEdit*, std::set<QLineEdit*>> sources_;       // from the sheet's table
+    std::map<QLineEdit*, std::set<QLineEdit*>> computedFrom_;  // a written box and what it came from
 };
 
 }  // namespace gear::ui

@@ -1,8 +1,8 @@
-// What the two gear sheets share: their calculate and re-check buttons start runs on the window's
-// own boxes, and a run that failed asks for the error box. Beyond the designed sheet: Enter
-// calculates, results that no longer belong to the inputs are drawn muted, angles in degrees,
-// minutes and seconds become decimal degrees, and the sheet can be copied as a table, printed or
-// saved as a PDF measurement record.
+// What the two gear sheets share, as a window: the designed sheet inside an area that scrolls where
+// the screen is too small for it; the calculate and re-check buttons start runs on the window's own
+// boxes, and a run that failed asks for the error box; Enter calculates; the keys and the menu for
+// copying the table (ui/sheet_table_copy.h), printing or saving the record (ui/record_document.h);
+// and 校核 with its check window. What each file does is in its own header; no slot computes.
 #pragma once
 
 #include <QAbstractButton>
@@ -19,8 +19,11 @@
 #endif
 #include "kernel/sheet.h"
 #include "ui/check_window.h"
+#include "ui/controls.h"
 #include "ui/result_freshness.h"
+#include "ui/sheet_state.h"
 
+class QLabel;
 class QLineEdit;
 class QPrinter;
 
@@ -32,15 +35,17 @@ public:
     explicit SheetWindow(QWidget* parent = nullptr);
     ~SheetWindow() override;
 
-    // The visible boxes in the sheet's order, label and text per row, tab-separated; and as HTML.
+    // The sheet as a table: section, name, value, unit, and the checks; tab-separated and HTML.
     QString tableText() const;
     QString tableHtml() const;
     void copyTable() const;
 
-    // The one-page measurement record: title, date and time, gear data, known size, every result
-    // with its deviations and the limits they give.
+    // The measurement record (ui/record_document.h).
     void printRecord(QPrinter& printer) const;
     bool saveRecordPdf(const QString& path) const;
+    QString recordFilePath() const;
+
+    SheetState state() const;
 
     // The measurement checks of the sheet as it stands, and their window (made at the first
     // click on 校核, one per sheet, closed with the sheet).
@@ -52,80 +57,74 @@ signals:
     void runFailed();  // a run ended with its failure flag set: the error box is due
 
 protected:
-    template <class Box>
-    void connectRun(QAbstractButton* button, bool (*run)(TextBoxes<Box>&), TextBoxes<Box>& boxes)
-    {
-        connect(button, &QAbstractButton::clicked, this, [this, run, &boxes] {
-            const bool failed = run(boxes);
-            refreshChecks();
-            if (failed) emit runFailed();
-        });
-    }
+    // The designed sheet: every frame and control stands in it, at its designed place.
+    QWidget* content() const { return content_; }
+    // The client area as designed; the window may be smaller, where the sheet scrolls.
+    void setDesignedSize(int widthTwips, int heightTwips);
 
-    // Every run button of the sheet's list starts its run on the window's own boxes.
-    template <class Controls, class Box>
-    void connectRuns(const Controls& controls, TextBoxes<Box>& boxes)
-    {
-        const auto& buttons = Controls::Layout::buttons;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i].kind == ButtonKind::Run) {
-                connectRun(controls.button(static_cast<typename Controls::Button>(i)), buttons[i].run, boxes);
-            }
-        }
-    }
-
-    // A box of the sheet, in the sheet's order, with what it holds in a few words.
-    struct SheetBox {
-        QLineEdit* box;
-        QString quantity;
-    };
-    // A result with its deviations, for the record.
-    struct ResultRow {
-        QLineEdit* nominal;
-        QLineEdit* upper = nullptr;
-        QLineEdit* lower = nullptr;
-    };
-    // Every box of the sheet's list, with its quantity.
-    template <class Controls>
-    static std::vector<SheetBox> sheetBoxes(const Controls& controls)
-    {
-        std::vector<SheetBox> boxes;
-        for (std::size_t i = 0; i < Controls::Layout::boxes.size(); ++i) {
-            const auto box = static_cast<typename Controls::Box>(i);
-            boxes.push_back({controls.box(box), Controls::quantity(box)});
-        }
-        return boxes;
-    }
     struct SheetSetup {
-        std::vector<SheetBox> boxes;
-        std::vector<QLineEdit*> gearData, knownSize;
-        std::vector<ResultRow> results;
+        QString gearName;  // 外齿轮, 内齿轮: the record's file name starts with it
         std::vector<QLineEdit*> angleBoxes;
         QWidget* calculateFrame;  // Enter clicks what a click at this spot would hit
         QPoint calculateSpot;
         std::vector<std::pair<QLineEdit*, QAbstractButton*>> enterButtons;  // boxes whose Enter re-checks
     };
-    void setUpSheet(SheetSetup setup);
-    // What 校核 shows, from the sheet's boxes and the diameters typed into the check window.
+
+    // Every box and run button of the sheet's list, after the controls are made.
+    template <class Controls>
+    void setUpSheet(const Controls& controls, TextBoxes<typename Controls::Box>& boxes, SheetSetup setup)
+    {
+        using Layout = typename Controls::Layout;
+        std::vector<BoxView> views;
+        for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
+            const BoxSpec& spec = Layout::boxes[i];
+            const QLabel* label = spec.label.empty() ? nullptr : requiredControl<QLabel>(content_, spec.label);
+            views.push_back({&spec, controls.box(static_cast<typename Controls::Box>(i)), label});
+        }
+        std::vector<RunButton> runs;
+        for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
+            const auto& spec = Layout::buttons[i];
+            if (spec.kind != ButtonKind::Run) continue;
+            runs.push_back({controls.button(static_cast<typename Controls::Button>(i)), spec.mode,
+                            qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
+        }
+        finishSetUp(std::move(views), std::move(runs), std::move(setup));
+    }
+
+    // What 校核 shows, from the sheet's boxes and what is typed into the check window.
     using ChecksOf = std::function<CheckContent(checks::TypedInputs, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
-    void refreshChecks();
 
     ResultFreshness& freshness() { return freshness_; }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    struct RunButton {
+        QAbstractButton* button;
+        int mode;  // the calculate button's mode; 0 for a re-check
+        QString description;
+        std::function<bool()> run;
+    };
+    void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
+    void runClicked(const RunButton& button);
+    void refreshChecks();
     void enterPressed(QLineEdit* box);
+    int shownMode() const;
     void print();
     void savePdf();
-    QString labelOf(const QLineEdit* box) const;
-    QString quantityOf(const QLineEdit* box) const;
-    std::vector<std::pair<QString, QString>> tableRows() const;
 
+    QWidget* content_;
     ResultFreshness freshness_;
     SheetSetup setup_;
+    std::vector<BoxView> views_;
+    std::vector<RunButton> runs_;
+    // What the last calculate run and the re-checks after it did, for the record.
+    int runMode_ = 0;
+    QStringList runDescriptions_;
+    std::set<const QLineEdit*> runReads_;
+    bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
 #endif
+#include "shell/application.h"
 #include "shell/shell.h"
 #include "ui/check_window.h"
 #include "ui/controls.h"
@@ -29,7 +32,9 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/record_document.h"
 #include "ui/result_freshness.h"
+#include "ui/sheet_state.h"
 
 using namespace gear;
 
@@ -170,12 +175,13 @@ QWidget* child(QWidget* window, const char* name)
     return window->findChild<QWidget*>(QString::fromUtf8(name));
 }
 
-// Finds a control under its designed parent, which may share its name with a control elsewhere.
+// Finds a control under its designed parent, which may share its name with a control elsewhere. A
+// sheet's designed controls stand in a container named like the sheet, inside its scrolling area.
 QWidget* control(QWidget* window, const Control& c)
 {
-    QWidget* parent = child(window, c.parent);
-    if (!parent) return nullptr;
-    for (QWidget* w : parent->findChildren<QWidget*>(QString::fromUtf8(c.name), Qt::FindDirectChildrenOnly)) return w;
+    for (QWidget* w : window->findChildren<QWidget*>(QString::fromUtf8(c.name))) {
+        if (w->parentWidget() && w->parentWidget()->objectName() == QString::fromUtf8(c.parent)) return w;
+    }
     return nullptr;
 }
 
@@ -555,16 +561,46 @@ private slots:
         named<QPushButton>(&form, "变位系数A")->click();
         QVERIFY(!muted("Text8"));
         QTest::keyClicks(box(&form, "Text7"), QStringLiteral("9"));  // the user edits the pin
-        QVERIFY(muted("Text8") && muted("Text3") && muted("Text11"));
-        QVERIFY(!muted("Text7") && !muted("齿数"));
+        // Only M and its deviations were computed over the pin: x, s, the span and W stand.
+        QVERIFY(muted("Text8") && muted("Text9") && muted("Text10"));
+        for (const char* current : {"Text3", "Text4", "Text5", "Text11", "Text12", "Text13", "Text7", "齿数"})
+            QVERIFY2(!muted(current), current);
         QCOMPARE(box(&form, "Text8")->text(), QStringLiteral("44.78"));  // the text stands
         QVERIFY(box(&form, "Text8")->palette().color(QPalette::Text) != normalText);
         QCOMPARE(box(&form, "Text8")->palette().color(QPalette::Base), QColor(255, 255, 128));
-        named<QPushButton>(&form, "Command1")->click();  // rewrites Text8 to Text10 only
-        QVERIFY(!muted("Text8") && !muted("Text9") && !muted("Text10"));
-        QVERIFY(muted("Text12"));
-        named<QPushButton>(&form, "变位系数A")->click();
-        QVERIFY(!muted("Text12") && !muted("Text7"));
+        named<QPushButton>(&form, "Command1")->click();  // the pin re-check rewrites M, greys nothing
+        for (const char* current : {"Text3", "Text4", "Text8", "Text9", "Text10", "Text11", "Text12"})
+            QVERIFY2(!muted(current), current);
+
+        // The span feeds W only.
+        QTest::keyClicks(box(&form, "Text11"), QStringLiteral("1"));
+        QVERIFY(muted("Text12") && muted("Text13") && muted("Text14"));
+        QVERIFY(!muted("Text3") && !muted("Text8"));
+        named<QPushButton>(&form, "Command2")->click();
+        QVERIFY(!muted("Text12"));
+
+        // z feeds everything; a re-check from the old s does not make M current.
+        QTest::keyClicks(box(&form, "齿数"), QStringLiteral("1"));
+        for (const char* stale : {"Text3", "Text4", "Text8", "Text12"}) QVERIFY2(muted(stale), stale);
+        QVERIFY(!muted("Text7") && !muted("Text11"));  // typed by the user
+        named<QPushButton>(&form, "Command1")->click();
+        QVERIFY(muted("Text8") && muted("Text4"));
+        named<QPushButton>(&form, "变位系数A")->click();  // a run clears the marks of what it wrote
+        for (const char* current : {"Text3", "Text4", "Text7", "Text8", "Text11", "Text12", "Text14"})
+            QVERIFY2(!muted(current), current);
+
+        // The internal sheet: the pin measurement's own diameter feeds M only.
+        ui::Form5 ring;
+        ring.show();
+        for (auto [name, text] :
+             {std::pair{"Text1", "60"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"}, std::pair{"Text4", "0.5"}}) {
+            box(&ring, name)->setText(QString::fromUtf8(text));
+        }
+        named<QPushButton>(&ring, "X")->click();
+        QTest::keyClicks(box(&ring, "Text12"), QStringLiteral("1"));
+        QVERIFY(ui::ResultFreshness::isMuted(box(&ring, "Text13")));
+        QVERIFY(!ui::ResultFreshness::isMuted(box(&ring, "Text8")) &&
+                !ui::ResultFreshness::isMuted(box(&ring, "Text9")));
     }
 
     void anglesInDegreesMinutesSecondsBecomeDecimalDegrees()
@@ -611,7 +647,7 @@ private slots:
         QCOMPARE(box(&ring, "Text2")->toolTip(), QStringLiteral("模数 m，mm"));
     }
 
-    void sheetCopiesAsATableAndPrintsARecord()
+    void sheetCopiesAsATableWithSectionsUnitsAndChecks()
     {
         ui::Form2 form;
         form.show();
@@ -622,29 +658,214 @@ private slots:
         QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
         named<QPushButton>(&form, "齿厚A")->click();
         const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.first(), QStringLiteral("高度变位外齿轮参数换算"));
-        QCOMPARE(rows.at(1), QStringLiteral("齿数\t20"));
-        QVERIFY(rows.contains(QStringLiteral("弧齿厚\t3.5")));  // 变项A under its mode's caption
-        QVERIFY(rows.contains(QStringLiteral("跨棒距\t45.557")));
-        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QStringLiteral("公法线尺寸")));  // 变项B is hidden
-        QCOMPARE(rows.size(), 1 + 19);
-        QVERIFY(form.tableHtml().contains(QStringLiteral("<tr><td>公法线</td><td>15.658</td></tr>")));
+        QCOMPARE(rows.at(0), QStringLiteral("高度变位外齿轮参数换算"));
+        QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t判定\t建议"));
+        for (const char* wanted :
+             {"输入\t齿数\t20\t\t\t", "输入\t模数\t2\tmm\t\t", "输入\t压力角\t20\t°\t\t",
+              "输入\t弧齿厚\t3.5\tmm\t\t",  // 变项A under its mode's name
+              "输入\t弧齿厚 上偏差\t-0.05\tmm\t\t", "结果\t弧齿厚 下偏差\t-0.1\tmm\t\t", "测量\t跨棒距\t45.557\tmm\t\t",
+              "测量\t公法线\t15.658\tmm\t\t", "测量\t公法线 上偏差\t-0.047\tmm\t\t", "测量\t跨齿数\t3\t\t\t"}) {
+            QVERIFY2(rows.contains(QString::fromUtf8(wanted)), wanted);
+        }
+        // No bare 上偏差: each names what it deviates; 变项B is hidden in this mode.
+        for (const QString& row : rows) {
+            QVERIFY2(row.section(QLatin1Char('\t'), 1, 1) != QStringLiteral("上偏差"), qPrintable(row));
+            QVERIFY2(!row.contains(QStringLiteral("公法线尺寸")), qPrintable(row));
+        }
+        // The checks' rows, with their units and verdicts.
+        const QStringList checks = rows.filter(QRegularExpression(QStringLiteral("^校核\t")));
+        QVERIFY(checks.size() >= 5);
+        const QStringList contact = checks.filter(QStringLiteral("量棒接触点直径"));
+        QCOMPARE(contact.size(), 1);
+        QVERIFY2(contact.first().contains(QStringLiteral("合格")), qPrintable(contact.first()));
+        QVERIFY2(contact.first().contains(QStringLiteral("mm")), qPrintable(contact.first()));
+        QVERIFY(form.tableHtml().contains(
+            QStringLiteral("<tr><td>测量</td><td>公法线</td><td>15.658</td><td>mm</td><td></td><td></td></tr>")));
         form.copyTable();
         QCOMPARE(QApplication::clipboard()->text(), form.tableText());
+
+        // In the known-x mode the deviation boxes are not read, and are not copied.
+        QTest::mouseClick(named<QRadioButton>(&form, "Option1"), Qt::LeftButton);
+        QVERIFY(form.tableText().contains(QStringLiteral("输入\t变位系数\t3.5\t\t")));
+        QVERIFY(form.tableText()
+                    .split(QLatin1Char('\n'))
+                    .filter(QRegularExpression(QStringLiteral("^输入\t.*偏差")))
+                    .isEmpty());
+
+        // The internal sheet's labels lose their inner blank only in the copy.
+        ui::Form5 ring;
+        ring.show();
+        box(&ring, "Text1")->setText(QStringLiteral("60"));
+        QVERIFY(ring.tableText().contains(QStringLiteral("输入\t齿数\t60\t")));
+        QCOMPARE(named<QLabel>(&ring, "Label1")->text(), QStringLiteral("齿 数"));
+    }
+
+    void recordIsADocumentWithMarginsTitleAndTheChecks()
+    {
+        ui::Form2 form;
+        form.show();
+        for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
+                                  std::pair{"变项A", "3.5"}, std::pair{"Text1", "-0.05"}, std::pair{"Text2", "-0.1"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
+        named<QPushButton>(&form, "齿厚A")->click();
+        QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         QVERIFY(form.saveRecordPdf(pdf));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!text.waitForFinished(20000) || text.exitCode() != 0) QSKIP("pdftotext is not installed");
-        const QString record = QString::fromUtf8(text.readAllStandardOutput());
-        for (const char* wanted : {"高度变位外齿轮参数换算", "测量记录", "齿轮参数", "已知尺寸", "上极限", "弧齿厚",
-                                   "3.5", "45.557", "-0.105", "45.452", "45.346", "15.658"}) {
-            QVERIFY2(record.contains(QString::fromUtf8(wanted)), wanted);
-        }
         if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
             QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        if (!info.waitForFinished(20000) || info.exitCode() != 0) QSKIP("poppler-utils are not installed");
+        const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(meta.contains(QStringLiteral("高度变位外齿轮参数换算 测量记录")), qPrintable(meta));
+
+        // Every word and the drawing at least 15 mm from each edge of every page.
+        QProcess boxes;
+        boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(boxes.waitForFinished(20000));
+        const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+        const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        const auto size = page.match(html);
+        QVERIFY(size.hasMatch());
+        const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+        const double margin = 15 / 25.4 * 72;
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+        QString words;
+        int count = 0;
+        for (auto it = word.globalMatch(html); it.hasNext(); ++count) {
+            const auto w = it.next();
+            QVERIFY2(w.captured(1).toDouble() >= margin && w.captured(2).toDouble() >= margin,
+                     qPrintable(w.captured(5)));
+            QVERIFY2(w.captured(3).toDouble() <= width - margin && w.captured(4).toDouble() <= height - margin,
+                     qPrintable(w.captured(5)));
+            words += w.captured(5) + QLatin1Char(' ');
+        }
+        QVERIFY(count > 50);
+        // What the run did, the inputs it used, the results at their boxes' decimals, the checks.
+        for (const char* wanted : {"测量记录", "由已知弧齿厚", "弧齿厚", "3.5", "45.557", "-0.105", "45.452", "45.346",
+                                   "15.658", "测量校核", "量棒接触点直径", "合格"}) {
+            QVERIFY2(words.contains(QString::fromUtf8(wanted)), wanted);
+        }
+        QVERIFY2(!words.contains(QStringLiteral("公法线尺寸")), "a box this run did not read");
+
+        // Known x: the deviations typed for another mode are not the run's, and not in the record.
+        QTest::mouseClick(named<QRadioButton>(&form, "Option1"), Qt::LeftButton);
+        box(&form, "变项A")->setText(QStringLiteral("0.5"));
+        named<QPushButton>(&form, "变位系数A")->click();
+        const ui::SheetState state = form.state();
+        QCOMPARE(state.runMode, 1);
+        for (const ui::BoxView& view : state.boxes) {
+            if (view.spec->name == "Text1" || view.spec->name == "Text2") QVERIFY(!state.read.count(view.box));
+        }
+    }
+
+    void limitsKeepTheDecimalsOfTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("deviation");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("three decimals") << "116.14"
+                                        << "-0.141"
+                                        << "115.999";
+        QTest::newRow("typed with fewer") << "3.5"
+                                          << "-0.05"
+                                          << "3.45";
+        QTest::newRow("to zero, no minus") << "0.05"
+                                           << "-0.05"
+                                           << "0.00";
+        QTest::newRow("no number") << "Z"
+                                   << "0.1"
+                                   << "";
+        QTest::newRow("empty deviation") << "45.557"
+                                         << ""
+                                         << "";
+    }
+
+    void limitsKeepTheDecimalsOfTheirBoxes()
+    {
+        QFETCH(QString, nominal);
+        QFETCH(QString, deviation);
+        QFETCH(QString, limit);
+        QCOMPARE(ui::limitText(nominal, deviation), limit);
+    }
+
+    void returnOnAFocusedButtonPressesIt()
+    {
+        ui::Form2 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (auto [name, text] :
+             {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0.5"}}) {
+            box(&form, name)->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(named<QRadioButton>(&form, "Option1"), Qt::LeftButton);
+        // Tab from 螺旋角 reaches the visible 计算, and Return presses it.
+        box(&form, "螺旋角")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), named<QWidget>(&form, "变位系数A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box(&form, "Text3")->text(), QStringLiteral("0.5"));
+        QVERIFY(!box(&form, "Text8")->text().isEmpty());
+        // Enter on the help button shows the notice, through the shell.
+        shell::Shell shell;
+        shell.showExternalSheet();
+        auto* help = named<QPushButton>(shell.externalSheet(), "Command3");
+        shell.externalSheet()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell.externalSheet()));
+        help->setFocus();
+        QTest::keyClick(help, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(shell.notice() && shell.notice()->isVisible());
+    }
+
+    void angleBoxShowsItsStartWhenItLosesTheFocus()
+    {
+        ui::Form2 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* beta = box(&form, "螺旋角");
+        beta->setFocus();
+        QTest::keyClicks(beta, QStringLiteral("8°6'34\""));
+        box(&form, "齿数")->setFocus();
+        QCOMPARE(beta->text(), QStringLiteral("8.10944444444444"));
+        QCOMPARE(beta->cursorPosition(), 0);
+    }
+
+    void qtsOwnTextsAreChinese()
+    {
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("另存为"));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("打印"));
+    }
+
+    void errorBoxAndNoticeHaveNoMaximiseButton()
+    {
+        ui::Form3 errorBox;
+        ui::Form4 notice;
+        for (QWidget* window : {static_cast<QWidget*>(&errorBox), static_cast<QWidget*>(&notice)}) {
+            QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        }
+        QCOMPARE(errorBox.windowTitle(), QStringLiteral("Form3"));
+        QCOMPARE(notice.windowTitle(), QStringLiteral("帮助"));
+    }
+
+    void aSheetTallerThanTheScreenScrollsAndStaysOnIt()
+    {
+        ui::Form2 form;
+        const QRect free = form.screen()->availableGeometry();
+        form.move(free.right() - 20, free.bottom() - 20);  // a designed place off the screen's edge
+        form.resize(form.width(), free.height() * 2);
+        form.show();
+        QVERIFY(free.contains(form.frameGeometry()));
+        // The designed layout stands inside the scrolling area, at its designed size.
+        QWidget* content = named<QWidget>(&form, "Frame1")->parentWidget();
+        QCOMPARE(content->size(), QSize(px(5340), px(6975)));
     }
 
     void checksButtonCoversNoDesignedControl()
@@ -656,10 +877,11 @@ private slots:
             auto* checks = named<QPushButton>(window, "校核");
             QVERIFY(checks);
             const QRect place(checks->mapTo(window, QPoint(0, 0)), checks->size());
-            for (QWidget* other : window->findChildren<QWidget*>()) {
+            QWidget* sheet = window->findChild<QWidget*>(window->objectName());  // the designed controls
+            for (QWidget* other : sheet->findChildren<QWidget*>()) {
                 if (other == checks || qobject_cast<QGroupBox*>(other) || !other->isVisibleTo(window)) continue;
                 if (other->parentWidget() != checks->parentWidget() &&
-                    qobject_cast<QGroupBox*>(other->parentWidget()) == nullptr && other->parentWidget() != window)
+                    qobject_cast<QGroupBox*>(other->parentWidget()) == nullptr && other->parentWidget() != sheet)
                     continue;
                 const QRect otherPlace(other->mapTo(window, QPoint(0, 0)), other->size());
                 QVERIFY2(!place.intersects(otherPlace), qPrintable(other->objectName()));
@@ -687,7 +909,7 @@ private slots:
         QTest::mouseClick(checks, Qt::LeftButton);
         ui::CheckWindow* window = form.checkWindow();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("测量校核"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("测量校核 — 外齿轮"));
         QTest::mouseClick(checks, Qt::LeftButton);
         QCOMPARE(form.checkWindow(), window);  // one per sheet
         auto rowOf = [&](const QString& name) {
@@ -699,14 +921,13 @@ private slots:
         const int pinRow = rowOf(QStringLiteral("量棒接触点直径 dc"));
         QVERIFY(pinRow >= 0);
         QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("偏向齿顶"));
-        QVERIFY(
-            window->table()->item(pinRow, 3)->text().startsWith(QStringLiteral("量棒太大：换用直径约 3.45 的量棒")));
+        QVERIFY(window->table()->item(pinRow, 3)->text().startsWith(QStringLiteral("量棒太大：")));
 
         // A typed tip diameter replaces the assumed one at once.
         const int tipRow = rowOf(QStringLiteral("齿顶圆直径 da"));
-        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("44.000"));
+        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("44.000 mm"));
         window->findChild<QLineEdit*>(QStringLiteral("tipDiameter"))->setText(QStringLiteral("45"));
-        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("45.000"));
+        QCOMPARE(window->table()->item(tipRow, 1)->text(), QStringLiteral("45.000 mm"));
         QCOMPARE(window->table()->item(tipRow, 3)->text(), QStringLiteral("按输入"));
         QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("合格"));
         QCOMPARE(checks->text(), QStringLiteral("校核"));
@@ -714,7 +935,7 @@ private slots:
         // The next run updates the open window.
         box(&form, "Text7")->setText(QStringLiteral("3.456"));
         named<QPushButton>(&form, "Command1")->click();
-        QCOMPARE(window->table()->item(pinRow, 1)->text(), QStringLiteral("40.012"));
+        QCOMPARE(window->table()->item(pinRow, 1)->text(), QStringLiteral("40.012 mm"));
         QVERIFY(!window->grab().isNull());
 
         ui::Form5 ring;
@@ -852,7 +1073,7 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setFont(ui::songFont(9));
+    gear::shell::setUpApplication(app);
     WindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # gearcalc under a real window manager (openbox in Xvfb), driven by real input events: a failing
-# run brings the error box in front even when it was covered; Enter calculates; angles in degrees
-# and minutes become decimal degrees; the sheet copies as a table; 校核 opens its check window.
+# run brings the error box in front even when it was covered; Enter calculates, and Tab to 计算 and
+# Return does too; angles in degrees and minutes become decimal degrees; the sheet copies as a
+# table with its checks; 校核 opens its check window; the save dialog speaks Chinese and writes a
+# PDF record with a title and margins of 15 mm or more; at twice the scale on a 1600×1000 screen the
+# sheet lies inside the screen.
 # SHOTS=DIR keeps screenshots.
 # usage: xvfb_window_manager.sh BUILD_DIR
 set -euo pipefail
@@ -76,21 +79,59 @@ expected=$(echo '{"sheet":"Form2","boxes":{"齿数":"20","模数":"2","压力角
 case "$expected" in *"\"Text12\":\"$got_w\""*) ;; *) fail "Enter gave W '$got_w'; batch tool: $expected" ;; esac
 ok "Enter calculated W $got_w, and 20°30′ became 20.5"
 
-# Edit a box: the results are drawn muted (see the screenshot), then the table is copied.
+# Tab from 螺旋角 reaches the visible 计算, and Return presses it.
+type_into "$sheet" Form2 变项A 0.25
+click "$sheet" Form2 螺旋角
+xdotool key Tab Return
+sleep 0.3
+got_x=$(read_box "$sheet" Form2 Text3)
+[ "$got_x" = "0.25" ] || fail "Tab to 计算 and Return left x '$got_x'"
+ok "Tab to 计算 and Return calculated"
+
+# Edit the pin: only M and its deviations are drawn muted (see the screenshot), then the table is
+# copied.
 type_into "$sheet" Form2 Text7 3.5
 shot muted
 click "$sheet" Form2 Label1
 xdotool key ctrl+shift+c
 sleep 0.3
 table=$(xclip -o -selection clipboard)
-printf '%s\n' "$table" | grep -qP '^齿数\t20$' || fail "copied table: $table"
-printf '%s\n' "$table" | grep -qP "^公法线\t$got_w$" || fail "copied table lacks W: $table"
-xclip -o -selection clipboard -t text/html | grep -q '<td>齿数</td><td>20</td>' || fail "no HTML table"
-ok "the sheet copied as label and text columns, and as HTML"
+got_w=$(printf '%s\n' "$table" | awk -F'\t' '$2 == "公法线" {print $3}')
+printf '%s\n' "$table" | grep -qP '^输入\t齿数\t20\t' || fail "copied table: $table"
+printf '%s\n' "$table" | grep -qP "^测量\t公法线\t$got_w\tmm\t" || fail "copied table lacks W: $table"
+printf '%s\n' "$table" | grep -qP '^校核\t量棒接触点直径[^\t]*\t[0-9.]+\tmm\t' || fail "copied table lacks the checks with units: $table"
+xclip -o -selection clipboard -t text/html | grep -q '<td>输入</td><td>齿数</td><td>20</td>' || fail "no HTML table"
+ok "the sheet copied with sections, units and the checks, and as HTML"
+
+# The record through the save dialog: titled in Chinese, the gear's own file name proposed.
+click "$sheet" Form2 Label1
+read -r sx sy < <(origin "$sheet")
+xdotool mousemove $((sx + 20)) $((sy + 12)) click 3
+sleep 0.4
+xdotool key Up Return  # the menu's last entry: 保存测量记录为 PDF…
+dialog=$(window '保存测量记录为 PDF') || fail "no save dialog"
+shot save-dialog
+record="$work/record.pdf"
+xdotool key ctrl+a
+xdotool type --delay 10 "$record"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$record" ] && break; sleep 0.1; done
+[ -s "$record" ] || fail "the save dialog wrote no record"
+pdfinfo "$record" | grep -q '^Title: *高度变位外齿轮参数换算 测量记录' || fail "the record has no title: $(pdfinfo "$record")"
+pdftotext -bbox "$record" - | python3 -c '
+import re, sys
+html = sys.stdin.read()
+w, h = map(float, re.search(r"<page width=\"([\d.]+)\" height=\"([\d.]+)\"", html).groups())
+m = 15 / 25.4 * 72
+words = re.findall(r"xMin=\"([\d.]+)\" yMin=\"([\d.]+)\" xMax=\"([\d.]+)\" yMax=\"([\d.]+)\"", html)
+bad = [b for b in words if float(b[0]) < m or float(b[1]) < m or float(b[2]) > w - m or float(b[3]) > h - m]
+sys.exit(1 if bad or len(words) < 50 else 0)' || fail "a word of the record lies within 15 mm of the page edge"
+[ -n "${SHOTS:-}" ] && cp "$record" "$SHOTS/record.pdf"
+ok "the save dialog wrote a titled PDF record with margins of 15 mm or more"
 
 # 校核 opens the check window, one per sheet, in front; a pin far too large shows in it.
 click "$sheet" Form2 校核
-checks=$(window '测量校核')
+checks=$(window '测量校核 — 外齿轮')
 wait_on_top "$checks" || fail "the check window is not in front"
 shot checks-good
 xdotool windowmove "$checks" 660 40
@@ -101,8 +142,39 @@ sleep 0.3
 shot checks-bad
 click "$sheet" Form2 校核
 wait_on_top "$checks" || fail "校核 did not bring its window back in front"
-[ "$(xdotool search --name '^测量校核$' | wc -l)" -eq 1 ] || fail "more than one check window"
+[ "$(xdotool search --name '^测量校核 — 外齿轮$' | wc -l)" -eq 1 ] || fail "more than one check window"
 ok "校核 opens one check window, in front"
 
+kill -0 "$app_pid" || fail "gearcalc ended"
+kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+wait "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+
+# Twice the scale on a 1600×1000 screen: the sheet, frame and all, lies inside the screen.
+exec 4>"$work/display2"
+Xvfb -displayfd 4 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb2.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display2" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display2")"
+openbox --sm-disable >"$work/openbox2.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+QT_SCALE_FACTOR=2 "$build/gearcalc" >"$work/app2.log" 2>&1 &
+app_pid=$!
+launcher=$(window '齿轮计算（KRV）')
+read -r lx ly < <(origin "$launcher")
+read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" Form1 Command1)
+xdotool mousemove $((lx + 2 * cx)) $((ly + 2 * cy)) click 1
+sheet=$(window '高度变位外齿轮参数换算')
+sleep 1
+shot scale-2
+inside() {  # WINDOW_ID: its frame lies inside the 1600×1000 screen
+  read -r x y < <(origin "$1")
+  w=$(xwininfo -id "$1" | awk '/^  Width:/{print $NF}')
+  h=$(xwininfo -id "$1" | awk '/^  Height:/{print $NF}')
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] && [ $((y + h + bottom)) -le 1000 ]
+}
+inside "$sheet" || fail "at 2x the sheet is off the screen: $(xwininfo -id "$sheet" | grep -E 'Absolute|Width|Height')"
+ok "at 2x on 1600x1000 the sheet lies inside the screen"
 kill -0 "$app_pid" || fail "gearcalc ended"
 echo "$passed passed, 0 failed"

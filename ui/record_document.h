@@ -1,0 +1,41 @@
+// The measurement record, printed or saved as a PDF: a document laid out by Qt's text engine from
+// the sheet's table, so that it breaks onto a second page where one does not hold it all. It holds
+// the title, date and time, what the run did, the inputs that run read (the deviations it used, and
+// no others), every result with its deviations and limits at the decimals its boxes show, the
+// measurement checks with their verdicts, and their drawing.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "ui/check_window.h"
+#include "ui/sheet_state.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace gear::ui {
+
+// The record's margins on every side of the page, in millimetres.
+inline constexpr double recordMarginMm = 18;
+
+// Sets A4, the margins and the document's title; the print dialog may change them after.
+void preparePrinter(QPrinter& printer, const SheetState& sheet);
+
+// The record laid out for `device`'s pages; `checks` is null for a sheet without checks.
+std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const CheckContent* checks,
+                                              QPagedPaintDevice& device);
+
+void printRecord(QPrinter& printer, const SheetState& sheet, const CheckContent* checks);
+
+// The record's title, e.g. "高度变位外齿轮参数换算 测量记录".
+QString recordTitle(const SheetState& sheet);
+// Where the save dialog proposes to put it: 外齿轮_z20_m2.pdf in the documents folder, or home.
+QString recordFilePath(const SheetState& sheet);
+
+// nominal + deviation at the decimals of the two texts, the larger; empty where either holds no
+// number.
+QString limitText(const QString& nominal, const QString& deviation);
+
+}  // namespace gear::ui

@@ -1,0 +1,41 @@
+// The sheet copied as a table: a section column (输入, 结果, 测量, 校核), each row's name, value and
+// unit, and for the checks their verdict and advice; as tab-separated text and as an HTML table.
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "ui/check_window.h"
+#include "ui/sheet_state.h"
+
+namespace gear::ui {
+
+struct TableRow {
+    QString section, name, value, unit, verdict, advice;
+    bool warns = false;
+};
+
+// The boxes that mean something in the mode shown, in the table's order, then the checks.
+std::vector<TableRow> tableRows(const SheetState& sheet, const std::vector<CheckRow>& checks);
+
+QString sectionName(Section section);
+
+// "40.012 mm" as its number and its unit; a text without a unit stays whole.
+std::pair<QString, QString> splitUnit(const QString& value);  // 输入 for the gear data and the known size
+
+QString tableText(const QString& title, const std::vector<TableRow>& rows);
+QString tableHtml(const QString& title, const std::vector<TableRow>& rows);
+
+// The unit of a check row, where the check content gives one.
+template <class Row>
+QString checkUnit(const Row& row)
+{
+    if constexpr (requires { row.unit; }) {
+        return row.unit;
+    } else {
+        return {};
+    }
+}
+
+}  // namespace gear::ui
