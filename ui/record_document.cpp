@@ -139,8 +139,10 @@ QString checksTable(const CheckContent& checks)
     for (const CheckRow& row : checks.rows) {
         const QString style =
             row.warns ? QStringLiteral(" style=\"color: %1\"").arg(colour::warningText.name()) : QString();
-        html += QStringLiteral("<tr%1>").arg(style) + cell(row.name) + cell(row.value) + cell(checkUnit(row)) +
-                cell(row.verdict) + cell(row.advice) + QStringLiteral("</tr>");
+        auto [value, unit] = splitUnit(row.value);
+        if (const QString own = checkUnit(row); !own.isEmpty()) unit = own;
+        html += QStringLiteral("<tr%1>").arg(style) + cell(row.name) + cell(value) + cell(unit) + cell(row.verdict) +
+                cell(row.advice) + QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
@@ -213,7 +215,8 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
     html += QStringLiteral("<h3>输入</h3>") + inputsTable(sheet, mode);
     html += QStringLiteral("<h3>结果</h3>") + resultsTable(sheet, mode);
     if (anyMuted(sheet)) html += QStringLiteral("<p>* 其输入在计算后已改动，须重新计算。</p>");
-    if (checks) html += QStringLiteral("<h3>测量校核</h3>") + checksTable(*checks);
+    if (checks)
+        html += QStringLiteral("<h3>测量校核</h3>") + checksTable(*checks) + QStringLiteral("<h3>测量示意</h3>");
     document->setHtml(html);
 
     if (checks) {

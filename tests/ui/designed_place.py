@@ -22,8 +22,9 @@ def places(root, window):
     found = {}  # name -> (container, left, top, width, height)
     with open(os.path.join(root, window_source), encoding="utf-8") as f:
         code = f.read()
-    variables = {"this": window}
-    pattern = r'(?:QGroupBox\* (\w+) = )?add(?:Frame|Button|Label)\((\w+), "([^"]+)",(?: [^,]+,)? \{(\d+), (\d+), (\d+), (\d+)\}'
+    # A sheet's designed controls stand in content(), which lies at the client origin.
+    variables = {"this": window, "content()": window}
+    pattern = r'(?:QGroupBox\* (\w+) = )?add(?:Frame|Button|Label)\(([\w()]+), "([^"]+)",(?: [^,]+,)? \{(\d+), (\d+), (\d+), (\d+)\}'
     for var, parent, name, *box in re.findall(pattern, code):
         found[name] = (variables[parent], *map(int, box))
         if var:
