@@ -74,6 +74,8 @@ for page in gearcalc gearcalc-batch; do
   file=$root/usr/share/man/man1/$page.1.gz
   MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>"$work/$page.warnings" | col -bx >"$work/$page.txt" || true
   check "man $page without groff warnings" bash -c "! [ -s '$work/$page.warnings' ]"
+  # The page's footer names the project's version (packaging/ writes @PROJECT_VERSION@ into it).
+  check "man $page names gearcalc $version" bash -c "zcat '$file' | grep -m1 '^\.TH' | grep -qF '\"gearcalc $version\"'"
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES 'SEE ALSO'; do
     check "man $page has $section" grep -qx "$section" "$work/$page.txt"
   done
