@@ -103,9 +103,21 @@ printf '%s\n' "$table" | grep -qP '^校核\t量棒接触点直径[^\t]*\t[0-9.]+
 xclip -o -selection clipboard -t text/html | grep -q '<td>输入</td><td>齿数</td><td>20</td>' || fail "no HTML table"
 ok "the sheet copied with sections, units and the checks, and as HTML"
 
-# The record through the save dialog: titled in Chinese, the gear's own file name proposed.
+# The print dialog, from the sheet's menu, titled in Chinese; Escape closes it.
 click "$sheet" Form2 Label1
 read -r sx sy < <(origin "$sheet")
+xdotool mousemove $((sx + 20)) $((sy + 12)) click 3
+sleep 0.4
+xdotool key Down Down Return  # 打印测量记录…
+print_dialog=$(window '打印测量记录') || fail "no print dialog"
+sleep 0.5
+shot print-dialog
+xdotool key Escape
+sleep 0.3
+ok "the print dialog is titled 打印测量记录"
+
+# The record through the save dialog: titled in Chinese, the gear's own file name proposed.
+click "$sheet" Form2 Label1
 xdotool mousemove $((sx + 20)) $((sy + 12)) click 3
 sleep 0.4
 xdotool key Up Return  # the menu's last entry: 保存测量记录为 PDF…
