@@ -2,92 +2,85 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
-
-#include "kernel/number_text.h"
 
 namespace gear::drawing {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr int pointsPerFlank = 16;
+using geometry::along;
+using geometry::TransverseSection;
 
-double involute(double a) { return std::tan(a) - a; }
-Point polar(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle)}; }
-Point plus(Point a, Point b, double k = 1) { return {a.x + k * b.x, a.y + k * b.y}; }
-
-// Half the angle that a tooth (outside) or a space (inside) covers at radius r: narrowing outward,
-// radial below the base circle.
-struct HalfAngle {
-    double atBase, baseRadius;
-    double operator()(double r) const
-    {
-        if (r <= baseRadius) return atBase;
-        return atBase - involute(std::acos(baseRadius / r));
-    }
-    // Where the two flanks meet, or `outer` when they do not meet below it.
-    double meeting(double inner, double outer) const
-    {
-        if ((*this)(outer) > 0) return outer;
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (inner + outer) / 2;
-            ((*this)(mid) > 0 ? inner : outer) = mid;
-        }
-        return inner;
-    }
-};
-
-// One tooth (outside) or space (inside) centred on `centre`: up one flank, across, down the other.
-void addProfile(std::vector<Point>& out, const HalfAngle& half, double centre, double from, double to, int sign)
+std::string format(const char* pattern, double value)
 {
-    const double top = half.meeting(from, to);
-    for (int k = 0; k <= pointsPerFlank; ++k) {
-        const double r = from + (top - from) * k / pointsPerFlank;
-        out.push_back(polar(r, centre - sign * half(r)));
-    }
-    const double acrossTop = half(top);
-    for (int k = 1; k < 6; ++k) out.push_back(polar(top, centre - sign * acrossTop * (1 - 2.0 * k / 6)));
-    for (int k = pointsPerFlank; k >= 0; --k) {
-        const double r = from + (top - from) * k / pointsPerFlank;
-        out.push_back(polar(r, centre + sign * half(r)));
-    }
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
 }
 
-// The arc at radius r from angle a to angle b, exclusive of its ends.
-void addArc(std::vector<Point>& out, double r, double a, double b)
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A whole number of teeth that a drawing can hold, or 0.
+int wholeTeeth(const checks::Value& z)
 {
-    // About one point each 0.02 rad; an arc of a tooth or space is never longer than a pitch.
-    const double span = std::fabs(b - a);
-    const int steps = std::isfinite(span) ? std::clamp(static_cast<int>(span / 0.02), 2, 320) : 2;
-    for (int k = 1; k < steps; ++k) out.push_back(polar(r, a + (b - a) * k / steps));
+    if (!z || !(*z >= 3 && *z <= 2000) || std::nearbyint(*z) != *z) return 0;
+    return static_cast<int>(*z);
 }
 
-// A tooth or space that a gear can have: a base circle, and at most a whole pitch at its base.
-bool sensible(const HalfAngle& half, double z)
+// Why the gear cannot be drawn, or "" when it can: the data every drawing needs.
+std::string missing(const checks::SheetChecks& c, int teeth, const char* thickness)
 {
-    return half.baseRadius > 0 && std::isfinite(half.atBase) && half.atBase > 0 && half.atBase < 2 * pi / z;
+    const checks::GearReading& g = c.gear;
+    if (!g.teeth || !g.module || !g.pressureAngle || !c.referenceDiameter || !c.baseDiameter)
+        return "齿数、模数或压力角未知：无法绘图";
+    if (teeth == 0) return "齿数须为 3 – 2000 之间的整数，才能画出齿形";
+    if (!g.thickness) return std::string(thickness) + "未知：先在计算单中计算，再画齿形";
+    if (!c.tipDiameter || !c.rootDiameter) return "齿顶圆或齿根圆直径未知（变位系数未知时须输入）：无法绘图";
+    return {};
 }
 
-// The two pins, the first in the space at angle 0, the second in the space facing it most nearly,
-// with their contact points `contactOffset` either side of their space's centre line, and the
-// dimension through both centres: over their outer sides (`over`) or between their inner ones.
-void addPins(MeasurementDrawing& drawing, double z, double centreRadius, double drawnRadius, double pinRadius,
-             checks::Value contactRadius, double contactOffset, bool over)
+void addCircles(MeasurementDrawing& drawing, const checks::SheetChecks& c)
 {
-    const double angles[] = {0, isEven(z) ? pi : pi - pi / z};
-    for (double a : angles) drawing.pins.push_back({polar(centreRadius, a), drawnRadius});
-    if (contactRadius) {
-        for (double a : angles) {
-            drawing.contacts.push_back(polar(*contactRadius, a - contactOffset));
-            drawing.contacts.push_back(polar(*contactRadius, a + contactOffset));
-        }
+    using Role = GearCircle::Role;
+    drawing.circles = {{Role::Tip, "da", *c.tipDiameter},
+                       {Role::Reference, "d", *c.referenceDiameter},
+                       {Role::Base, "db", *c.baseDiameter},
+                       {Role::Root, "df", *c.rootDiameter}};
+    if (c.rootFormDiameter) drawing.circles.push_back({Role::Form, "dFf", *c.rootFormDiameter});
+}
+
+// The dimension over the faces `a` and `b`, carried out to a line parallel to them at `clear`
+// from the axis, on the side of `side` (a unit vector across the measuring line).
+Dimension outsideDimension(Dimension::Kind kind, double value, Point a, Point b, Point side, double clear,
+                           double overshoot)
+{
+    // How far the measuring line already lies on that side of the axis.
+    const double already = a.x * side.x + a.y * side.y;
+    const double shift = clear - already;
+    auto moved = [&](Point p, double by) { return Point{p.x + side.x * by, p.y + side.y * by}; };
+    return {kind,
+            value,
+            {moved(a, shift), moved(b, shift)},
+            {{moved(a, 0.15 * overshoot), moved(a, shift + overshoot)},
+             {moved(b, 0.15 * overshoot), moved(b, shift + overshoot)}}};
+}
+
+// A unit vector across the line from b to a, on the upper side of the drawing.
+Point upward(Point a, Point b)
+{
+    const double length = distance(a, b);
+    Point n{-(a.y - b.y) / length, (a.x - b.x) / length};
+    if (n.y < 0) n = {-n.x, -n.y};
+    return n;
+}
+
+// The drawing's extent holds every dimension line with `room` for its value beside it.
+void holdDimensions(MeasurementDrawing& drawing, double room)
+{
+    for (const Dimension& dim : drawing.dimensions) {
+        for (Point p : {dim.line.a, dim.line.b}) drawing.extent = std::max(drawing.extent, std::hypot(p.x, p.y) + room);
     }
-    const Point p1 = drawing.pins[0].centre, p2 = drawing.pins[1].centre;
-    const double length = std::hypot(p1.x - p2.x, p1.y - p2.y);
-    const Point along{(p1.x - p2.x) / length, (p1.y - p2.y) / length};
-    const double reach = over ? pinRadius : -pinRadius;
-    drawing.dimensions.push_back({plus(p1, along, reach), plus(p2, along, -reach)});
-    drawing.focus = p1;
 }
 
 }  // namespace
@@ -96,67 +89,96 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
 {
     MeasurementDrawing drawing;
     const checks::GearReading& g = c.gear;
-    if (!c.referenceDiameter || !c.baseDiameter || !c.tipDiameter || !c.rootDiameter || !g.thickness ||
-        !c.transversePressureAngle || !c.baseHelixAngle || *c.tipDiameter <= *c.rootDiameter || *c.rootDiameter <= 0) {
+    const int teeth = wholeTeeth(g.teeth);
+    drawing.reason = missing(c, teeth, "弧齿厚 s");
+    if (!drawing.reason.empty()) return drawing;
+    if (*c.tipDiameter <= *c.rootDiameter || *c.rootDiameter <= 0) {
+        drawing.reason = "齿顶圆直径不大于齿根圆直径：无法绘图";
         return drawing;
     }
-    const double z = *g.teeth, m = *g.module;
-    const int teeth = static_cast<int>(std::lround(z));
-    if (teeth < 3 || teeth > 2000) return drawing;
+    const double z = teeth, m = *g.module;
     const double d = *c.referenceDiameter, db = *c.baseDiameter;
     const double beta = *g.helixAngle * pi / 180, alphaT = *c.transversePressureAngle, betaB = *c.baseHelixAngle;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
-    const HalfAngle tooth{*g.thickness / std::cos(beta) / d + involute(alphaT), db / 2};
-    if (!sensible(tooth, z)) return drawing;
-    drawing.drawable = true;
-    drawing.referenceRadius = d / 2;
-    drawing.baseRadius = db / 2;
-    drawing.tipRadius = ra;
-    drawing.rootRadius = rf;
-
-    // Teeth centred half a pitch from the spaces, the first space at angle 0.
-    const double pitch = 2 * pi / z;
-    for (int j = 0; j < teeth; ++j) {
-        const double centre = pitch / 2 + j * pitch;
-        addProfile(drawing.outline, tooth, centre, rf, ra, 1);
-        addArc(drawing.outline, rf, centre + tooth(rf), centre + pitch - tooth(rf));
+    const double rFf = c.rootFormDiameter ? *c.rootFormDiameter / 2 : db / 2;
+    // The transverse thickness s / cos β on the reference circle, as an angle.
+    const TransverseSection section =
+        geometry::transverseSection(teeth, false, d / 2, alphaT, *g.thickness / std::cos(beta) / d, rf, ra, rFf, ra);
+    if (!geometry::valid(section)) {
+        drawing.reason = "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图";
+        return drawing;
     }
+    drawing.drawable = true;
+    addCircles(drawing, c);
+    // The spaces centred on angle 0, 2π/z, ...: the first pin's space on the right.
+    const double pitch = 2 * pi / z;
+    drawing.outline = geometry::sectionOutline(section, pitch / 2);
     drawing.extent = ra;
-    drawing.focusRadius = 1.6 * pi * d / z;
+    drawing.focusRadius = std::max(1.6 * pi * d / z, 3 * m);
+    drawing.focus = along(0, d / 2);
+    if (beta != 0) drawing.notes.push_back("斜齿轮：画的是端面；量球为过球心端面的截圆，接触点投影到该面");
 
-    if (c.pinCentreDiameter && g.pinDiameter && *c.pinCentreDiameter > 0) {
-        const double centreRadius = *c.pinCentreDiameter / 2;
-        const double ballRadius = *g.pinDiameter / 2;
-        // A ball's section across the base helix, seen in the transverse plane.
-        const double sectionRadius = ballRadius / std::cos(betaB);
-        // The contact lies on the neighbouring teeth's flanks, half a pitch less the tooth's half
-        // angle from the space's centre line; M runs over the balls.
-        const checks::Value rc = c.pinContactDiameter ? checks::Value(*c.pinContactDiameter / 2) : std::nullopt;
-        addPins(drawing, z, centreRadius, sectionRadius, ballRadius, rc, rc ? pitch / 2 - tooth(*rc) : 0, true);
-        drawing.extent = std::max(drawing.extent, centreRadius + sectionRadius);
-    } else {
-        drawing.focus = polar(d / 2, 0);
+    // Pins or balls: the first in the space at angle 0, the second in the space facing it most
+    // nearly, or for an odd helical gear diametrically opposite, half a pitch along the axis.
+    const bool offsetBalls = beta != 0 && teeth % 2 != 0 && c.offsetBallDimension;
+    if (c.pinCentreDiameter && g.pinDiameter && c.pinContact != checks::Verdict::Invalid) {
+        const double centreRadius = *c.pinCentreDiameter / 2, pinRadius = *g.pinDiameter / 2;
+        const double contactRadius = c.pinContactDiameter ? *c.pinContactDiameter / 2 : 0;
+        const double second = teeth % 2 == 0 || offsetBalls ? pi : pi - pi / z;
+        const geometry::PinPlacement pins =
+            geometry::pinPlacement(section, centreRadius, pinRadius, 0, second, contactRadius, true);
+        drawing.pins.push_back(pins.first);
+        (offsetBalls ? drawing.otherPlanePins : drawing.pins).push_back(pins.second);
+        // The other ball's contacts lie in its own plane.
+        drawing.pinContacts = pins.contacts;
+        if (offsetBalls && drawing.pinContacts.size() == 4) drawing.pinContacts.resize(2);
+        const double value =
+            offsetBalls ? *c.offsetBallDimension : g.overPins.value_or(distance(pins.faces.a, pins.faces.b));
+        drawing.dimensions.push_back(
+            outsideDimension(offsetBalls ? Dimension::Kind::OverOffsetBalls : Dimension::Kind::OverPins, value,
+                             pins.faces.a, pins.faces.b, upward(pins.faces.a, pins.faces.b), ra + 1.5 * m, 0.6 * m));
+        drawing.focus = pins.first.centre;
+        drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
+        drawing.extent = std::max(drawing.extent, centreRadius + pinRadius);
+        if (offsetBalls) {
+            drawing.notes.push_back(format("奇数齿斜齿轮：两球径向相对、轴向错开 %.2f mm 放置（虚线为另一端面内的球）",
+                                           c.offsetBallAxialDistance.value_or(0)));
+        }
+        if (!contactRadius) drawing.notes.push_back("量棒接触点在基圆以下或未知：未标接触点");
+    } else if (g.pinDiameter || g.overPins) {
+        drawing.notes.push_back("量棒直径或跨棒距无效：未画量棒");
     }
 
     // The span over k teeth, centred at the bottom: on a tooth for an odd k, on a space for an even k.
-    if (g.span && g.baseTangent && *g.span >= 1 && *g.span < z) {
+    if (g.span && g.baseTangent && c.spanContact != checks::Verdict::Invalid && *g.span >= 1 &&
+        *g.span<z&& * g.baseTangent> 0) {
         const long k = std::lround(*g.span);
-        const double wanted = -pi / 2;
         const double offset = k % 2 ? pitch / 2 : 0;
-        const double middle = offset + std::round((wanted - offset) / pitch) * pitch;
-        const double halfSpan = *g.baseTangent / std::cos(betaB) / 2;
-        const Point touching = polar(db / 2, middle);
-        const Point along{-std::sin(middle), std::cos(middle)};
-        const Point outward{std::cos(middle), std::sin(middle)};
-        const Point first = plus(touching, along, -halfSpan), second = plus(touching, along, halfSpan);
-        for (const Point& p : {first, second}) {
-            drawing.anvils.push_back({plus(p, outward, -(ra - db / 2) - 1.5 * m), plus(p, outward, 1.5 * m)});
+        const double middle = offset + std::round((-pi / 2 - offset) / pitch) * pitch;
+        const double transverse = *g.baseTangent / std::cos(betaB);
+        const double half = transverse / 2;
+        // The anvils from just below their contact (clear of the root) to beyond the tips.
+        const double low = std::min(
+            db / 2,
+            std::max(db / 2 - 0.4 * m, std::sqrt(std::max(0.0, (rf + 0.3 * m) * (rf + 0.3 * m) - half * half))));
+        const double high = ra + 1.8 * m;
+        const geometry::SpanPlacement span = geometry::spanPlacement(db / 2, transverse, middle, low, high);
+        for (int i = 0; i < 2; ++i) {
+            drawing.anvils.push_back(span.anvils[i]);
+            drawing.spanContacts.push_back(span.contacts[i]);
         }
+        // W between the anvils, on a line beyond the tip circle.
+        const double at = ra + 1.2 * m;
         drawing.dimensions.push_back(
-            {plus(first, outward, -(ra - db / 2) - m), plus(second, outward, -(ra - db / 2) - m)});
-        drawing.extent = std::max(drawing.extent, std::hypot(ra + 2 * m, halfSpan));
+            {Dimension::Kind::Span, *g.baseTangent, {along(middle, at, -half), along(middle, at, half)}, {}});
+        drawing.extent = std::max(drawing.extent, std::hypot(high, half));
+        if (beta != 0)
+            drawing.notes.push_back(format("公法线在法面量取；端面内两测面相距 W / cos βb = %.3f mm", transverse));
+    } else if (g.span || g.baseTangent) {
+        drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数且公法线大于 0：未画公法线");
     }
-    drawing.extent += m;
+    drawing.extent = std::max(drawing.extent, ra + 2.2 * m);
+    holdDimensions(drawing, 1.5 * m);
     return drawing;
 }
 
@@ -164,41 +186,49 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
 {
     MeasurementDrawing drawing;
     const checks::GearReading& g = c.gear;
-    if (!c.referenceDiameter || !c.baseDiameter || !c.tipDiameter || !c.rootDiameter || !g.thickness ||
-        *c.rootDiameter <= *c.tipDiameter || *c.tipDiameter <= 0) {
+    const int teeth = wholeTeeth(g.teeth);
+    drawing.reason = missing(c, teeth, "齿槽宽 e");
+    if (!drawing.reason.empty()) return drawing;
+    if (*c.rootDiameter <= *c.tipDiameter || *c.tipDiameter <= 0) {
+        drawing.reason = "内齿轮的齿顶圆直径须小于齿根圆直径：无法绘图";
         return drawing;
     }
-    const double z = *g.teeth, m = *g.module;
-    const int teeth = static_cast<int>(std::lround(z));
-    if (teeth < 3 || teeth > 2000) return drawing;
+    const double z = teeth, m = *g.module;
     const double d = *c.referenceDiameter, db = *c.baseDiameter, alpha = *g.pressureAngle * pi / 180;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
-    // Inside, the space has the shape of an external tooth.
-    const HalfAngle space{*g.thickness / d + involute(alpha), db / 2};
-    if (!sensible(space, z)) return drawing;
+    const double rFf = c.rootFormDiameter ? std::min(*c.rootFormDiameter / 2, rf) : rf;
+    // Inside, the space has the shape of an external tooth: its angle from e / d.
+    const TransverseSection section =
+        geometry::transverseSection(teeth, true, d / 2, alpha, *g.thickness / d, ra, rf, ra, rFf);
+    if (!geometry::valid(section)) {
+        drawing.reason = "齿槽宽与齿数不相容（为负或超过齿距）：无法绘图";
+        return drawing;
+    }
     drawing.drawable = true;
     drawing.internal = true;
-    drawing.referenceRadius = d / 2;
-    drawing.baseRadius = db / 2;
-    drawing.tipRadius = ra;
-    drawing.rootRadius = rf;
+    addCircles(drawing, c);
     drawing.outerRadius = rf + 2.5 * m;
+    drawing.outline = geometry::sectionOutline(section, 0);
+    drawing.extent = drawing.outerRadius + 0.5 * m;
+    drawing.focusRadius = std::max(1.6 * pi * d / z, 3 * m);
+    drawing.focus = along(0, d / 2);
+    if (db > *c.tipDiameter) drawing.notes.push_back("齿顶圆在基圆以内：基圆以内的齿廓以径向线示意");
 
-    const double pitch = 2 * pi / z;
-    for (int j = 0; j < teeth; ++j) {
-        const double centre = j * pitch;
-        addProfile(drawing.outline, space, centre, ra, rf, 1);
-        addArc(drawing.outline, ra, centre + space(ra), centre + pitch - space(ra));
-    }
-    drawing.extent = drawing.outerRadius + m;
-    drawing.focusRadius = 1.6 * pi * d / z;
-    drawing.focus = polar(d / 2, 0);
-
-    if (c.pinCentreDiameter && g.pinDiameter && *c.pinCentreDiameter > 0) {
+    if (c.pinCentreDiameter && g.pinDiameter && c.pinContact != checks::Verdict::Invalid) {
         const double centreRadius = *c.pinCentreDiameter / 2, pinRadius = *g.pinDiameter / 2;
-        // The contact lies on the space's own flanks; M runs between the pins.
-        const checks::Value rc = c.pinContactDiameter ? checks::Value(*c.pinContactDiameter / 2) : std::nullopt;
-        addPins(drawing, z, centreRadius, pinRadius, pinRadius, rc, rc ? space(*rc) : 0, false);
+        const double contactRadius = c.pinContactDiameter ? *c.pinContactDiameter / 2 : 0;
+        const double second = teeth % 2 == 0 ? pi : pi - pi / z;
+        const geometry::PinPlacement pins =
+            geometry::pinPlacement(section, centreRadius, pinRadius, 0, second, contactRadius, false);
+        drawing.pins = {pins.first, pins.second};
+        drawing.pinContacts = pins.contacts;
+        // M between the pins' inner sides, across the bore.
+        drawing.dimensions.push_back(
+            {Dimension::Kind::BetweenPins, g.overPins.value_or(distance(pins.faces.a, pins.faces.b)), pins.faces, {}});
+        drawing.focus = pins.first.centre;
+        drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
+    } else if (g.pinDiameter || g.overPins) {
+        drawing.notes.push_back("量棒直径或棒间距无效：未画量棒");
     }
     return drawing;
 }

@@ -1,37 +1,53 @@
 // The measurement as a to-scale drawing, in millimetres on the gear's transverse section with its
-// axis at the origin: the gear's outline with true involute flanks, its circles, the two pins or
-// balls where the dimension over (or between) them puts them with their contact points, and for an
-// external gear the span's anvils over k teeth. Plain geometry; QPainter only in the windows.
+// axis at the origin: the outline of the teeth with involute flanks (geometry/), its circles with
+// their names, the two pins or balls where the dimension over (or between) them puts them with
+// their contact points, and for an external gear the span's anvils over k teeth, with W between them
+// outside the body. What cannot be drawn is said in words. Plain geometry; QPainter only in ui/.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "checks/measurement_checks.h"
-#include "geometry/gear_outline.h"
+#include "geometry/measurement_placement.h"
 
 namespace gear::drawing {
 
 using geometry::Point;
+using geometry::Round;
+using geometry::Segment;
 
-struct Segment {
-    Point a, b;
+// A circle of the gear, by its role and its name in the legend.
+struct GearCircle {
+    enum class Role { Tip, Reference, Base, Root, Form } role;
+    const char* name;  // "da", "d", "db", "df", "dFf"
+    double diameter;
 };
-struct Circle {
-    Point centre;
-    double radius;
+
+// A dimension: arrows at both ends of `line`, and the lines that carry it out from the measured
+// faces.
+struct Dimension {
+    enum class Kind { OverPins, BetweenPins, OverOffsetBalls, Span } kind;
+    double value;  // mm, as the sheet or the checks give it
+    Segment line;
+    std::vector<Segment> extensions;
 };
 
 struct MeasurementDrawing {
-    bool drawable = false;  // the gear data and the tooth thickness are known
+    bool drawable = false;           // the gear data, its tooth thickness and circles are known and make a gear
+    std::string reason;              // when not drawable: why, in words (UTF-8)
+    std::vector<std::string> notes;  // what is drawn otherwise than a plain section, or left out, and why
     bool internal = false;
     std::vector<Point> outline;  // closed: the teeth (inside, the ring's inner edge)
     double outerRadius = 0;      // inside: the ring's outer edge
-    double referenceRadius = 0, baseRadius = 0, tipRadius = 0, rootRadius = 0;
-    std::vector<Circle> pins;         // the two pins or balls, in the transverse section
-    std::vector<Point> contacts;      // where they touch the flanks
-    std::vector<Segment> anvils;      // the span's two measuring faces
-    std::vector<Segment> dimensions;  // M over or between the pins, and W
-    Point focus{0, 0};                // the first pin's space, for a close-up
+    std::vector<GearCircle> circles;
+    std::vector<Round> pins;            // the pins, or the balls' sections through their centres
+    std::vector<Round> otherPlanePins;  // a ball half a pitch along the axis, drawn dashed
+    std::vector<Point> pinContacts;     // where the pins or balls touch the flanks
+    std::vector<Segment> anvils;        // the span's two measuring faces
+    std::vector<Point> spanContacts;    // where they touch the flanks
+    std::vector<Dimension> dimensions;  // M over or between the pins, and W
+    Point focus{0, 0};                  // the first pin's space, for a close-up
     double focusRadius = 0;
     double extent = 0;  // a radius that holds the whole drawing
 };

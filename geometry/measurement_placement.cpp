@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/involute.h"
+
 namespace gear::geometry {
 namespace {
 
@@ -20,8 +22,6 @@ void addArc(std::vector<Point>& out, double r, double a, double b)
 }
 
 }  // namespace
-
-double involute(double angle) { return std::tan(angle) - angle; }
 
 Point along(double angle, double distance, double across)
 {
@@ -54,10 +54,15 @@ bool valid(const TransverseSection& s)
            s.innerRadius > 0 && s.innerRadius < s.outerRadius;
 }
 
+TransverseFlank figureFlank(const TransverseSection& s, double centre, int side)
+{
+    return toothFlank(2 * s.baseRadius, s.halfAngleAtBase, centre, side);
+}
+
 double halfFigureAngle(const TransverseSection& s, double r)
 {
-    const double clamped = std::clamp(r, s.involuteFrom, s.involuteTo);
-    return s.halfAngleAtBase - involute(std::acos(std::min(1.0, s.baseRadius / clamped)));
+    // Radial beyond the involute band: the flank's angle at the band's nearer end.
+    return figureFlank(s, 0, 1).halfAngle(std::clamp(r, s.involuteFrom, s.involuteTo));
 }
 
 double halfSpaceAngle(const TransverseSection& s, double r)
@@ -68,12 +73,7 @@ double halfSpaceAngle(const TransverseSection& s, double r)
 double figureTop(const TransverseSection& s)
 {
     if (halfFigureAngle(s, s.outerRadius) > 0) return s.outerRadius;
-    double inner = s.innerRadius, outer = s.outerRadius;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (inner + outer) / 2;
-        (halfFigureAngle(s, mid) > 0 ? inner : outer) = mid;
-    }
-    return inner;
+    return std::clamp(figureFlank(s, 0, 1).meetingRadius(), s.innerRadius, s.outerRadius);
 }
 
 std::vector<Point> sectionOutline(const TransverseSection& s, double firstFigure, int pointsPerFlank)
@@ -108,7 +108,10 @@ PinPlacement pinPlacement(const TransverseSection& s, double centreRadius, doubl
 {
     PinPlacement p{{polar(centreRadius, firstGap), pinRadius}, {polar(centreRadius, secondGap), pinRadius}, {}, {}};
     if (contactRadius > 0) {
-        const double offset = halfSpaceAngle(s, contactRadius);
+        // The contact and the centre on one base tangent: their pressure angles differ by the
+        // angle between them seen from the axis.
+        const double offset = std::fabs(std::acos(std::min(1.0, s.baseRadius / centreRadius)) -
+                                        std::acos(std::min(1.0, s.baseRadius / contactRadius)));
         for (double gap : {firstGap, secondGap}) {
             p.contacts.push_back(polar(contactRadius, gap - offset));
             p.contacts.push_back(polar(contactRadius, gap + offset));

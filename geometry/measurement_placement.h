@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "geometry/gear_outline.h"
+#include "geometry/flank.h"
+#include "geometry/point.h"
 
 namespace gear::geometry {
 
@@ -22,8 +23,6 @@ struct TransverseSection {
     double involuteFrom = 0, involuteTo = 0;
 };
 
-double involute(double angle);
-
 // The section with half the figure's angle `halfAngleAtReference` on the reference radius at the
 // transverse pressure angle `alphaT`; false in `valid` when it is no gear (no base circle, a
 // figure wider than a pitch, radii in the wrong order).
@@ -36,6 +35,8 @@ bool valid(const TransverseSection& section);
 double halfFigureAngle(const TransverseSection& section, double r);
 // Half the angle of the gap a pin sits in at radius r: the space outside, the figure inside.
 double halfSpaceAngle(const TransverseSection& section, double r);
+// The figure's flank on the side `side` of its middle at `centre` (geometry/flank.h).
+TransverseFlank figureFlank(const TransverseSection& section, double centre, int side);
 // Where the figure's flanks meet (a pointed tooth), or its outer radius.
 double figureTop(const TransverseSection& section);
 
@@ -54,8 +55,10 @@ struct Round {
 };
 
 // Two pins on the circle of radius `centreRadius`, the first in the gap at angle `firstGap`, the
-// second at `secondGap`; contacts on the flanks of each gap at `contactRadius` (none when it is 0);
-// `faces`: the points of the pins on their measuring line, outer faces (over) or inner (between).
+// second at `secondGap`; `faces`: the points of the pins on their measuring line, outer faces
+// (over) or inner (between). The contacts at `contactRadius` (none when it is 0) lie on the base
+// tangents through each centre, the flanks' common normals with the pin or ball: in the transverse
+// plane of a ball's centre they are the contacts seen along the axis (a pin touches in that plane).
 struct PinPlacement {
     Round first, second;
     std::vector<Point> contacts;

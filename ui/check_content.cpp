@@ -1,14 +1,51 @@
 #include "ui/check_content.h"
 
+#include <cmath>
+
 namespace gear::ui {
 namespace {
 
 using checks::Value;
 using checks::Verdict;
 
-QString number(const Value& v, int decimals = 3)
+QString number(const Value& v, int decimals = 3) { return v ? QString::number(*v, 'f', decimals) : QString(); }
+
+// A value and its unit; "未知" without one where the value cannot be had.
+struct Cell {
+    QString value, unit;
+};
+
+Cell mm(const Value& v, int decimals = 3)
 {
-    return v ? QString::number(*v, 'f', decimals) : QStringLiteral("未知");
+    return v ? Cell{number(v, decimals), QStringLiteral("mm")} : Cell{QStringLiteral("未知"), {}};
+}
+
+Cell plainNumber(const Value& v, int decimals) { return {v ? number(v, decimals) : QStringLiteral("未知"), {}}; }
+
+// A deviation with its sign, "+0.010" or "−0.020".
+QString signedNumber(double v)
+{
+    const QString digits = QString::number(std::fabs(v), 'f', 3);
+    return (v < 0 ? QStringLiteral("−") : QStringLiteral("+")) + digits;
+}
+
+// A size's two deviations, "上偏差 −0.050，下偏差 −0.100", with what else there is to say.
+QString deviations(const Value& size, const Value& upper, const Value& lower, const QString& note)
+{
+    if (!size || (!upper && !lower)) return note;
+    return QStringLiteral("上偏差 %1，下偏差 %2；%3")
+        .arg(upper ? signedNumber(*upper) : QStringLiteral("未知"),
+             lower ? signedNumber(*lower) : QStringLiteral("未知"), note);
+}
+
+QString range(const Value& from, const Value& to)
+{
+    return QStringLiteral("%1 – %2").arg(number(from, 2), number(to, 2));
+}
+
+Cell mmRange(const Value& from, const Value& to)
+{
+    return from && to ? Cell{range(from, to), QStringLiteral("mm")} : Cell{QStringLiteral("无"), {}};
 }
 
 QString verdictText(Verdict v)
@@ -38,57 +75,142 @@ QString verdictText(Verdict v)
     return QStringLiteral("未知");
 }
 
-QString otherPin(const Value& ideal)
-{
-    return ideal ? QStringLiteral("换用直径约 %1 的量棒").arg(*ideal, 0, 'f', 2) : QStringLiteral("换用其他直径的量棒");
-}
-
 // A judged row: the advice only where the verdict warns.
-CheckRow row(const QString& name, const QString& value, Verdict verdict, const QString& advice)
+CheckRow row(const QString& name, const Cell& cell, Verdict verdict, const QString& advice)
 {
     const bool bad = checks::warns(verdict);
-    return {name, value, verdictText(verdict), bad ? advice : QString(), bad};
+    return {name, cell.value, cell.unit, verdictText(verdict), bad ? advice : QString(), bad};
 }
 
-CheckRow plain(const QString& name, const QString& value, const QString& note = {})
+CheckRow plain(const QString& name, const Cell& cell, const QString& note = {})
 {
-    return {name, value, {}, note, false};
+    return {name, cell.value, cell.unit, {}, note, false};
 }
 
-QString assumed(bool isAssumed) { return isAssumed ? QStringLiteral("按标准齿高假定") : QStringLiteral("按输入"); }
+// Pins on a spur gear, balls on a helical one.
+QString pinWord(const checks::GearReading& g)
+{
+    return g.helixAngle && *g.helixAngle != 0 ? QStringLiteral("量球") : QStringLiteral("量棒");
+}
+
+// Which pins to take: the range where one exists, else the ideal pin, else another measurement.
+QString pinAdvice(const checks::SheetChecks& c)
+{
+    const QString word = pinWord(c.gear);
+    if (c.pinRangeMin && c.pinRangeMax)
+        return QStringLiteral("%1直径宜在 %2 之间").arg(word, range(c.pinRangeMin, c.pinRangeMax));
+    if (c.idealPinDiameter) return QStringLiteral("换用直径约 %1 的%2").arg(number(c.idealPinDiameter, 2), word);
+    return QStringLiteral("换用其他直径的%1").arg(word);
+}
+
+// The circles, the rack and the involute band: the same rows on both sheets.
+void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal)
+{
+    rows.push_back(plain(QStringLiteral("分度圆直径 d"), mm(c.referenceDiameter)));
+    rows.push_back(plain(QStringLiteral("基圆直径 db"), mm(c.baseDiameter)));
+    rows.push_back(plain(internal ? QStringLiteral("齿顶圆直径 da（内）") : QStringLiteral("齿顶圆直径 da"),
+                         mm(c.tipDiameter),
+                         c.tipAssumed ? QStringLiteral("按标准齿高假定") : QStringLiteral("按输入")));
+    rows.push_back(plain(internal ? QStringLiteral("齿根圆直径 df（外）") : QStringLiteral("齿根圆直径 df"),
+                         mm(c.rootDiameter),
+                         c.rootAssumed ? QStringLiteral("按 h*fP 假定") : QStringLiteral("按输入")));
+    rows.push_back(plain(QStringLiteral("齿根形成圆直径 dFf"), mm(c.rootFormDiameter),
+                         !c.rootFormAssumed ? QStringLiteral("按输入")
+                         : internal         ? QStringLiteral("未输入，取 df")
+                                            : QStringLiteral("由基本齿条算出")));
+    const bool bothAssumed = c.toolDedendumAssumed && c.toolTipRadiusAssumed;
+    const bool noneAssumed = !c.toolDedendumAssumed && !c.toolTipRadiusAssumed;
+    rows.push_back(plain(QStringLiteral("基本齿条 h*fP / ρ*fP"),
+                         Cell{QStringLiteral("%1 / %2").arg(c.toolDedendum).arg(c.toolTipRadius), {}},
+                         bothAssumed             ? QStringLiteral("按默认（标准基本齿廓）")
+                         : noneAssumed           ? QStringLiteral("按输入")
+                         : c.toolDedendumAssumed ? QStringLiteral("h*fP 按默认，ρ*fP 按输入")
+                                                 : QStringLiteral("h*fP 按输入，ρ*fP 按默认")));
+    rows.push_back(plain(QStringLiteral("渐开线有效段"),
+                         c.bandFrom && c.bandTo ? mmRange(c.bandFrom, c.bandTo) : Cell{QStringLiteral("未知"), {}},
+                         QStringLiteral("测点应在此直径段内")));
+}
+
+// The pins or balls: where they sit and touch, whether they stand out, which to take.
+void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal)
+{
+    const QString word = pinWord(c.gear);
+    rows.push_back(plain(word + QStringLiteral("中心圆直径 D"), mm(c.pinCentreDiameter)));
+    rows.push_back(row(word + QStringLiteral("接触点直径 dc"), mm(c.pinContactDiameter), c.pinContact,
+                       c.pinContact == Verdict::Invalid
+                           ? (internal ? QStringLiteral("量棒直径与棒间距不成立：检查 dp 与 M")
+                                       : QStringLiteral("量棒直径与跨棒距不成立：检查 dp 与 M"))
+                       : c.pinContact == Verdict::TipSide ? word + QStringLiteral("太大：") + pinAdvice(c)
+                                                          : word + QStringLiteral("太小：") + pinAdvice(c)));
+    if (!internal) rows.push_back(plain(QStringLiteral("轮齿沿测量线的最大伸出半径"), mm(c.toothReach)));
+    rows.push_back(row(internal ? word + QStringLiteral("向内露出齿顶") : word + QStringLiteral("露出齿顶"),
+                       mm(c.pinProtrusion), c.pinProtrudes, QStringLiteral("千分尺量不到：") + pinAdvice(c)));
+    rows.push_back(plain(QStringLiteral("理想") + word + QStringLiteral("直径"), mm(c.idealPinDiameter),
+                         QStringLiteral("接触点在 d+2xm 圆上")));
+    const bool anyPin = c.pinRangeMin && c.pinRangeMax;
+    rows.push_back(plain(QStringLiteral("可用") + word + QStringLiteral("直径"), mmRange(c.pinRangeMin, c.pinRangeMax),
+                         anyPin ? pinAdvice(c) : QStringLiteral("没有既在渐开线段内接触又露出齿顶的") + word));
+}
+
+std::array<std::optional<double>, 4> gearOf(const checks::GearReading& g)
+{
+    return {g.teeth, g.module, g.pressureAngle, g.helixAngle};
+}
+
+template <class Checks>
+void circlesOf(CheckContent& content, const Checks& c)
+{
+    content.gear = gearOf(c.gear);
+    content.tip = c.tipDiameter;
+    content.root = c.rootDiameter;
+    content.tipAssumed = c.tipAssumed;
+    content.rootAssumed = c.rootAssumed;
+}
 
 }  // namespace
 
 CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
 {
     CheckContent content;
+    circlesOf(content, c);
     if (withDrawing) content.drawing = drawing::externalDrawing(c);
     auto& rows = content.rows;
-    rows.push_back(plain(QStringLiteral("分度圆直径 d"), number(c.referenceDiameter)));
-    rows.push_back(plain(QStringLiteral("基圆直径 db"), number(c.baseDiameter)));
-    rows.push_back(plain(QStringLiteral("齿顶圆直径 da"), number(c.tipDiameter), assumed(c.tipAssumed)));
-    rows.push_back(plain(QStringLiteral("齿根圆直径 df"), number(c.rootDiameter), assumed(c.rootAssumed)));
-    rows.push_back(row(QStringLiteral("公法线测点直径 dW"), number(c.spanContactDiameter), c.spanContact,
-                       c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：减少跨齿数")
-                                                         : QStringLiteral("测点低于有效齿廓：增加跨齿数")));
-    if (c.gear.helixAngle && *c.gear.helixAngle != 0) {
+    addCircles(rows, c, false);
+
+    rows.push_back(row(QStringLiteral("公法线测点直径 dW"), mm(c.spanContactDiameter), c.spanContact,
+                       c.spanContact == Verdict::Invalid ? QStringLiteral("跨齿数须为 1 至 z−1 的整数，公法线须大于 0")
+                       : c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：减少跨齿数")
+                                                           : QStringLiteral("测点低于渐开线段：增加跨齿数")));
+    const bool helical = c.gear.helixAngle && *c.gear.helixAngle != 0;
+    if (helical) {
         rows.push_back(
-            plain(QStringLiteral("公法线所需最小齿宽"), number(c.minFaceWidth), QStringLiteral("齿宽须大于此值")));
+            plain(QStringLiteral("公法线所需最小齿宽"), mm(c.minFaceWidth), QStringLiteral("齿宽须大于此值")));
     }
-    rows.push_back(plain(QStringLiteral("量棒中心圆直径 D"), number(c.pinCentreDiameter)));
-    rows.push_back(
-        row(QStringLiteral("量棒接触点直径 dc"), number(c.pinContactDiameter), c.pinContact,
-            (c.pinContact == Verdict::TipSide ? QStringLiteral("量棒太大：") : QStringLiteral("量棒太小：")) +
-                otherPin(c.idealPinDiameter)));
-    rows.push_back(row(QStringLiteral("量棒露出齿顶"), number(c.pinProtrusion), c.pinProtrudes,
-                       QStringLiteral("千分尺量不到：") + otherPin(c.idealPinDiameter)));
-    rows.push_back(
-        plain(QStringLiteral("理想量棒直径"), number(c.idealPinDiameter), QStringLiteral("接触点在 d+2xm 圆上")));
-    rows.push_back(row(QStringLiteral("不根切的最小变位系数"), number(c.undercutLimitX, 4), c.undercut,
+    addPins(rows, c, false);
+    if (c.offsetBallDimension || c.offsetBallAxialDistance) {
+        rows.push_back(
+            plain(QStringLiteral("两球错开量距 Mr"), mm(c.offsetBallDimension),
+                  deviations(
+                      c.offsetBallDimension, c.offsetBallUpperDeviation, c.offsetBallLowerDeviation,
+                      QStringLiteral("奇数齿斜齿轮：两球轴向错开 %1 放置").arg(number(c.offsetBallAxialDistance, 2)))));
+    }
+    rows.push_back(row(QStringLiteral("不根切的最小变位系数"), plainNumber(c.undercutLimitX, 4), c.undercut,
                        QStringLiteral("齿根根切：变位系数应不小于 %1").arg(number(c.undercutLimitX, 4))));
-    rows.push_back(row(QStringLiteral("齿顶法向齿厚 san"), number(c.tipThickness), c.tip,
+    rows.push_back(row(QStringLiteral("齿顶法向齿厚 san"), mm(c.tipThickness), c.tip,
                        c.tip == Verdict::Pointed ? QStringLiteral("齿顶变尖：减小变位系数或齿顶圆直径")
                                                  : QStringLiteral("齿顶偏薄（< 0.25m）：减小变位系数或齿顶圆直径")));
+    rows.push_back(plain(QStringLiteral("分度圆弦齿厚 s̄"), mm(c.chordalThickness),
+                         deviations(c.chordalThickness, c.chordalThicknessUpperDeviation,
+                                    c.chordalThicknessLowerDeviation, QStringLiteral("法面"))));
+    rows.push_back(plain(QStringLiteral("分度圆弦齿高 h̄"), mm(c.chordalHeight), QStringLiteral("自齿顶量起")));
+    rows.push_back(plain(QStringLiteral("固定弦齿厚 s̄c"), mm(c.constantChord),
+                         deviations(c.constantChord, c.constantChordUpperDeviation, c.constantChordLowerDeviation,
+                                    QStringLiteral("法面"))));
+    rows.push_back(plain(QStringLiteral("固定弦齿高 h̄c"), mm(c.constantChordHeight), QStringLiteral("自齿顶量起")));
+    rows.push_back(row(QStringLiteral("固定弦测点直径"), mm(c.constantChordContactDiameter), c.constantChordContact,
+                       c.constantChordContact == Verdict::TipSide
+                           ? QStringLiteral("测点超出齿顶：改用分度圆弦齿厚")
+                           : QStringLiteral("测点低于渐开线段：改用分度圆弦齿厚")));
     content.warns = c.warns();
     content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
     content.spanWarns = checks::warns(c.spanContact);
@@ -98,23 +220,16 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
 CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing)
 {
     CheckContent content;
+    content.internal = true;
+    circlesOf(content, c);
     if (withDrawing) content.drawing = drawing::internalDrawing(c);
     auto& rows = content.rows;
-    rows.push_back(plain(QStringLiteral("分度圆直径 d"), number(c.referenceDiameter)));
-    rows.push_back(plain(QStringLiteral("基圆直径 db"), number(c.baseDiameter)));
-    rows.push_back(plain(QStringLiteral("齿顶圆直径 da（内）"), number(c.tipDiameter), assumed(c.tipAssumed)));
-    rows.push_back(plain(QStringLiteral("齿根圆直径 df（外）"), number(c.rootDiameter), assumed(c.rootAssumed)));
-    rows.push_back(plain(QStringLiteral("量棒中心圆直径 D"), number(c.pinCentreDiameter)));
-    rows.push_back(
-        row(QStringLiteral("量棒接触点直径 dc"), number(c.pinContactDiameter), c.pinContact,
-            (c.pinContact == Verdict::TipSide ? QStringLiteral("量棒太大：") : QStringLiteral("量棒太小：")) +
-                otherPin(c.idealPinDiameter)));
-    rows.push_back(row(QStringLiteral("量棒向内露出齿顶"), number(c.pinProtrusion), c.pinProtrudes,
-                       QStringLiteral("量不到：") + otherPin(c.idealPinDiameter)));
-    rows.push_back(
-        plain(QStringLiteral("理想量棒直径"), number(c.idealPinDiameter), QStringLiteral("接触点在 d+2xm 圆上")));
+    addCircles(rows, c, true);
+    rows.push_back(row(QStringLiteral("齿顶圆与基圆"), mm(c.tipDiameter), c.tip,
+                       QStringLiteral("齿顶圆在基圆以内：增大齿顶圆直径或变位系数")));
+    addPins(rows, c, true);
     content.warns = c.warns();
-    content.pinWarns = content.warns;  // inside, only the pins are checked
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
     return content;
 }
 

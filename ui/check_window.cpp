@@ -1,35 +1,103 @@
 #include "ui/check_window.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSplitter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
-#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/sheet_window.h"
 
 namespace gear::ui {
 namespace {
 
-const QColor steel{150, 165, 182};
-const QColor steelEdge{60, 72, 88};
-const QColor pinColour{255, 170, 60, 170};
-const QColor badColour{220, 40, 40};
+using drawing::Dimension;
+using drawing::GearCircle;
+using drawing::MeasurementDrawing;
 
 QPointF qt(const drawing::Point& p) { return {p.x, -p.y}; }  // y up on the drawing
 
-// Draws the measurement with `scale` pixels per millimetre about `centre` (drawing coordinates).
-void paintMeasurement(QPainter& painter, const drawing::MeasurementDrawing& d, bool pinWarns, bool spanWarns,
-                      double pixelsPerMm)
+QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
+
+// Pen styles of the circles: the drawing's convention for each.
+Qt::PenStyle circleStyle(GearCircle::Role role)
 {
-    const double hair = 1.0 / pixelsPerMm;  // one pixel
+    switch (role) {
+    case GearCircle::Role::Reference:
+        return Qt::DashDotLine;
+    case GearCircle::Role::Base:
+        return Qt::DotLine;
+    case GearCircle::Role::Root:
+        return Qt::DashLine;
+    case GearCircle::Role::Form:
+        return Qt::DashDotDotLine;
+    case GearCircle::Role::Tip:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+QColor circleColour(GearCircle::Role role)
+{
+    switch (role) {
+    case GearCircle::Role::Reference:
+        return colour::referenceCircle;
+    case GearCircle::Role::Base:
+        return colour::baseCircle;
+    case GearCircle::Role::Root:
+        return colour::rootCircle;
+    case GearCircle::Role::Form:
+        return colour::formCircle;
+    case GearCircle::Role::Tip:
+        break;
+    }
+    return colour::tipCircle;
+}
+
+QString dimensionName(Dimension::Kind kind)
+{
+    switch (kind) {
+    case Dimension::Kind::Span:
+        return QStringLiteral("W");
+    case Dimension::Kind::OverOffsetBalls:
+        return QStringLiteral("Mr");
+    case Dimension::Kind::OverPins:
+    case Dimension::Kind::BetweenPins:
+        break;
+    }
+    return QStringLiteral("M");
+}
+
+// A filled arrowhead at `tip`, pointing away from `from`, `length` long (painter units).
+void arrowhead(QPainter& painter, QPointF tip, QPointF from, double length)
+{
+    const QPointF d = tip - from;
+    const double n = std::hypot(d.x(), d.y());
+    if (!(n > 0)) return;
+    const QPointF u = d / n, v(-u.y(), u.x());
+    const QPointF base = tip - u * length;
+    painter.drawPolygon(QPolygonF{tip, base + v * (0.3 * length), base - v * (0.3 * length)});
+}
+
+// The measurement with `scale` painter units per millimetre of the gear; `unitsPerMm`: painter
+// units per millimetre of the device, for pens and marks that keep their size.
+void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWarns, bool spanWarns, double unitsPerMm)
+{
+    auto pen = [&](const QColor& c, double widthMm, Qt::PenStyle style = Qt::SolidLine) {
+        return ui::pen(c, widthMm, unitsPerMm, style);
+    };
     QPainterPath gear;
     gear.setFillRule(Qt::OddEvenFill);
     if (d.internal) gear.addEllipse(QPointF(0, 0), d.outerRadius, d.outerRadius);
@@ -38,93 +106,187 @@ void paintMeasurement(QPainter& painter, const drawing::MeasurementDrawing& d, b
     for (const auto& p : d.outline) outline << qt(p);
     gear.addPolygon(outline);
     gear.closeSubpath();
-    painter.setPen(QPen(steelEdge, hair));
-    painter.setBrush(steel);
+    painter.setPen(pen(colour::steelEdge, line::thinMm));
+    painter.setBrush(colour::steel);
     painter.drawPath(gear);
 
-    // The circles: reference dash-dot, base dotted, tip and root thin.
     painter.setBrush(Qt::NoBrush);
-    auto circle = [&](double r, const QColor& colour, Qt::PenStyle style) {
-        QPen pen(colour, hair);
-        pen.setStyle(style);
-        painter.setPen(pen);
-        painter.drawEllipse(QPointF(0, 0), r, r);
-    };
-    circle(d.referenceRadius, QColor(30, 90, 200), Qt::DashDotLine);
-    circle(d.baseRadius, QColor(20, 140, 60), Qt::DotLine);
-    circle(d.tipRadius, QColor(90, 90, 90), Qt::SolidLine);
-    circle(d.rootRadius, QColor(90, 90, 90), Qt::DashLine);
-
-    for (const auto& pin : d.pins) {
-        painter.setPen(QPen(pinWarns ? badColour : QColor(140, 80, 0), 1.5 * hair));
-        painter.setBrush(pinWarns ? QColor(255, 120, 120, 170) : pinColour);
-        painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
+    for (const GearCircle& c : d.circles) {
+        painter.setPen(pen(circleColour(c.role), line::thinMm, circleStyle(c.role)));
+        painter.drawEllipse(QPointF(0, 0), c.diameter / 2, c.diameter / 2);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(badColour);
-    for (const auto& p : d.contacts) painter.drawEllipse(qt(p), 2.5 * hair, 2.5 * hair);
 
-    painter.setPen(QPen(spanWarns ? badColour : QColor(30, 30, 30), 2.5 * hair));
+    // Pins or balls, then the one in another plane dashed.
+    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm));
+    painter.setBrush(pinWarns ? colour::pinBad : colour::pin);
+    for (const auto& pin : d.pins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
+    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& pin : d.otherPlanePins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
+
+    // The anvils' faces.
+    painter.setPen(pen(spanWarns ? colour::bad : colour::anvil, line::thickMm));
     for (const auto& a : d.anvils) painter.drawLine(qt(a.a), qt(a.b));
-    painter.setPen(QPen(QColor(30, 30, 160), hair));
-    for (const auto& s : d.dimensions) {
-        painter.drawLine(qt(s.a), qt(s.b));
-        for (const auto& end : {s.a, s.b}) painter.drawEllipse(qt(end), 2 * hair, 2 * hair);
+
+    // Dimension lines with arrowheads, and the lines that carry them out.
+    for (const Dimension& dim : d.dimensions) {
+        painter.setPen(pen(colour::dimension, line::thinMm));
+        painter.setBrush(Qt::NoBrush);
+        for (const auto& e : dim.extensions) painter.drawLine(qt(e.a), qt(e.b));
+        const QPointF a = qt(dim.line.a), b = qt(dim.line.b);
+        painter.drawLine(a, b);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour::dimension);
+        const double head = std::min(2.5 * unitsPerMm, 0.3 * std::hypot(a.x() - b.x(), a.y() - b.y()));
+        arrowhead(painter, a, b, head);
+        arrowhead(painter, b, a, head);
     }
+
+    // Contacts last, so that nothing covers them: a ring with a dot.
+    const double mark = 0.9 * unitsPerMm;
+    for (const auto* contacts : {&d.pinContacts, &d.spanContacts}) {
+        for (const auto& p : *contacts) {
+            painter.setPen(pen(colour::contact, line::mediumMm));
+            painter.setBrush(colour::paper);
+            painter.drawEllipse(qt(p), mark, mark);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour::contact);
+            painter.drawEllipse(qt(p), 0.35 * mark, 0.35 * mark);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The dimensions' values beside their lines, upright, in device units: `toDevice` maps the
+// drawing's coordinates.
+void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice)
+{
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(colour::dimension);
+    for (const Dimension& dim : d.dimensions) {
+        const QPointF a = toDevice.map(qt(dim.line.a)), b = toDevice.map(qt(dim.line.b));
+        const QPointF middle = (a + b) / 2;
+        const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
+        const QRectF box(middle.x() - metrics.horizontalAdvance(text) / 2, middle.y() - metrics.height() - 1,
+                         metrics.horizontalAdvance(text), metrics.height());
+        painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+// The circles' names, styles and diameters in a row across `room`, wrapped where it is full; the
+// height it takes. Draws only when `paint`.
+double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room, double unitsPerMm, bool paint)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double lineHeight = metrics.height();
+    const double sample = 7 * unitsPerMm, gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    double x = room.left(), y = room.top();
+    for (const GearCircle& c : d.circles) {
+        const QString text = QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter);
+        const double width = sample + 4 + metrics.horizontalAdvance(text);
+        if (x > room.left() && x + width > room.right()) {
+            x = room.left();
+            y += lineHeight;
+        }
+        if (paint) {
+            painter.setPen(ui::pen(circleColour(c.role), line::mediumMm, unitsPerMm, circleStyle(c.role)));
+            painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
+            painter.setPen(colour::text);
+            painter.drawText(QRectF(x + sample + 4, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        x += width + gap;
+    }
+    return y + lineHeight - room.top();
 }
 
 }  // namespace
 
-MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
+void paintMeasurementPanels(QPainter& painter, const QRectF& area, const MeasurementDrawing& drawing, bool pinWarns,
+                            bool spanWarns)
 {
-    setObjectName(QStringLiteral("measurementView"));
-    setMinimumSize(240, 140);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-}
-
-void MeasurementView::setDrawing(const drawing::MeasurementDrawing& drawing, bool pinWarns, bool spanWarns)
-{
-    drawing_ = drawing;
-    pinWarns_ = pinWarns;
-    spanWarns_ = spanWarns;
-    update();
-}
-
-void paintMeasurementPanels(QPainter& painter, const QRectF& area, const drawing::MeasurementDrawing& drawing,
-                            bool pinWarns, bool spanWarns)
-{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
+    const QFontMetricsF metrics(painter.font());
     if (!drawing.drawable) {
-        painter.setPen(Qt::darkGray);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("齿轮数据不全，无法绘图"));
+        painter.setPen(colour::quietText);
+        painter.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromStdString(drawing.reason));
+        painter.restore();
         return;
     }
+    // The notes below both panels, as many lines as they need.
+    QString notes;
+    for (const std::string& note : drawing.notes) notes += QString::fromStdString(note) + QLatin1Char('\n');
+    notes = notes.trimmed();
+    const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
+    const double notesHeight =
+        notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
+    const double legendHeight = legend(painter, drawing, notesRoom, deviceUnitsPerMm, false) + 4;
+    const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
+
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    const double half = area.width() / 2;
-    const QRectF panels[] = {QRectF(area.left(), area.top(), half, area.height()),
-                             QRectF(area.left() + half, area.top(), area.width() - half, area.height())};
+    const double half = panelsArea.width() / 2;
+    const QRectF panels[] = {
+        QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
+        QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
     const double radii[] = {drawing.extent, drawing.focusRadius};
     const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
-    const QString captions[] = {QStringLiteral("全齿轮"), QStringLiteral("量棒处放大")};
-    const double margin = painter.fontMetrics().height() + 4;
+    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
+    const double margin = metrics.height() + 4;
     for (int i = 0; i < 2; ++i) {
         const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
         const double scale = std::min(inner.width(), inner.height()) / (2 * radii[i]);
+        if (!(scale > 0) || !std::isfinite(scale)) continue;
         painter.save();
         painter.setClipRect(panels[i]);
         painter.translate(inner.center());
         painter.scale(scale, scale);
         painter.translate(-centres[i]);
-        paintMeasurement(painter, drawing, pinWarns, spanWarns, scale);
+        const QTransform toDevice = painter.transform();
+        paintMeasurement(painter, drawing, pinWarns, spanWarns, deviceUnitsPerMm / scale);
+        painter.resetTransform();
+        painter.setTransform(QTransform());
         painter.restore();
-        painter.setPen(Qt::black);
+        painter.save();
+        painter.setClipRect(panels[i]);
+        // The painter's own transform before the panel's, for the labels in device units.
+        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted());
+        painter.restore();
+        painter.setPen(colour::text);
         painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, captions[i]);
     }
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawLine(QPointF(area.left() + half, area.top()), QPointF(area.left() + half, area.bottom()));
+    legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
+           deviceUnitsPerMm, true);
+    painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
+    painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
+                     QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    if (!notes.isEmpty()) {
+        painter.setPen(colour::quietText);
+        painter.drawText(QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
+    }
+    painter.restore();
+}
+
+MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("measurementView"));
+    setMinimumSize(240, 150);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour::paper);
+    setPalette(p);
+}
+
+void MeasurementView::setDrawing(const MeasurementDrawing& drawing, bool pinWarns, bool spanWarns)
+{
+    drawing_ = drawing;
+    pinWarns_ = pinWarns;
+    spanWarns_ = spanWarns;
+    update();
 }
 
 void MeasurementView::paintEvent(QPaintEvent*)
@@ -133,65 +295,290 @@ void MeasurementView::paintEvent(QPaintEvent*)
     paintMeasurementPanels(painter, rect(), drawing_, pinWarns_, spanWarns_);
 }
 
-CheckWindow::CheckWindow()
+namespace {
+
+// The list asks for the height of all its rows, so that the window opens showing every one.
+class CheckList final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override
+    {
+        int height = horizontalHeader()->height() + 2 * frameWidth();
+        for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+        if (horizontalScrollBar()->isVisible()) height += horizontalScrollBar()->height();
+        return {QTableWidget::sizeHint().width(), height};
+    }
+};
+
+QLineEdit* typedBox(const char* name, const QString& placeholder, const QString& tip)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromUtf8(name));
+    box->setPlaceholderText(placeholder);
+    box->setToolTip(tip);
+    return box;
+}
+
+QLabel* caption(const QString& text, QLineEdit* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
 {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("测量校核"));
-    resize(640, 720);
 
     view_ = new MeasurementView;
-    table_ = new QTableWidget(0, 4);
+    table_ = new CheckList(0, 4);
     table_->setObjectName(QStringLiteral("checkList"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("结论"), QStringLiteral("建议")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < 3; ++column)
+        table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     table_->setWordWrap(false);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    table_->setTabKeyNavigation(false);  // Tab leaves the list for the typed inputs
 
-    tip_ = new QLineEdit;
-    tip_->setObjectName(QStringLiteral("tipDiameter"));
-    tip_->setPlaceholderText(QStringLiteral("按标准齿高假定"));
-    tip_->setToolTip(QStringLiteral("齿顶圆直径 da，mm；空着时按标准齿高假定"));
-    root_ = new QLineEdit;
-    root_->setObjectName(QStringLiteral("rootDiameter"));
-    root_->setPlaceholderText(QStringLiteral("按标准齿高假定"));
-    root_->setToolTip(QStringLiteral("齿根圆直径 df，mm；空着时按标准齿高假定"));
-    auto* diameters = new QFormLayout;
-    diameters->addRow(QStringLiteral("齿顶圆直径"), tip_);
-    diameters->addRow(QStringLiteral("齿根圆直径"), root_);
+    tip_ = typedBox("tipDiameter", QStringLiteral("按标准齿高"),
+                    QStringLiteral("齿顶圆直径 da，mm；空着时按标准齿高假定"));
+    root_ = typedBox("rootDiameter", QStringLiteral("按 h*fP"),
+                     QStringLiteral("齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定"));
+    form_ = typedBox("formDiameter", QStringLiteral("按基本齿条"),
+                     QStringLiteral("齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）"));
+    toolDedendum_ =
+        typedBox("toolDedendum", QStringLiteral("%1（默认）").arg(checks::standardToolDedendum),
+                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1").arg(checks::standardToolDedendum));
+    toolTipRadius_ = typedBox(
+        "toolTipRadius", QStringLiteral("%1（默认）").arg(checks::standardToolTipRadius),
+        QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1").arg(checks::standardToolTipRadius));
+    inputs_ = new QGridLayout;
+    captions_ = {caption(QStringLiteral("齿顶圆直径 da"), tip_), caption(QStringLiteral("齿根圆直径 df"), root_),
+                 caption(QStringLiteral("齿根形成圆 dFf"), form_),
+                 caption(QStringLiteral("基本齿条齿根高系数 h*fP"), toolDedendum_),
+                 caption(QStringLiteral("齿根圆角半径系数 ρ*fP"), toolTipRadius_)};
+    arrangeInputs(true);
+    notice_ = new QLabel;
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setWordWrap(true);
+    QPalette warning = notice_->palette();
+    warning.setColor(QPalette::WindowText, colour::warningText);
+    notice_->setPalette(warning);
+    notice_->hide();
 
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(view_);
-    splitter->addWidget(table_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
-    layout->addLayout(diameters);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(view_, 1);
+    layout->addWidget(table_, 0);
+    layout->addLayout(inputs_);
+    layout->addWidget(notice_);
 
-    connect(tip_, &QLineEdit::textChanged, this, &CheckWindow::typedDiametersChanged);
-    connect(root_, &QLineEdit::textChanged, this, &CheckWindow::typedDiametersChanged);
+    setTabOrder(table_, tip_);
+    setTabOrder(tip_, root_);
+    setTabOrder(root_, form_);
+    setTabOrder(form_, toolDedendum_);
+    setTabOrder(toolDedendum_, toolTipRadius_);
+    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
+        connect(box, &QLineEdit::textEdited, this, &CheckWindow::typedEdited);
+    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (signalsBlocked()) return;
+            emit typedDiametersChanged();
+        });
 }
 
-void CheckWindow::setContent(const CheckContent& content)
+void CheckWindow::typedEdited()
 {
-    table_->setRowCount(static_cast<int>(content.rows.size()));
-    for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
-        const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
-        const QString cells[] = {row.name, row.value, row.verdict, row.advice};
-        for (int column = 0; column < 4; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (row.warns) item->setForeground(badColour);
-            table_->setItem(i, column, item);
-        }
-    }
-    table_->resizeColumnsToContents();
-    view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
+    // The user types again: what a change of gear cleared is history.
+    cleared_.clear();
+}
+
+bool CheckWindow::refusesTip() const
+{
+    const checks::Value typedTip = checks::readNumber(tip_->text().toStdString());
+    const checks::Value typedRoot = checks::readNumber(root_->text().toStdString());
+    if (!typedTip && !typedRoot) return false;
+    const checks::Value tip = typedTip ? typedTip : assumedTip_;
+    const checks::Value root = typedRoot ? typedRoot : assumedRoot_;
+    if (!tip || !root) return false;
+    // Outside the tip circle lies beyond the root circle, inside within it.
+    return internal_ ? *tip >= *root : *tip <= *root;
+}
+
+TypedTexts CheckWindow::typedTexts() const
+{
+    TypedTexts typed{tip_->text().toStdString(), root_->text().toStdString(), toolDedendum_->text().toStdString(),
+                     toolTipRadius_->text().toStdString(), form_->text().toStdString()};
+    lastRefused_ = refusesTip();
+    if (lastRefused_) typed.tip = typed.root = {};
+    return typed;
 }
 
 QString CheckWindow::typedTip() const { return tip_->text(); }
 QString CheckWindow::typedRoot() const { return root_->text(); }
+QString CheckWindow::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
+
+void CheckWindow::showNotice()
+{
+    QStringList lines;
+    if (!cleared_.isEmpty()) lines << cleared_;
+    if (refusedTip_) {
+        lines << (internal_ ? QStringLiteral("内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核")
+                            : QStringLiteral("齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核"));
+    }
+    notice_->setText(lines.join(QLatin1Char('\n')));
+    notice_->setVisible(!lines.isEmpty());
+}
+
+void CheckWindow::setContent(const CheckContent& content)
+{
+    internal_ = content.internal;
+    setWindowTitle(content.internal ? QStringLiteral("测量校核 — 内齿轮") : QStringLiteral("测量校核 — 外齿轮"));
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
+
+    // The typed inputs belong to the gear they were typed for: another gear clears them, and the
+    // sheet is asked for checks without them once this content is shown.
+    bool askAgain = false;
+    if (haveGear_ && content.gear != gear_) {
+        QStringList had;
+        const std::pair<QLineEdit*, QString> boxes[] = {{tip_, QStringLiteral("da")},
+                                                        {root_, QStringLiteral("df")},
+                                                        {form_, QStringLiteral("dFf")},
+                                                        {toolDedendum_, QStringLiteral("h*fP")},
+                                                        {toolTipRadius_, QStringLiteral("ρ*fP")}};
+        for (const auto& [box, name] : boxes) {
+            if (!box->text().isEmpty()) had << name;
+        }
+        if (!had.isEmpty()) {
+            for (const auto& [box, name] : boxes) {
+                const QSignalBlocker quiet(box);
+                box->clear();
+            }
+            cleared_ = QStringLiteral("齿轮数据（z、m、α、β）已改变：已清除为上一齿轮输入的 %1")
+                           .arg(had.join(QStringLiteral("、")));
+            assumedTip_.reset();
+            assumedRoot_.reset();
+            askAgain = true;
+        }
+    }
+    gear_ = content.gear;
+    haveGear_ = true;
+    if (content.tipAssumed) assumedTip_ = content.tip;
+    if (content.rootAssumed) assumedRoot_ = content.root;
+    // The typed tip was judged against the circles known when the checks were asked for; with this
+    // content's circles the judgement may differ.
+    refusedTip_ = refusesTip();
+    if (refusedTip_ != lastRefused_) askAgain = true;
+    showNotice();
+
+    table_->setRowCount(static_cast<int>(content.rows.size()));
+    for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
+        const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
+        const QString value = row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit;
+        const QString cells[] = {row.name, value, row.verdict, row.advice};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (row.warns) item->setForeground(colour::warningText);
+            if (!cells[column].isEmpty()) item->setToolTip(cells[column]);
+            table_->setItem(i, column, item);
+        }
+    }
+    table_->updateGeometry();
+    view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
+    if (askAgain && depth_ == 1) emit typedDiametersChanged();
+}
+
+// The five inputs in two columns, or in one where the window is narrow (a small screen at 2x).
+void CheckWindow::arrangeInputs(bool twoColumns)
+{
+    twoColumns_ = twoColumns;
+    QLineEdit* const boxes[] = {tip_, root_, form_, toolDedendum_, toolTipRadius_};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        inputs_->removeWidget(captions_[i]);
+        inputs_->removeWidget(boxes[i]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const int row = twoColumns ? i % 3 : i, column = twoColumns ? 2 * (i / 3) : 0;
+        inputs_->addWidget(captions_[static_cast<std::size_t>(i)], row, column);
+        inputs_->addWidget(boxes[static_cast<std::size_t>(i)], row, column + 1);
+    }
+    for (int column = 0; column < 4; ++column)
+        inputs_->setColumnStretch(column, column % 2 == 1 && (twoColumns || column == 1) ? 1 : 0);
+}
+
+void CheckWindow::resizeEvent(QResizeEvent* event)
+{
+    const bool wide = event->size().width() >= 560;
+    if (wide != twoColumns_) arrangeInputs(wide);
+    QWidget::resizeEvent(event);
+}
+
+void CheckWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        placeBesideSheet();
+    }
+    QWidget::showEvent(event);
+}
+
+// Beside the sheet on the side with more room, inside the screen's available area, as large as the
+// list and the drawing ask for when the screen holds it.
+void CheckWindow::placeBesideSheet()
+{
+    if (!sheet_) {
+        // The sheet whose check window this is.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* sheet = qobject_cast<SheetWindow*>(window); sheet && sheet->checkWindow() == this) sheet_ = sheet;
+        }
+    }
+    QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    // The window manager's frame is not known before the window is shown: the sheet's is the best guess.
+    QMargins frame(0, 0, 0, 0);
+    if (sheet_ && sheet_->isVisible()) {
+        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QSize wanted = sizeHint().expandedTo(QSize(640, 0));
+    const QSize least = minimumSizeHint();
+    const int maxWidth = avail.width() - frame.left() - frame.right();
+    const int maxHeight = avail.height() - frame.top() - frame.bottom();
+    int width = std::min(wanted.width(), maxWidth);
+    const int height = std::max(std::min(wanted.height(), maxHeight), std::min(least.height(), maxHeight));
+
+    int x = avail.left(), y = avail.top();
+    if (sheet_ && sheet_->isVisible()) {
+        const QRect s = sheet_->frameGeometry();
+        const int right = avail.right() - s.right(), left = s.left() - avail.left();
+        const int gap = 4;  // the frames' outer edges, which the guess may miss by a pixel
+        const int room = std::max(right, left) - frame.left() - frame.right() - gap;
+        width = std::max(std::min(width, room), std::min(least.width(), maxWidth));
+        const int outerWidth = width + frame.left() + frame.right();
+        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
+        y = s.top();
+    }
+    resize(width, height);
+    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
+    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
+    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
+    move(x, y);
+}
 
 }  // namespace gear::ui

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The 测量校核 windows under a window manager (openbox in Xvfb, 1600×1000), at the scale given, as a
+# user opens them: each titled for its gear, opening beside its sheet and inside the screen; a typed
+# tip diameter gone after a new number of teeth. SHOTS=DIR keeps screenshots of spur, helical, odd,
+# internal, good and bad measurements.
+# usage: xvfb_check_window.sh BUILD_DIR [SCALE]
+set -euo pipefail
+build=$1
+scale=${2:-1}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$source_dir/tests/ui/x11_helpers.sh"
+passed=0
+fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { passed=$((passed + 1)); echo "ok: $*"; }
+shot() { if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/$1-${scale}x.png"; fi; }
+
+# A screen of 1600×1000 (the helpers' own is 1280×1024).
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+"$build/gearcalc" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# Clicks at a control's designed place, in device pixels at this scale.
+click() {  # WINDOW_ID FORM CONTROL
+  read -r x y < <(origin "$1")
+  read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" "$2" "$3")
+  xdotool mousemove $((x + cx * scale)) $((y + cy * scale)) click 1
+  sleep 0.15
+}
+type_into() {  # WINDOW_ID FORM BOX TEXT
+  click "$1" "$2" "$3"
+  xdotool key ctrl+a
+  xdotool type --delay 15 "$4"
+}
+frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame, from the frame window
+  local frame
+  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
+  [ "$(xwininfo -root | awk '/Window id/{print $4}')" = "$frame" ] && frame=$1
+  xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, x + w, y + h}'
+}
+# The check window: its title, inside the screen, and beside its sheet without covering it.
+check_beside() {  # SHEET_ID CHECKS_ID WHAT
+  read -r sl st sr sb < <(frame_of "$1")
+  read -r cl ct cr cb < <(frame_of "$2")
+  [ "$cl" -ge 0 ] && [ "$ct" -ge 0 ] && [ "$cr" -le 1600 ] && [ "$cb" -le 1000 ] ||
+    fail "$3: check window $cl,$ct–$cr,$cb is not inside the 1600×1000 screen"
+  if [ "$scale" = 1 ]; then
+    [ "$cl" -ge "$sr" ] || [ "$cr" -le "$sl" ] ||
+      fail "$3: check window $cl–$cr covers its sheet $sl–$sr"
+  fi
+  ok "$3: check window $cl,$ct–$cr,$cb inside the screen, sheet at $sl,$st–$sr,$sb"
+}
+
+launcher=$(window '齿轮计算（KRV）')
+click "$launcher" Form1 Command1
+sheet=$(window '高度变位外齿轮参数换算')
+
+# A good spur measurement: z 20, m 2, x 0.
+click "$sheet" Form2 Option1
+type_into "$sheet" Form2 齿数 20
+type_into "$sheet" Form2 模数 2
+type_into "$sheet" Form2 压力角 20
+type_into "$sheet" Form2 变项A 0
+xdotool key Return
+sleep 0.3
+click "$sheet" Form2 校核
+checks=$(window '测量校核 — 外齿轮') || fail "no window titled 测量校核 — 外齿轮"
+sleep 0.5
+check_beside "$sheet" "$checks" "external"
+shot spur-good
+
+# A pin far too large: the bad measurement, in the open window.
+type_into "$sheet" Form2 Text7 8
+xdotool key Return
+sleep 0.4
+shot spur-bad-pin
+
+# A typed tip diameter belongs to the gear: a new z clears it, and the window says so. Tab leads
+# from the list to the tip box; the window keeps its focus there when it is activated again.
+copied() {  # the focused box's text through the clipboard, or "" when nothing was copied
+  local sentinel="not copied $RANDOM"
+  printf "%s" "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  got=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$got" = "$sentinel" ] && got=""
+  printf '%s' "$got"
+}
+xdotool windowactivate --sync "$checks"
+sleep 0.3
+xdotool key Tab
+xdotool type --delay 15 "45"
+sleep 0.3
+[ "$(copied)" = "45" ] || fail "the tip box did not take the typed 45"
+shot typed-tip
+type_into "$sheet" Form2 齿数 21
+xdotool key Return
+sleep 0.5
+xdotool windowactivate --sync "$checks"
+sleep 0.3
+[ -z "$(copied)" ] || fail "a typed tip stayed after a new number of teeth"
+shot odd-cleared
+ok "a typed tip is gone after a new z"
+
+# A helical gear with an odd number of teeth: the balls offset along the axis.
+type_into "$sheet" Form2 螺旋角 15
+type_into "$sheet" Form2 Text7 3.5
+click "$sheet" Form2 Option1
+click "$sheet" Form2 变项A
+xdotool key Return
+sleep 0.5
+shot helical-odd
+
+# An even helical gear, shifted.
+type_into "$sheet" Form2 齿数 30
+type_into "$sheet" Form2 变项A 0.3
+xdotool key Return
+sleep 0.5
+shot helical-even
+
+# The internal gear: its own check window, beside its own sheet.
+xdotool windowactivate --sync "$launcher"  # the sheet covers its second picture
+sleep 0.3
+click "$launcher" Form1 Command2
+ring=$(window '高度变位内齿轮各项换算')
+type_into "$ring" Form5 Text1 60
+type_into "$ring" Form5 Text2 2
+type_into "$ring" Form5 Text3 20
+type_into "$ring" Form5 Text4 0.5
+xdotool key Return
+sleep 0.3
+click "$ring" Form5 校核
+inner=$(window '测量校核 — 内齿轮') || fail "no window titled 测量校核 — 内齿轮"
+sleep 0.5
+check_beside "$ring" "$inner" "internal"
+shot internal-good
+type_into "$ring" Form5 Text12 0.5
+xdotool key Return
+sleep 0.4
+shot internal-bad-pin
+[ "$(xdotool search --name '^测量校核 — ' | wc -l)" -eq 2 ] || fail "not two distinctly titled check windows"
+ok "two check windows, titled 外齿轮 and 内齿轮"
+
+kill -0 "$app_pid" || fail "gearcalc ended"
+echo "$passed passed, 0 failed"
