@@ -55,6 +55,81 @@ else
 fi
 fi
 
+# Memory bounded by the line: the large lines answered (or refused for what they are) within a
+# limit far below what a tree of them would take; a line that cannot be held is refused alone.
+python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+good = '{"sheet": "Form5", "boxes": {"Text1": "60", "Text2": "2", "Text3": "20", "Text4": "0.5"}, "clicks": ["X"]}\n'
+with open(work + "/eight.jsonl", "w") as out:  # 8 MB of clicks between 100 good lines
+    out.write(good * 100 + good[:-3] + ', "X"' * 2_000_000 + ']}\n' + good * 100)
+with open(work + "/clicks.jsonl", "w") as out:  # 64 MiB of click names
+    out.write('{"sheet": "Form2", "clicks": ["Option1"' + ', "Option1"' * 6_000_000 + ']}\n')
+with open(work + "/nested.jsonl", "w") as out:  # 32 MiB of arrays in arrays
+    out.write("[" * (1 << 24) + "]" * (1 << 24) + "\n")
+with open(work + "/unheld.jsonl", "w") as out:  # 150 MB between 100 good lines
+    out.write(good * 100 + '{"sheet": "Form2", "clicks": ["Option1"' + ', "Option1"' * 13_600_000 + ']}\n' + good * 100)
+PY
+memory_case() {  # NAME LIMIT-KB FILE WANTED-STATUS WANTED-LINES GREP-LINE [OPTIONS]
+  local name=$1 limit=$2 file=$3 wanted=$4 lines=$5 pattern=$6
+  shift 6
+  (ulimit -v "$limit"; "$batch" "$@" <"$work/$file" >"$work/out" 2>"$work/err")
+  local status=$?
+  if [ "$status" -eq "$wanted" ] && [ "$(wc -l <"$work/out")" -eq "$lines" ] && grep -q "$pattern" "$work/out"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED $name: status $status (wanted $wanted), $(wc -l <"$work/out") lines, $(head -c 200 "$work/err")"
+    failures=$((failures + 1))
+  fi
+}
+if [ "$sanitized" = 1 ]; then
+  skipped=$((skipped + 4))
+else
+  memory_case "8 MB of clicks" 200000 eight.jsonl 0 201 '"errors":\[false,false,false'
+  cmp -s <("$batch" <"$work/eight.jsonl") "$work/out" || { echo "FAILED 8 MB of clicks: answers differ"; failures=$((failures + 1)); }
+  memory_case "64 MiB of clicks" 400000 clicks.jsonl 0 1 '"errors":\[false,false'
+  memory_case "32 MiB nested" 200000 nested.jsonl 1 1 '^{"error":"line 1: the line is not a JSON object"}$'
+  memory_case "a line that cannot be held" 200000 unheld.jsonl 1 201 '^{"error":"line 101: not enough memory' \
+    --max-line-bytes 1000000000
+  head -n 100 "$work/unheld.jsonl" | "$batch" >"$work/first"
+  cmp -s "$work/first" <(head -n 100 "$work/out") || { echo "FAILED a line that cannot be held: answers before it lost"; failures=$((failures + 1)); }
+fi
+
+# Standard input and output set non-blocking by whoever made the pipes: the tool waits on them.
+python3 - "$batch" "$work/many.jsonl" <<'PY' >"$work/err" 2>&1
+import fcntl, os, subprocess, sys, time
+batch, path = sys.argv[1], sys.argv[2]
+data = open(path, "rb").read()[:400000]
+want = subprocess.run([batch], input=data, stdout=subprocess.PIPE).stdout
+into, feed = os.pipe()
+answers, out = os.pipe()
+for fd in (into, feed, answers, out):  # every end non-blocking, the tool's own ones too
+    fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
+child = subprocess.Popen([batch], stdin=into, stdout=out)
+os.close(into)
+os.close(out)
+got, sent = b"", 0
+while True:
+    if sent < len(data):
+        try:
+            sent += os.write(feed, data[sent:sent + 5000])
+        except BlockingIOError:
+            time.sleep(0.001)
+        if sent == len(data):
+            os.close(feed)
+    try:
+        block = os.read(answers, 3000)
+        if not block:
+            break
+        got += block
+    except BlockingIOError:
+        time.sleep(0.001)
+status = child.wait()
+print("status", status, "same" if got == want else "different", len(got), len(want))
+sys.exit(0 if status == 0 and got == want else 1)
+PY
+expect "non-blocking input and output" 0 $? "$work/err" "same"
+
 "$batch" --max-line-bytes 0 </dev/null 2>"$work/err"
 expect "bad option" 2 $? "$work/err" "whole number of bytes"
 

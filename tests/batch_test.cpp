@@ -99,6 +99,171 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"HelpIsNoBatchButton", R"({"sheet": "Form2", "clicks": ["Command3"]})", "unknown button"}),
     [](const testing::TestParamInfo<RefusedRow>& row) { return std::string(row.param.name); });
 
+// Whole answers, byte for byte as the tool has always given them, for lines whose keys come in any
+// order, whose refusal depends on which rule is broken first, or whose texts are escaped.
+struct AnswerRow {
+    const char* name;
+    std::string line;
+    std::string answer;
+    friend void PrintTo(const AnswerRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class BatchAnswers : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(BatchAnswers, AsEver)
+{
+    EXPECT_EQ(answerLine(GetParam().line, 1).json, GetParam().answer);
+    // Validity never depends on --checks.
+    EXPECT_EQ(answerLine(GetParam().line, 1, true).ok, answerLine(GetParam().line, 1).ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchAnswers,
+    testing::Values(
+        AnswerRow{
+            "BoxesBeforeSheet", R"x({"boxes": {"Text1": "60"}, "clicks": ["X"], "sheet": "Form5"})x",
+            R"x({"boxes":{"Text1":"60","Text2":"","Text3":"","Text4":"","Text5":"","Text6":"","Text7":"","Text8":"0","Text9":"0","Text10":"0","Text11":"0","Text12":"0","Text13":"0","Text14":"0","Text15":"0"},"errors":[true]})x"},
+        AnswerRow{
+            "LeastUnknownKeyNamed", R"x({"zeta": 1, "sheet": "Form2", "alpha": 2})x",
+            R"x({"error":"line 1: unknown key \"alpha\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+        AnswerRow{
+            "UnknownKeyBeforeBadSheet", R"x({"sheet": 5, "x": 1})x",
+            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+        AnswerRow{"LeastBadBoxNamed", R"x({"sheet": "Form2", "boxes": {"Text3": 5, "Text15": "1", "Text1": []}})x",
+                  R"x({"error":"line 1: the text of box \"Text1\" is not a string"})x"},
+        AnswerRow{"BoxOfOtherSheetBeforeSheet", R"x({"boxes": {"齿数": "20", "Text12": "1"}, "sheet": "Form5"})x",
+                  R"x({"error":"line 1: unknown box \"齿数\" on Form5"})x"},
+        AnswerRow{"FirstBadClickInOrder", R"x({"sheet": "Form5", "clicks": ["X", "变位系数A", "Nope"]})x",
+                  R"x({"error":"line 1: unknown button \"变位系数A\" on Form5"})x"},
+        AnswerRow{"UnknownClickBeforeOtherSheets", R"x({"clicks": ["Nope", "M1"], "sheet": "Form2"})x",
+                  R"x({"error":"line 1: unknown button \"Nope\" on Form2"})x"},
+        AnswerRow{"NotAStringClick", R"x({"sheet": "Form2", "clicks": ["Option1", {"a": 1}]})x",
+                  R"x({"error":"line 1: a click is not a button name"})x"},
+        AnswerRow{"EscapedKeyIsTheSameKey", R"x({"sheet": "Form2", "sh\u0065et": "Form5"})x",
+                  R"x({"error":"line 1: the key \"sheet\" appears twice"})x"},
+        AnswerRow{"DuplicateInsideAnUnknownValue", R"x({"sheet": "Form2", "x": {"a": 1, "b": {"a": 1}, "a": 2}})x",
+                  R"x({"error":"line 1: the key \"a\" appears twice"})x"},
+        AnswerRow{
+            "SameKeyInSiblingObjects", R"x({"sheet": "Form2", "x": [{"a": 1}, {"a": 2}]})x",
+            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+        AnswerRow{"DuplicateBeforeSyntaxError", R"x({"sheet": "Form2", "sheet": "Form5", oops})x",
+                  R"x({"error":"line 1: the key \"sheet\" appears twice"})x"},
+        AnswerRow{
+            "SyntaxErrorBeforeDuplicate", R"x({"sheet": "Form2", oops, "sheet": "Form5"})x",
+            R"x({"error":"line 1: not valid JSON at byte 20: syntax error while parsing object key - invalid literal, near '{\"sheet\": \"Form2\", oops, \"sheet\": \"Form5...'"})x"},
+        AnswerRow{
+            "TrailingGarbage", R"x({"sheet": "Form2"} x)x",
+            R"x({"error":"line 1: not valid JSON at byte 20: syntax error while parsing value - invalid literal, near '{\"sheet\": \"Form2\"} x'"})x"},
+        AnswerRow{
+            "EscapesInABoxText",
+            R"x({"sheet": "Form2", "boxes": {"变项B": "a\"b\\c\/d\b\f\n\r\t\u00e9\ud834\udd1e"}})x",
+            R"x({"boxes":{"齿数":"","模数":"","压力角":"","螺旋角":"0","变项A":"","变项B":"a\"b\\c/d\u0008\u000c\n\r\té𝄞","Text1":"0","Text2":"0","Text3":"","Text4":"","Text5":"","Text6":"","Text7":"","Text8":"","Text9":"","Text10":"","Text11":"","Text12":"","Text13":"","Text14":""},"errors":[]})x"},
+        AnswerRow{
+            "LoneSurrogateEscape", R"x({"sheet": "Form2", "boxes": {"Text1": "\udc00"}})x",
+            R"x({"error":"line 1: not valid JSON at byte 45: syntax error while parsing value - invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF, near 's\": {\"Text1\": \"\\udc00\"}}'"})x"},
+        AnswerRow{
+            "ControlCharacterInText",
+            "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"a\x01"
+            "b\"}}",
+            R"x({"error":"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be escaped to \\u0001, near 'boxes\": {\"Text1\": \"a\\x01b\"}}'"})x"},
+        AnswerRow{
+            "LongUnknownSheet",
+            R"x({"sheet": "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"})x",
+            R"x({"error":"line 1: unknown sheet \"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF...\" (Form2 or Form5)"})x"},
+        AnswerRow{
+            "TypedTipOfWrongTypeWithUnknownKey", R"x({"sheet": "Form2", "tip_diameter": [1], "q": 1})x",
+            R"x({"error":"line 1: unknown key \"q\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+        AnswerRow{"EmptyObjectTop", R"x({})x", R"x({"error":"line 1: no \"sheet\""})x"},
+        AnswerRow{"Literal", R"x(true)x", R"x({"error":"line 1: the line is not a JSON object"})x"},
+        AnswerRow{"DeepInClicks", R"x({"sheet": "Form2", "clicks": [["Option1"]]})x",
+                  R"x({"error":"line 1: a click is not a button name"})x"},
+        AnswerRow{
+            "WhitespaceEverywhere",
+            " \x09"
+            "{ \"sheet\" :\x09"
+            "\"Form5\" , \"clicks\" : [ \"Option1\" , \"X\" ] }\x0d"
+            " ",
+            R"x({"boxes":{"Text1":"","Text2":"","Text3":"","Text4":"","Text5":"","Text6":"","Text7":"","Text8":"0","Text9":"0","Text10":"0","Text11":"0","Text12":"0","Text13":"0","Text14":"0","Text15":"0"},"errors":[false,true]})x"},
+        AnswerRow{
+            "NumberInAnUnknownKey", R"x({"sheet": "Form2", "n": -0.5e3})x",
+            R"x({"error":"line 1: unknown key \"n\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+        AnswerRow{
+            "BadEscape", R"x({"sheet": "Form2", "boxes": {"Text1": "\q"}})x",
+            R"x({"error":"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: forbidden character after backslash, near 'boxes\": {\"Text1\": \"\\q\"}}'"})x"}),
+    [](const testing::TestParamInfo<AnswerRow>& row) { return std::string(row.param.name); });
+
+// Refused with and without --checks alike.
+struct BothRow {
+    const char* name;
+    std::string line;
+    const char* says;
+    friend void PrintTo(const BothRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class BatchRefusesWithAndWithoutChecks : public testing::TestWithParam<BothRow> {};
+
+TEST_P(BatchRefusesWithAndWithoutChecks, Alike)
+{
+    for (const bool withChecks : {false, true}) {
+        const Answer answer = answerLine(GetParam().line, 2, withChecks);
+        EXPECT_FALSE(answer.ok) << withChecks;
+        const std::string error = json::parse(answer.json)["error"];
+        EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+        EXPECT_EQ(error.find("\xEF\xBF\xBD"), std::string::npos) << error;
+        EXPECT_EQ(error.find("\uFFFD"), std::string::npos) << error;
+        EXPECT_EQ(answer.json.find("\xEF\xBF\xBD"), std::string::npos) << answer.json;
+        EXPECT_EQ(answer.json.find("\xef\xbf\xbd"), std::string::npos) << answer.json;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchRefusesWithAndWithoutChecks,
+    testing::Values(
+        BothRow{"TipAsNumber", R"({"sheet": "Form2", "tip_diameter": 5})", "\"tip_diameter\" is not a string"},
+        BothRow{"RootAsNull", R"({"sheet": "Form5", "root_diameter": null})", "\"root_diameter\" is not a string"},
+        BothRow{"DedendumAsNumber", R"({"sheet": "Form2", "tool_dedendum": 1.25})",
+                "\"tool_dedendum\" is not a string"},
+        BothRow{"TipRadiusAsList", R"({"sheet": "Form2", "tool_tip_radius": ["0.38"]})",
+                "\"tool_tip_radius\" is not a string"},
+        BothRow{"FormDiameterAsObject", R"({"sheet": "Form5", "form_diameter": {}})",
+                "\"form_diameter\" is not a string"},
+        // Invalid UTF-8 is refused at its byte, and the excerpt shows the bytes as they are.
+        BothRow{"Overlong",
+                "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"a\xE0\x80\xAF"
+                "b\"}}",
+                "at byte 42: syntax error while parsing value - invalid string: ill-formed UTF-8 byte, near "
+                "'oxes\": {\"Text1\": \"a\\xE0\\x80\\xAFb\"}}'"},
+        BothRow{"OverlongTwoBytes", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xC0\xAF\"}}",
+                "at byte 40: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        BothRow{"Surrogate", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xED\xA0\x80\"}}", "\\xED\\xA0\\x80"},
+        BothRow{"BeyondTheLastCodePoint", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xF4\x90\x80\x80\"}}",
+                "\\xF4\\x90\\x80\\x80"},
+        BothRow{"CutSequence", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\xE9\xBD\"}}",
+                "at byte 42: syntax error while parsing value - invalid string: ill-formed UTF-8 byte, near "
+                "'oxes\": {\"Text1\": \"\\xE9\\xBD\"}}'"},
+        BothRow{"InAKey", "{\"sheet\": \"Form2\", \"\xED\xBF\xBF\": \"1\"}", "\\xED\\xBF\\xBF"},
+        BothRow{"ByteOrderMarkAfterTheFirstLine", "\xEF\xBB\xBF{\"sheet\": \"Form2\"}",
+                "a byte-order mark, which only the start of the input may carry"}),
+    [](const testing::TestParamInfo<BothRow>& row) { return std::string(row.param.name); });
+
+TEST(Batch, TheCheckingKeysReachTheChecks)
+{
+    const std::string gear =
+        R"({"sheet": "Form2", "boxes": {"齿数": "12", "模数": "2", "压力角": "20", "变项A": "0.3"},)"
+        R"( "clicks": ["变位系数A"])";
+    const std::string plain = answerLine(gear + "}", 1, true).json;
+    for (const char* key : {"tip_diameter", "root_diameter", "tool_dedendum", "tool_tip_radius", "form_diameter"}) {
+        const std::string typed =
+            gear + ", \"" + key + "\": \"" + (key[0] == 't' && key[5] == 't' ? "0.2" : "1.1") + "\"}";
+        const Answer answer = answerLine(typed, 1, true);
+        ASSERT_TRUE(answer.ok) << answer.json;
+        EXPECT_NE(answer.json, plain) << key;
+        // The boxes are the sheet's own, whatever is typed for the checks.
+        EXPECT_EQ(json::parse(answer.json)["boxes"], json::parse(plain)["boxes"]) << key;
+        EXPECT_EQ(answerLine(typed, 1).json, answerLine(gear + "}", 1).json) << key;
+    }
+}
+
 // The tool over a file of input lines, its answers read back from a file.
 struct ToolRun {
     int status;
@@ -163,6 +328,40 @@ TEST(Batch, ALineOverTheLimitIsRefusedUnreadAndTheNextOneAnswered)
     EXPECT_EQ(tool.out,
               alone + "\n{\"error\":\"line 2: longer than the limit of 200 bytes (--max-line-bytes); not read\"}\n" +
                   alone + "\n");
+}
+
+TEST(Batch, AByteOrderMarkOnlyAtTheStartAndACarriageReturnNotCounted)
+{
+    const std::string line = R"({"sheet": "Form5"})";
+    const std::string bom = "\xEF\xBB\xBF";
+    Options options;
+    options.maxLineBytes = line.size() + 3;
+    const ToolRun tool = runTool(
+        bom + line + "\r\n" + line + "\r\n" + bom + line + "\n" + line + "   \r\n" + line + "    \r\n" + line + "\r",
+        options);
+    EXPECT_EQ(tool.status, exitRefused);
+    const std::string alone = answerLine(line, 1).json;
+    EXPECT_EQ(tool.out,
+              alone + "\n" + alone +
+                  "\n{\"error\":\"line 3: a byte-order mark, which only the start of the input may carry\"}\n" + alone +
+                  "\n{\"error\":\"line 5: longer than the limit of 21 bytes (--max-line-bytes); not read\"}\n" + alone +
+                  "\n");
+}
+
+TEST(Batch, ALongLineOfClicksIsCountedAndAnswered)
+{
+    std::string line =
+        R"({"sheet": "Form5", "boxes": {"Text1": "60", "Text2": "2", "Text3": "20", "Text4": "0.5"}, "clicks": [)";
+    std::string errors;
+    for (int i = 0; i < 100000; ++i) {
+        line += i ? R"(, "X")" : R"("X")";
+        errors += i ? ",false" : "false";
+    }
+    line += "]}";
+    const ToolRun tool = runTool(line + "\n");
+    EXPECT_EQ(tool.status, exitOk);
+    const std::string once = answerLine(line.substr(0, line.find("\"X\"") + 3) + "]}", 1).json;
+    EXPECT_EQ(tool.out, once.substr(0, once.find("\"errors\"")) + "\"errors\":[" + errors + "]}\n");
 }
 
 TEST(Batch, ChecksComeOnlyWhenAskedFor)

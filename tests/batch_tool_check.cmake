@@ -1,4 +1,4 @@
-# Runs gearcalc-batch as a process: --help, a good line and a refused one.
+# Runs gearcalc-batch as a process: --help, --version, a good line and a refused one.
 execute_process(COMMAND ${BATCH} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT help MATCHES "Form5")
   message(FATAL_ERROR "--help failed (${status}): ${help}")
@@ -18,3 +18,16 @@ execute_process(COMMAND ${BATCH} INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/batch_in
 if(NOT status EQUAL 1 OR NOT out MATCHES "\"error\":\"line 2: unknown sheet")
   message(FATAL_ERROR "refused line (${status}): ${out}")
 endif()
+
+# --version gives the project's version; --help begins with the synopsis naming every option.
+execute_process(COMMAND ${BATCH} --version OUTPUT_VARIABLE version RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT version STREQUAL "gearcalc-batch ${VERSION}\n")
+  message(FATAL_ERROR "--version (${status}): '${version}', wanted 'gearcalc-batch ${VERSION}'")
+endif()
+foreach(option --checks --max-line-bytes --version --help)
+  string(REGEX MATCH "^Usage:[^\n]*\n[^\n]*\n[^\n]*\n" usage "${help}")
+  string(FIND "${usage}" "${option}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the synopsis of --help leaves out ${option}: ${usage}")
+  endif()
+endforeach()

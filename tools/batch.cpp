@@ -914,10 +914,11 @@ private:
         const std::size_t begin = ++p_;
         bool escaped = false;
         for (;;) {
-            while (p_ < line_.size() && plainByte(line_[p_])) {
-                if (escaped) scratch_ += line_[p_];
-                ++p_;
-            }
+            const char* data = line_.data();
+            std::size_t p = p_;
+            while (p < line_.size() && plainByte(data[p])) ++p;
+            if (escaped) scratch_.append(data + p_, p - p_);
+            p_ = p;
             if (p_ >= line_.size()) return false;
             const auto byte = static_cast<unsigned char>(line_[p_]);
             if (byte == '"') break;
