@@ -29,6 +29,8 @@ void withoutMaximiseButton(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Window managers that draw their own buttons (openbox) leave maximise off a window of fixed size.
+    window->setFixedSize(window->size());
 }
 
 void setClientSize(QWidget* window, int widthTwips, int heightTwips)

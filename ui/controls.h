@@ -23,7 +23,8 @@ namespace gear::ui {
 // Shown, not minimised, on top and active: a window asked for must be seen.
 void bringToFront(QWidget* window);
 
-// A small window of fixed content: a title, a close and a minimise button, none to maximise it.
+// A small window of fixed content and size (after its client size is set): a title, a close and a
+// minimise button, none to maximise it.
 void withoutMaximiseButton(QWidget* window);
 
 // Sets the client area, the part inside the window frame.

@@ -51,6 +51,8 @@ shot first-failure
 box=$(window "Form3")
 wait_on_top "$box" || fail "the error box is not in front after a failing run"
 ok "error box in front after the first failing run"
+xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the window manager may maximise the error box"
+ok "the error box cannot be maximised"
 
 # The user clicks the sheet, which now covers the box; the next failing run must bring it back.
 click "$sheet" Form2 Label1
