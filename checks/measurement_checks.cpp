@@ -184,7 +184,11 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth > 0) || !(*g.module > 0)) return c;
+    // A gear: teeth and module positive, 0° < αn < 90°, |β| < 90°.
+    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth > 0) || !(*g.module > 0) ||
+        !(*g.pressureAngle > 0 && *g.pressureAngle < 90) || !(std::fabs(*g.helixAngle) < 90)) {
+        return c;
+    }
     const double z = *g.teeth, m = *g.module;
     const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), radians(*g.helixAngle));
     const double d = gear.referenceDiameter, db = gear.baseDiameter;
@@ -195,7 +199,8 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     c.baseDiameter = db;
     const bool helical = gear.helixAngle != 0;
     const Value& x = g.shift;
-    const Value s = length(g.thickness);
+    // A thickness that leaves no space on the reference circle (s ≥ π·mn) is no gear's: unknown.
+    const Value s = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // Tip and root: as typed, or the standard proportions for the shift and the rack's dedendum.
     diameter(typed.tip, x ? Value(d + 2 * m * (1 + *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
@@ -367,7 +372,10 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth > 0) || !(*g.module > 0)) return c;
+    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth > 0) || !(*g.module > 0) ||
+        !(*g.pressureAngle > 0 && *g.pressureAngle < 90)) {
+        return c;
+    }
     const double z = *g.teeth, m = *g.module;
     const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), 0);
     const double d = gear.referenceDiameter, db = gear.baseDiameter;
@@ -375,7 +383,8 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     c.referenceDiameter = d;
     c.baseDiameter = db;
     const Value& x = g.shift;
-    const Value e = length(g.thickness);
+    // A space that leaves no tooth on the reference circle (e ≥ π·m) is no gear's: unknown.
+    const Value e = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // The tip circle lies inside, the root circle outside.
     diameter(typed.tip, x ? Value(d - 2 * m * (1 - *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);

@@ -66,8 +66,9 @@ Length idealExternalBall(const CylinderGear& g, double s, double contactDiameter
         // F(αM) = inv αM − c − (tan αM − tan αy)/cos²βb falls strictly: one root above αy when
         // the space is open on the contact circle, F(αy) > 0.
         auto f = [&](double a) { return involute(a) - c - (std::tan(a) - tanY) / (cb * cb); };
-        double lo = alphaY, hi = pi / 2;
-        if (!(f(lo) > 0)) return std::nullopt;
+        // Up to tan αM = 10⁶, as far as the inverse involute goes.
+        double lo = alphaY, hi = std::atan(1e6);
+        if (!(f(lo) > 0) || !(f(hi) < 0)) return std::nullopt;
         for (int i = 0; i < 200 && hi - lo > 1e-17; ++i) {
             const double mid = lo + (hi - lo) / 2;
             if (mid <= lo || mid >= hi) break;

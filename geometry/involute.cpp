@@ -10,9 +10,8 @@ double involute(double angle) { return std::tan(angle) - angle; }
 
 double inverseInvolute(double value)
 {
-    if (!(value >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    if (!(value >= 0 && value <= largestInvolute)) return std::numeric_limits<double>::quiet_NaN();
     if (value == 0) return 0;
-    if (std::isinf(value)) return std::numbers::pi / 2;
     // Newton on tan α − α − v, kept inside a shrinking bracket: tan α − α grows monotonically, so
     // every step that would leave the bracket is replaced by bisection.
     double lo = 0, hi = std::numbers::pi / 2;

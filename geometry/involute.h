@@ -6,8 +6,11 @@ namespace gear::geometry {
 
 double involute(double angle);
 
-// The angle in [0, π/2) whose involute is `value`; NaN when `value` is negative or not a number.
-// Accurate to a few units in the last place over the whole range.
+// The angle in [0, π/2) whose involute is `value`, accurate to a few units in the last place; NaN
+// when `value` is negative, not a number or above 10⁶: there the angle lies within 10⁻⁶ of π/2 and
+// its cosine, which every diameter from it needs, keeps fewer than ten good digits.
+inline constexpr double largestInvolute = 1e6;
+
 double inverseInvolute(double value);
 
 // The pressure angle of an involute of base radius rb at radius r (r ≥ rb), NaN below the base circle.

@@ -22,7 +22,11 @@ double toothReach(const TransverseFlank& flank, double ra, double gamma)
     const double psiTop = std::max(0.0, flank.halfAngle(top));
     if (psiTop >= gamma) return top;  // the top covers the line
     // The projection r·cos(γ − ψ(r)) grows downward from the top while tan(γ − ψ)·tan αr > 1.
-    auto leans = [&](double r) { return std::tan(gamma - flank.halfAngle(r)) * std::tan(pressureAngleAt(rb, r)) - 1; };
+    // Where the tooth still covers the line (ψ ≥ γ) the projection is r itself, which grows upward.
+    auto leans = [&](double r) {
+        const double psi = flank.halfAngle(r);
+        return psi >= gamma ? -1 : std::tan(gamma - psi) * std::tan(pressureAngleAt(rb, r)) - 1;
+    };
     auto projection = [&](double r) { return r * std::cos(std::max(0.0, gamma - flank.halfAngle(r))); };
     if (!(leans(top) > 0)) return projection(top);
     double lo = rb, hi = top;  // leans(rb) = −1

@@ -39,131 +39,426 @@ def _c(f):
 tan, sin, cos, atan = _c(math.tan), _c(math.sin), _c(math.cos), _c(math.atan)
 
 
+HALF_PI = math.pi / 2
+
+
+def q(a, b):
+    """a / b as IEEE double divides: ±inf or NaN for a zero divisor."""
+    try:
+        return a / b
+    except ZeroDivisionError:
+        if a == 0 or math.isnan(a):
+            return math.nan
+        return math.copysign(math.inf, a) * math.copysign(1.0, b)
+
+
 def inv(a):
     return tan(a) - a
 
 
-def diameter(out, which, typed, x, standard):
-    """The tip or root diameter as typed, or the standard proportion for the shift x."""
-    value = read(typed)
+def inv_inv(v):
+    """The angle in [0, π/2) whose involute is v, by bisection; NaN for v < 0 or above 1e6, where
+    the angle is too near π/2 for its cosine to keep ten digits."""
+    if not 0 <= v <= 1e6:
+        return math.nan
+    lo, hi = 0.0, HALF_PI
+    for _ in range(1100):
+        mid = lo + (hi - lo) / 2
+        if mid <= lo or mid >= hi:
+            break
+        if inv(mid) < v:
+            lo = mid
+        else:
+            hi = mid
+    return lo + (hi - lo) / 2
+
+
+def length(v):
+    """A length: finite and positive, or unknown."""
+    return v if v is not None and isinstance(v, float) and math.isfinite(v) and v > 0 else None
+
+
+def fin(v):
+    return v if v is not None and math.isfinite(v) else None
+
+
+def as_float(v):
+    return None if v is None else float(v)
+
+
+def typed_diameter(out, which, text, standard):
+    """A diameter as typed, or the standard one (unknown without the shift)."""
+    value = length(as_float(read(text)))
     if value is not None:
         out[which + "_assumed"] = False
-    elif x is not None:
-        value = standard()
-    out[which + "_diameter"] = value
-    return value
+        return value
+    return length(standard() if standard is not None else None)
 
 
-def verdict_between(value, low, high):
-    if value is None or low is None or high is None:
+def coefficient(text, standard):
+    value = read(text)
+    if value is not None and math.isfinite(value) and value >= 0:
+        return float(value)
+    return standard
+
+
+def judge(contact, low, high, low_side, high_side):
+    if contact is None:
         return "unknown"
-    if value >= high:
-        return "tip_side"
-    if value <= low:
-        return "root_side"
-    return "ok"
+    if high is not None and contact >= high:
+        return high_side
+    if low is not None and contact <= low:
+        return low_side
+    return "ok" if low is not None and high is not None else "unknown"
 
 
-def external(boxes, tip_text="", root_text=""):
+def first_true(holds, lo, hi):
+    """The boundary in (lo, hi] above which a monotone condition holds; None if it fails at hi."""
+    if not holds(hi):
+        return None
+    while True:
+        mid = lo + (hi - lo) / 2
+        if mid <= lo or mid >= hi:
+            return hi
+        if holds(mid):
+            hi = mid
+        else:
+            lo = mid
+
+
+def first_true_above(holds, start, limit):
+    lo, hi = 0.0, start
+    while not holds(hi):
+        lo, hi = hi, hi * 2
+        if not hi <= limit:
+            return None
+    return first_true(holds, lo, hi)
+
+
+def even(z):
+    return math.floor(z / 2) == z / 2
+
+
+def chord_factor(z):
+    return 1.0 if even(z) else cos(math.pi / (2 * z))
+
+
+def reach_along(rb, psi_b, ra, gamma):
+    """Greatest projection of a spur tooth's outline on a line γ from its middle: the tooth's
+    flank sampled from the base circle to its top, maximised by golden sections."""
+    def psi(r):
+        return psi_b - inv(math.acos(rb / r)) if r > rb else psi_b
+    meeting = q(rb, cos(inv_inv(psi_b)))
+    top = meeting if meeting < ra else ra
+    def f(r):
+        return r * cos(max(0.0, gamma - psi(r)))
+    # Unimodal on [rb, top]: refine about the best of a coarse sampling.
+    n = 64
+    grid = [rb + (top - rb) * k / n for k in range(n + 1)]
+    k = max(range(n + 1), key=lambda i: f(grid[i]))
+    a, b = grid[max(0, k - 1)], grid[min(n, k + 1)]
+    g = (math.sqrt(5) - 1) / 2
+    for _ in range(120):
+        c, d = b - g * (b - a), a + g * (b - a)
+        if f(c) > f(d):
+            b = d
+        else:
+            a = c
+    return max(f(top), f((a + b) / 2), f(grid[k]))
+
+
+EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "span_contact_diameter",
+                   "min_face_width", "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion",
+                   "ideal_pin_diameter", "undercut_limit_x", "tip_thickness", "root_form_diameter", "pin_range_min",
+                   "pin_range_max", "offset_ball_dimension", "offset_ball_upper_deviation",
+                   "offset_ball_lower_deviation", "offset_ball_axial_distance", "chordal_thickness", "chordal_height",
+                   "chordal_thickness_upper_deviation", "chordal_thickness_lower_deviation", "constant_chord",
+                   "constant_chord_height", "constant_chord_upper_deviation", "constant_chord_lower_deviation",
+                   "constant_chord_contact_diameter"]
+EXTERNAL_VERDICTS = ["span_contact", "pin_contact", "pin_protrudes", "undercut", "tip", "constant_chord_contact"]
+INTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "pin_centre_diameter",
+                   "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter", "root_form_diameter",
+                   "pin_range_min", "pin_range_max"]
+INTERNAL_VERDICTS = ["pin_contact", "pin_protrudes", "tip"]
+
+
+def blank(fields, verdicts):
+    out = {k: None for k in fields}
+    out.update({k: "unknown" for k in verdicts})
+    out.update({"tip_assumed": True, "root_assumed": True, "root_form_assumed": True})
+    return out
+
+
+def external(boxes, typed=None):
+    typed = typed or {}
     z, m = read(boxes["齿数"]), read(boxes["模数"])
     an, b = read(boxes["压力角"]), read(boxes["螺旋角"])
-    x, s = read(boxes["Text3"]), read(boxes["Text4"])
-    dp, M = read(boxes["Text7"]), read(boxes["Text8"])
-    W = read(boxes["Text12"])
-    out = {k: None for k in ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter",
-                             "span_contact_diameter", "min_face_width", "pin_centre_diameter",
-                             "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter",
-                             "undercut_limit_x", "tip_thickness"]}
-    out.update({"tip_assumed": True, "root_assumed": True, "span_contact": "unknown", "pin_contact": "unknown",
-                "pin_protrudes": "unknown", "undercut": "unknown", "tip": "unknown"})
-    if None in (z, m, an, b) or z <= 0 or m <= 0:
+    x, s = as_float(read(boxes["Text3"])), length(as_float(read(boxes["Text4"])))
+    up, lo = as_float(read(boxes["Text5"])), as_float(read(boxes["Text6"]))
+    dp, M = as_float(read(boxes["Text7"])), as_float(read(boxes["Text8"]))
+    k, W = as_float(read(boxes["Text11"])), as_float(read(boxes["Text12"]))
+    if s is not None and m is not None and not s < math.pi * m:
+        s = None  # no space left on the reference circle
+    out = blank(EXTERNAL_FIELDS, EXTERNAL_VERDICTS)
+    hfp = coefficient(typed.get("tool_dedendum", ""), 1.25)
+    rhofp = coefficient(typed.get("tool_tip_radius", ""), 0.38)
+    if None in (z, m, an, b) or not z > 0 or not m > 0 or not 0 < an < 90 or not abs(b) < 90:
         return out
-    beta = math.radians(b)
-    at = atan(tan(math.radians(an)) / cos(beta))
-    d = z * m / cos(beta)
+    z, m = float(z), float(m)
+    alpha_n, beta = math.radians(an), math.radians(b)
+    at = atan(q(tan(alpha_n), cos(beta)))
+    d = q(z * m, cos(beta))
     db = d * cos(at)
     bb = atan(tan(beta) * cos(at))
+    if length(d) is None or length(db) is None:
+        return out
     out["reference_diameter"], out["base_diameter"] = d, db
-    if not (math.isfinite(d) and math.isfinite(db)):
-        return finished(out)
-    da = diameter(out, "tip", tip_text, x, lambda: d + 2 * m * (1 + x))
-    df = diameter(out, "root", root_text, x, lambda: d - 2 * m * (1.25 - x))
-    low = max(db, df) if df is not None else db
-    if W is not None:
-        wt = W / cos(bb)
-        out["span_contact_diameter"] = math.sqrt(db * db + wt * wt)
-        out["min_face_width"] = W * sin(abs(bb))
-        if da is not None:
-            out["span_contact"] = verdict_between(out["span_contact_diameter"], low, da)
+    helical = beta != 0
+    st = q(s, cos(beta)) if s is not None else None
+
+    da = typed_diameter(out, "tip", typed.get("tip_diameter", ""), None if x is None else lambda: d + 2 * m * (1 + x))
+    out["root_diameter"] = typed_diameter(out, "root", typed.get("root_diameter", ""),
+                                          None if x is None else lambda: d - 2 * m * (hfp - x))
+    out["tip_diameter"] = da
+
+    # The root form circle from the generating rack's straight flank, and the involute band.
+    hffp = hfp - rhofp * (1 - sin(alpha_n))
+    form = length(as_float(read(typed.get("form_diameter", ""))))
+    if form is not None:
+        out["root_form_assumed"] = False
+    elif x is not None:
+        bracket = d * sin(at) - q(2 * (hffp - x) * m, sin(at))
+        form = length(math.sqrt(db * db + bracket * bracket) if bracket > 0 else db)
+    out["root_form_diameter"] = form
+    band_from = max(db, form) if form is not None else None
+    band_to = da
+    psi_b = q(st, d) + inv(at) if st is not None else None
+    if da is not None and psi_b is not None:
+        meeting = 2 * q(db / 2, cos(inv_inv(psi_b)))
+        if math.isfinite(meeting) and meeting < da:
+            band_to = meeting
+
+    def judged(contact):
+        return judge(contact, band_from, band_to, "root_side", "tip_side")
+
+    # The span.
+    if (W is not None and not W > 0) or (k is not None and not (k == math.floor(k) and 1 <= k < z)):
+        out["span_contact"] = "invalid"
+    elif W is not None:
+        wt = q(W, cos(bb))
+        out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
+        out["min_face_width"] = fin(W * sin(abs(bb)))
+        out["span_contact"] = judged(out["span_contact_diameter"])
+
+    # The teeth's reach along the measuring line.
+    reach = None
+    if da is not None:
+        reach = da / 2
+        if not helical and s is not None and da > db:
+            reach = reach_along(db / 2, psi_b, da / 2, math.pi / z if even(z) else math.pi / (2 * z))
+    chord = chord_factor(z)
+
+    def contact_from_centre(D, pin):
+        t = tan(math.acos(db / D)) - pin / db * cos(bb)
+        return length(q(db, cos(atan(t)))) if t > 0 else None
+
+    def centre_for(thickness, pin):
+        v = inv(at) + q(q(thickness, cos(beta)), d) + q(pin / db, cos(bb)) - math.pi / z
+        if not (v >= 0 and math.isfinite(v)):
+            return None
+        return length(q(db, cos(inv_inv(v))))
+
     if dp is not None and M is not None:
-        odd = math.floor(z / 2) != z / 2
-        D = (M - dp) / cos(math.radians(90 / z)) if odd else M - dp
-        out["pin_centre_diameter"] = D
-        if D != 0 and -1 <= db / D <= 1:
-            aM = math.acos(db / D)
-            tc = tan(aM) - dp / (db * cos(bb))
-            if tc > 0:
-                out["pin_contact_diameter"] = db / cos(atan(tc))
-                if da is not None:
-                    out["pin_contact"] = verdict_between(out["pin_contact_diameter"], low, da)
-            else:
-                out["pin_contact"] = "root_side"
-        if da is not None:
-            out["pin_protrusion"] = (D + dp - da) / 2
-            out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
+        D = (M - dp) / chord
+        if not dp > 0 or not M > dp or not D >= db or not math.isfinite(D):
+            out["pin_contact"] = out["pin_protrudes"] = "invalid"
+        else:
+            out["pin_centre_diameter"] = D
+            c = contact_from_centre(D, dp)
+            out["pin_contact_diameter"] = c
+            out["pin_contact"] = judged(c) if c is not None else "root_side"
+            if reach is not None:
+                p = fin(M / 2 - reach)
+                out["pin_protrusion"] = p
+                if p is not None:
+                    out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+
+    # The ideal ball: u > 0 with inv αM = C + u / cos βb, tan αM = tan αy + u·cos βb.
     if x is not None and s is not None:
-        c = db / (d + 2 * x * m) if d + 2 * x * m != 0 else math.inf
-        if -1 <= c <= 1:
-            ay = math.acos(c)
-            aM = tan(ay) + math.pi / z - inv(at) - (s / cos(beta)) / d
-            out["ideal_pin_diameter"] = db * cos(bb) * (tan(aM) - tan(ay))
-    out["undercut_limit_x"] = 1 - z * sin(at) ** 2 / (2 * cos(beta))
-    if x is not None:
+        dy = d + 2 * x * m
+        if dy >= db:
+            ay = math.acos(db / dy)
+            C = q(st, d) + inv(at) - math.pi / z
+            if bb == 0:
+                aM = tan(ay) - C
+                if 0 < aM < HALF_PI:
+                    out["ideal_pin_diameter"] = length(q(db * (tan(aM) - tan(ay)), cos(bb)))
+            else:
+                def h(u):
+                    return C + q(u, cos(bb)) - inv(atan(tan(ay) + u * cos(bb)))
+                # Up to tan αM = 1e6, as far as the inverse involute goes.
+                top = q(1e6 - tan(ay), cos(bb))
+                if h(0.0) < 0 and top > 0 and h(top) > 0:
+                    u = first_true(lambda v: h(v) >= 0, 0.0, top)
+                    if u is not None:
+                        out["ideal_pin_diameter"] = length(db * u)
+
+    # The pins that touch within the band and stand out.
+    if s is not None and band_from is not None and band_to is not None and reach is not None:
+        def contact_at_least(pin, diameter):
+            D = centre_for(s, pin)
+            c = contact_from_centre(D, pin) if D is not None else None
+            return c is not None and c >= diameter
+
+        def stands_out(pin):
+            D = centre_for(s, pin)
+            return D is not None and (D * chord + pin) / 2 > reach
+        limit = 100 * d
+        low = first_true_above(lambda v: contact_at_least(v, band_from), m, limit)
+        out_ = first_true_above(stands_out, m, limit)
+        high = first_true_above(lambda v: contact_at_least(v, band_to), m, limit)
+        if low is not None and out_ is not None and high is not None and max(low, out_) < high:
+            out["pin_range_min"], out["pin_range_max"] = max(low, out_), high
+
+    # Undercut by the rack's straight flank.
+    out["undercut_limit_x"] = fin(hffp - q(z * sin(at) ** 2, 2 * cos(beta)))
+    if x is not None and out["undercut_limit_x"] is not None:
         out["undercut"] = "undercut" if x < out["undercut_limit_x"] else "ok"
-    if da is not None and s is not None and da != 0 and -1 <= db / da <= 1:
-        aat = math.acos(db / da)
-        sat = da * ((s / cos(beta)) / d + inv(at) - inv(aat))
-        ba = atan(tan(beta) * da / d)
-        out["tip_thickness"] = sat * cos(ba)
-        out["tip"] = "pointed" if out["tip_thickness"] <= 0 else "thin" if out["tip_thickness"] < 0.25 * m else "ok"
+
+    if da is not None and s is not None and da > db:
+        sat = da * (q(st, d) + inv(at) - inv(math.acos(db / da)))
+        normal = sat * cos(atan(tan(beta) * da / d))
+        out["tip_thickness"] = length(normal)
+        out["tip"] = "pointed" if normal <= 0 else "thin" if normal < 0.25 * m else "ok"
+
+    # Odd z, helical: balls opposite each other, half a pitch apart along the axis.
+    if helical and not even(z):
+        out["offset_ball_axial_distance"] = length(q(math.pi * m, 2 * sin(abs(beta))))
+        if s is not None and dp is not None and dp > 0:
+            def over(thickness):
+                D = centre_for(thickness, dp)
+                return fin(D + dp) if D is not None else None
+            mr = over(s)
+            out["offset_ball_dimension"] = mr
+            if mr is not None:
+                for key, e in (("offset_ball_upper_deviation", up), ("offset_ball_lower_deviation", lo)):
+                    if e is not None:
+                        other = over(s + e)
+                        if other is not None:
+                            out[key] = other - mr
+
+    # Chordal sizes on the virtual spur gear, and the constant chord.
+    if s is not None:
+        dn = q(z, cos(bb) ** 2 * cos(beta)) * m
+        ha = (da - d) / 2 if da is not None else math.nan
+        thickness = length(dn * sin(q(s, dn)))
+        out["chordal_thickness"] = thickness
+        if da is not None:
+            out["chordal_height"] = length(ha + dn / 2 * (1 - cos(q(s, dn))))
+        for key, e in (("chordal_thickness_upper_deviation", up), ("chordal_thickness_lower_deviation", lo)):
+            if e is not None and thickness is not None:
+                out[key] = fin(dn * sin(q(s + e, dn)) - thickness)
+        c2 = cos(alpha_n) ** 2
+        out["constant_chord"] = length(s * c2)
+        if da is not None:
+            out["constant_chord_height"] = length(ha - s / 2 * sin(alpha_n) * cos(alpha_n))
+        if up is not None:
+            out["constant_chord_upper_deviation"] = fin(up * c2)
+        if lo is not None:
+            out["constant_chord_lower_deviation"] = fin(lo * c2)
+        along = d * sin(at) + st * cos(at) * cos(bb) ** 2
+        out["constant_chord_contact_diameter"] = length(math.sqrt(db * db + along * along))
+        out["constant_chord_contact"] = judged(out["constant_chord_contact_diameter"])
     return finished(out)
 
 
-def internal(boxes, tip_text="", root_text=""):
+def internal(boxes, typed=None):
+    typed = typed or {}
     z, m, a = read(boxes["Text1"]), read(boxes["Text2"]), read(boxes["Text3"])
-    x, e = read(boxes["Text8"]), read(boxes["Text9"])
-    dp, M = read(boxes["Text12"]), read(boxes["Text13"])
-    out = {k: None for k in ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter",
-                             "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter"]}
-    out.update({"tip_assumed": True, "root_assumed": True, "pin_contact": "unknown", "pin_protrudes": "unknown"})
-    if None in (z, m, a) or z <= 0 or m <= 0:
+    x, e = as_float(read(boxes["Text8"])), length(as_float(read(boxes["Text9"])))
+    dp, M = as_float(read(boxes["Text12"])), as_float(read(boxes["Text13"]))
+    if e is not None and m is not None and not e < math.pi * m:
+        e = None  # no tooth left on the reference circle
+    out = blank(INTERNAL_FIELDS, INTERNAL_VERDICTS)
+    hfp = coefficient(typed.get("tool_dedendum", ""), 1.25)
+    if None in (z, m, a) or not z > 0 or not m > 0 or not 0 < a < 90:
         return out
-    alpha = math.radians(a)
+    z, m = float(z), float(m)
+    at = atan(tan(math.radians(a)) / 1.0)
     d = z * m
-    db = d * cos(alpha)
+    db = d * cos(at)
+    if length(d) is None or length(db) is None:
+        return out
     out["reference_diameter"], out["base_diameter"] = d, db
-    if not (math.isfinite(d) and math.isfinite(db)):
-        return finished(out)
-    da = diameter(out, "tip", tip_text, x, lambda: d - 2 * m * (1 - x))
-    df = diameter(out, "root", root_text, x, lambda: d + 2 * m * (1.25 + x))
+    da = typed_diameter(out, "tip", typed.get("tip_diameter", ""), None if x is None else lambda: d - 2 * m * (1 - x))
+    df = typed_diameter(out, "root", typed.get("root_diameter", ""), None if x is None else lambda: d + 2 * m * (hfp + x))
+    out["tip_diameter"], out["root_diameter"] = da, df
+    if da is not None:
+        out["tip"] = "below_base" if da <= db else "ok"
+    form = length(as_float(read(typed.get("form_diameter", ""))))
+    if form is not None:
+        out["root_form_assumed"] = False
+    else:
+        form = df
+    out["root_form_diameter"] = form
+    band_from = max(da, db) if da is not None else None
+    band_to = form
+
+    def contact_from_centre(D, pin):
+        t = tan(math.acos(db / D)) + pin / db
+        return length(q(db, cos(atan(t)))) if t > 0 else None
+
+    def centre_for(pin):
+        v = inv(at) + e / d - pin / db
+        if not (v >= 0 and math.isfinite(v)):
+            return None
+        return length(q(db, cos(inv_inv(v))))
+
+    chord = chord_factor(z)
     if dp is not None and M is not None:
-        odd = math.floor(z / 2) != z / 2
-        D = (M + dp) / cos(math.radians(90 / z)) if odd else M + dp
-        out["pin_centre_diameter"] = D
-        if D != 0 and -1 <= db / D <= 1:
-            aM = math.acos(db / D)
-            dc = db / cos(atan(tan(aM) + dp / db))
-            out["pin_contact_diameter"] = dc
-            if da is not None and df is not None:
-                out["pin_contact"] = "tip_side" if dc <= da else "root_side" if dc >= df else "ok"
-        if da is not None:
-            out["pin_protrusion"] = (da - (D - dp)) / 2
-            out["pin_protrudes"] = "ok" if out["pin_protrusion"] > 0 else "not_beyond_tip"
+        D = (M + dp) / chord
+        if not dp > 0 or not M > 0 or not D >= db or not math.isfinite(D):
+            out["pin_contact"] = out["pin_protrudes"] = "invalid"
+        else:
+            out["pin_centre_diameter"] = D
+            c = contact_from_centre(D, dp)
+            out["pin_contact_diameter"] = c
+            out["pin_contact"] = judge(c, band_from, band_to, "tip_side", "root_side")
+            if da is not None:
+                p = fin((da - (D - dp)) / 2)
+                out["pin_protrusion"] = p
+                if p is not None:
+                    out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
     if x is not None and e is not None:
-        c = db / (d + 2 * x * m) if d + 2 * x * m != 0 else math.inf
-        if -1 <= c <= 1:
-            ay = math.acos(c)
-            aM = tan(ay) - inv(alpha) - e / d
+        dy = d + 2 * x * m
+        if dy >= db:
+            ay = math.acos(db / dy)
+            aM = tan(ay) - inv(at) - e / d
             if aM > 0:
-                out["ideal_pin_diameter"] = db * (tan(ay) - tan(aM))
+                out["ideal_pin_diameter"] = length(db * (tan(ay) - tan(aM)))
+    if e is not None and da is not None and band_from is not None and band_to is not None:
+        largest = length(db * (inv(at) + e / d))
+        if largest is not None:
+            top = largest * (1 - 1e-12)
+
+            def contact(pin):
+                D = centre_for(pin)
+                return contact_from_centre(D, pin) if D is not None else None
+
+            def below_root(pin):
+                c = contact(pin)
+                return c is not None and c < band_to
+
+            def reaches_tip(pin):
+                c = contact(pin)
+                return c is None or c <= band_from
+
+            def stands_out(pin):
+                D = centre_for(pin)
+                return D is not None and da - (D - pin) > 0
+            low = first_true(below_root, 0.0, top)
+            out_ = first_true(stands_out, 0.0, top)
+            high = first_true(reaches_tip, 0.0, top) if reaches_tip(top) else largest
+            if low is not None and out_ is not None and high is not None and max(low, out_) < high:
+                out["pin_range_min"], out["pin_range_max"] = max(low, out_), high
     return finished(out)

@@ -168,10 +168,27 @@ def close(got, want):
     return abs(got - want) <= 1e-9 * max(1.0, abs(want))
 
 
+TYPED_KEYS = ["tip_diameter", "root_diameter", "tool_dedendum", "tool_tip_radius", "form_diameter"]
+
+
+def typed_inputs(rng, request):
+    """Now and then the texts typed beside the sheet: tip, root, the rack, the root form circle."""
+    if rng.random() < 0.3:
+        request["tip_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+    if rng.random() < 0.3:
+        request["root_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+    if rng.random() < 0.2:
+        request["tool_dedendum"] = rng.choice(["1.25", "1.4", "1.166", "1", num_text(rng, 0.8, 1.6, 3), "", "abc"])
+    if rng.random() < 0.2:
+        request["tool_tip_radius"] = rng.choice(["0.38", "0.25", "0.2", "0.3", "0", num_text(rng, 0, 0.5, 3), "-1"])
+    if rng.random() < 0.15:
+        request["form_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+
+
 def checks_differ(request, got):
     """The names of the checks where gearcalc-batch --checks and the model of checks.py part."""
     model = checks.external if request["sheet"] == "Form2" else checks.internal
-    want = model(got["boxes"], request.get("tip_diameter", ""), request.get("root_diameter", ""))
+    want = model(got["boxes"], {k: request[k] for k in TYPED_KEYS if k in request})
     have = got.get("checks", {})
     if set(have) != set(want):
         return ["keys: %s" % sorted(set(have) ^ set(want))]
@@ -212,10 +229,7 @@ def main():
     requests = list(first_requests(rng, args.cases))
     if args.checks:
         for request in requests:
-            if rng.random() < 0.3:
-                request["tip_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
-            if rng.random() < 0.3:
-                request["root_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
+            typed_inputs(rng, request)
     answers = ask(args.batch, requests, args.checks)
     if len(answers) != len(requests):
         print("gearcalc-batch answered %d of %d lines" % (len(answers), len(requests)), file=sys.stderr)
