@@ -6,7 +6,21 @@
 
 namespace gear::geometry {
 
-double involute(double angle) { return std::tan(angle) - angle; }
+double involute(double angle)
+{
+    // Below 0.05 rad, tan α − α loses up to a third of its digits to cancellation; the series of
+    // tan α less its first term keeps them (each term below a thousandth of the one before).
+    if (std::fabs(angle) < 0.05) {
+        const double a2 = angle * angle;
+        const double series =
+            1.0 / 3 +
+            a2 * (2.0 / 15 +
+                  a2 * (17.0 / 315 + a2 * (62.0 / 2835 + a2 * (1382.0 / 155925 + a2 * (21844.0 / 6081075 +
+                                                                                       a2 * (929569.0 / 638512875))))));
+        return angle * a2 * series;
+    }
+    return std::tan(angle) - angle;
+}
 
 double inverseInvolute(double value)
 {

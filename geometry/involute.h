@@ -4,9 +4,10 @@
 
 namespace gear::geometry {
 
+// To 13 significant digits or better, small angles included.
 double involute(double angle);
 
-// The angle in [0, π/2) whose involute is `value`, accurate to a few units in the last place; NaN
+// The angle in [0, π/2) whose involute is `value`, to the precision of the involute itself; NaN
 // when `value` is negative, not a number or above 10⁶: there the angle lies within 10⁻⁶ of π/2 and
 // its cosine, which every diameter from it needs, keeps fewer than ten good digits.
 inline constexpr double largestInvolute = 1e6;
