@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,9 +56,21 @@ void SheetWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (fitted_) return;
     fitted_ = true;
-    fitOnScreen(this, Fit::MoveAndShrink);
+    fitSheet();
     // Once the window manager has framed the window, with the frame it really has.
-    QTimer::singleShot(200, this, [this] { fitOnScreen(this, Fit::MoveAndShrink); });
+    QTimer::singleShot(200, this, &SheetWindow::fitSheet);
+}
+
+// On the screen; where it had to be made lower than the sheet, wider by the scroll bar it now shows,
+// so that only the height scrolls where the width allows.
+void SheetWindow::fitSheet()
+{
+    fitOnScreen(this, Fit::MoveAndShrink);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (height() < content_->height() && width() < content_->width() + bar) {
+        resize(content_->width() + bar, height());
+        fitOnScreen(this, Fit::MoveAndShrink);
+    }
 }
 
 void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup)

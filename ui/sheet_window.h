@@ -107,6 +107,7 @@ private:
         QString description;
         std::function<bool()> run;
     };
+    void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
     void runClicked(const RunButton& button);
     void refreshChecks();
