@@ -116,7 +116,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     drawing.extent = ra;
     drawing.focusRadius = std::max(1.6 * pi * d / z, 3 * m);
     drawing.focus = along(0, d / 2);
-    if (beta != 0) drawing.notes.push_back("斜齿轮：画的是端面；量球为过球心端面的截圆，接触点投影到该面");
+    if (beta != 0) drawing.notes.push_back("斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影");
 
     // Pins or balls: the first in the space at angle 0, the second in the space facing it most
     // nearly, or for an odd helical gear diametrically opposite, half a pitch along the axis.
@@ -141,7 +141,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
         drawing.extent = std::max(drawing.extent, centreRadius + pinRadius);
         if (offsetBalls) {
-            drawing.notes.push_back(format("奇数齿斜齿轮：两球径向相对、轴向错开 %.2f mm 放置（虚线为另一端面内的球）",
+            drawing.notes.push_back(format("奇数齿斜齿轮：两球相对、轴向错开 %.2f mm 放置（虚线球在另一端面）",
                                            c.offsetBallAxialDistance.value_or(0)));
         }
         if (!contactRadius) drawing.notes.push_back("量棒接触点在基圆以下或未知：未标接触点");
@@ -172,8 +172,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         drawing.dimensions.push_back(
             {Dimension::Kind::Span, *g.baseTangent, {along(middle, at, -half), along(middle, at, half)}, {}});
         drawing.extent = std::max(drawing.extent, std::hypot(high, half));
-        if (beta != 0)
-            drawing.notes.push_back(format("公法线在法面量取；端面内两测面相距 W / cos βb = %.3f mm", transverse));
+        if (beta != 0) drawing.notes.push_back(format("端面内两测面相距 W / cos βb = %.3f mm", transverse));
     } else if (g.span || g.baseTangent) {
         drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数且公法线大于 0：未画公法线");
     }

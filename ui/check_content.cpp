@@ -33,9 +33,9 @@ QString signedNumber(double v)
 QString deviations(const Value& size, const Value& upper, const Value& lower, const QString& note)
 {
     if (!size || (!upper && !lower)) return note;
-    return QStringLiteral("上偏差 %1，下偏差 %2；%3")
-        .arg(upper ? signedNumber(*upper) : QStringLiteral("未知"),
-             lower ? signedNumber(*lower) : QStringLiteral("未知"), note);
+    return QStringLiteral("%1；上偏差 %2，下偏差 %3")
+        .arg(note, upper ? signedNumber(*upper) : QStringLiteral("未知"),
+             lower ? signedNumber(*lower) : QStringLiteral("未知"));
 }
 
 QString range(const Value& from, const Value& to)

@@ -27,6 +27,9 @@ using drawing::Dimension;
 using drawing::GearCircle;
 using drawing::MeasurementDrawing;
 
+// The inputs take two columns from this width of the window on.
+constexpr int twoColumnWidth = 560;
+
 QPointF qt(const drawing::Point& p) { return {p.x, -p.y}; }  // y up on the drawing
 
 QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
@@ -167,8 +170,13 @@ void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const 
         const QPointF a = toDevice.map(qt(dim.line.a)), b = toDevice.map(qt(dim.line.b));
         const QPointF middle = (a + b) / 2;
         const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
-        const QRectF box(middle.x() - metrics.horizontalAdvance(text) / 2, middle.y() - metrics.height() - 1,
-                         metrics.horizontalAdvance(text), metrics.height());
+        // Beside the line on the side away from the gear's axis (above a line through it).
+        QPointF away = middle - toDevice.map(QPointF(0, 0));
+        const double length = std::hypot(away.x(), away.y());
+        away = length > metrics.height() ? away / length : QPointF(0, -1);
+        const double width = metrics.horizontalAdvance(text), height = metrics.height();
+        const QPointF centre = middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + 2);
+        const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
         painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
         painter.drawText(box, Qt::AlignCenter, text);
     }
@@ -218,13 +226,20 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         return;
     }
     // The notes below both panels, as many lines as they need.
-    QString notes;
-    for (const std::string& note : drawing.notes) notes += QString::fromStdString(note) + QLatin1Char('\n');
-    notes = notes.trimmed();
     const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
-    const double notesHeight =
-        notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
     const double legendHeight = legend(painter, drawing, notesRoom, deviceUnitsPerMm, false) + 4;
+    // The notes wrapped; where they would take more than a third of a small drawing, a line each.
+    QStringList lines;
+    for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
+    QString notes = lines.join(QLatin1Char('\n'));
+    double notesHeight = notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
+    if (notesHeight > area.height() / 3) {
+        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, notesRoom.width());
+        const int fit = std::max(0, static_cast<int>(area.height() / 3 / metrics.height()));
+        while (lines.size() > fit) lines.removeLast();
+        notes = lines.join(QLatin1Char('\n'));
+        notesHeight = lines.isEmpty() ? 0 : static_cast<double>(lines.size()) * metrics.height() + 4;
+    }
     const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
 
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
@@ -316,6 +331,7 @@ QLineEdit* typedBox(const char* name, const QString& placeholder, const QString&
     box->setObjectName(QString::fromUtf8(name));
     box->setPlaceholderText(placeholder);
     box->setToolTip(tip);
+    box->setMinimumWidth(64);  // a diameter's few digits; the font's widest glyph would ask for more
     return box;
 }
 
@@ -521,7 +537,7 @@ void CheckWindow::arrangeInputs(bool twoColumns)
 
 void CheckWindow::resizeEvent(QResizeEvent* event)
 {
-    const bool wide = event->size().width() >= 560;
+    const bool wide = event->size().width() >= twoColumnWidth;
     if (wide != twoColumns_) arrangeInputs(wide);
     QWidget::resizeEvent(event);
 }
@@ -557,6 +573,9 @@ void CheckWindow::placeBesideSheet()
                          outer.bottom() - inner.bottom());
     }
     const QSize wanted = sizeHint().expandedTo(QSize(640, 0));
+    // The least size with the inputs in one column, as a narrow window lays them out.
+    arrangeInputs(false);
+    layout()->activate();
     const QSize least = minimumSizeHint();
     const int maxWidth = avail.width() - frame.left() - frame.right();
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
@@ -574,6 +593,8 @@ void CheckWindow::placeBesideSheet()
         x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
         y = s.top();
     }
+    arrangeInputs(width >= twoColumnWidth);
+    layout()->activate();
     resize(width, height);
     const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
     x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));

@@ -1,0 +1,364 @@
+// The 测量校核 window on Qt's offscreen platform with a 1600×1000 screen: its title for each gear,
+// its place beside the sheet, every row visible at its default size with its unit, verdict and
+// advice, the typed inputs that belong to one gear, and a tip not beyond the root refused.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "ui/check_window.h"
+#include "ui/form2.h"
+#include "ui/form5.h"
+#include "ui/look.h"
+
+using namespace gear;
+
+namespace {
+
+using Texts = QList<QPair<QString, QString>>;
+
+void fill(QWidget* sheet, const Texts& texts)
+{
+    for (const auto& [name, text] : texts) {
+        auto* box = sheet->findChild<QLineEdit*>(name);
+        QVERIFY2(box, qPrintable(name));
+        box->setText(text);
+    }
+}
+
+void click(QWidget* sheet, const char* button)
+{
+    auto* b = sheet->findChild<QPushButton*>(QString::fromUtf8(button));
+    QVERIFY2(b, button);
+    b->click();
+}
+
+// The sheet with a computed gear and its check window open.
+template <class Sheet>
+ui::CheckWindow* openChecks(Sheet& sheet, const Texts& texts, const char* run)
+{
+    sheet.show();
+    fill(&sheet, texts);
+    click(&sheet, run);
+    click(&sheet, "校核");
+    ui::CheckWindow* window = sheet.checkWindow();
+    if (window) {
+        QApplication::processEvents();
+    }
+    return window;
+}
+
+const Texts spur{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0"}};
+const Texts helicalOdd{{"齿数", "21"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "15"}, {"变项A", "0.2"}};
+const Texts ring{{"Text1", "60"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0.5"}};
+
+int rowOf(const ui::CheckWindow* window, const QString& name)
+{
+    for (int r = 0; r < window->table()->rowCount(); ++r) {
+        if (window->table()->item(r, 0)->text() == name) return r;
+    }
+    return -1;
+}
+
+QString cell(const ui::CheckWindow* window, const QString& name, int column)
+{
+    const int r = rowOf(window, name);
+    return r < 0 ? QStringLiteral("<no row %1>").arg(name) : window->table()->item(r, column)->text();
+}
+
+QLineEdit* input(const ui::CheckWindow* window, const char* name)
+{
+    return window->findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+// Typed as a user types: each change reaches the checks at once.
+void type(ui::CheckWindow* window, const char* name, const QString& text)
+{
+    QLineEdit* box = input(window, name);
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+}  // namespace
+
+class CheckWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titledForItsGear()
+    {
+        ui::Form2 external;
+        ui::Form5 internal;
+        ui::CheckWindow* outside = openChecks(external, spur, "变位系数A");
+        ui::CheckWindow* inside = openChecks(internal, ring, "X");
+        QVERIFY(outside && inside);
+        QCOMPARE(outside->windowTitle(), QStringLiteral("测量校核 — 外齿轮"));
+        QCOMPARE(inside->windowTitle(), QStringLiteral("测量校核 — 内齿轮"));
+        QVERIFY(!(outside->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        QVERIFY(outside->minimumSize() != outside->maximumSize());  // resizable
+    }
+
+    void opensBesideItsSheet_data()
+    {
+        QTest::addColumn<int>("sheetX");
+        QTest::addColumn<bool>("onTheRight");
+        QTest::newRow("designed place, room on the right") << -1 << true;
+        QTest::newRow("sheet on the right, room on the left") << 1200 << false;
+    }
+    void opensBesideItsSheet()
+    {
+        QFETCH(int, sheetX);
+        QFETCH(bool, onTheRight);
+        ui::Form2 sheet;
+        if (sheetX >= 0) sheet.move(sheetX, 60);
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        const QRect screen = sheet.screen()->availableGeometry();
+        const QRect own = window->frameGeometry(), other = sheet.frameGeometry();
+        QVERIFY2(
+            screen.contains(own),
+            qPrintable(QStringLiteral("%1,%2 %3×%4").arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())));
+        QVERIFY(!own.intersects(other));
+        QCOMPARE(own.left() > other.left(), onTheRight);
+        QVERIFY(std::abs(own.top() - other.top()) <= 2 || own.bottom() == screen.bottom());
+    }
+
+    void everyRowVisibleAtDefaultSize_data()
+    {
+        QTest::addColumn<int>("gear");
+        QTest::newRow("spur") << 0;
+        QTest::newRow("helical, odd z") << 1;
+        QTest::newRow("internal") << 2;
+    }
+    void everyRowVisibleAtDefaultSize()
+    {
+        QFETCH(int, gear);
+        ui::Form2 external;
+        ui::Form5 internal;
+        ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
+                                            : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
+        QVERIFY(window);
+        QTableWidget* list = window->table();
+        QVERIFY(list->rowCount() >= 12);
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        const QRect viewport = list->viewport()->rect();
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QVERIFY2(viewport.contains(list->visualItemRect(list->item(r, 0))), qPrintable(list->item(r, 0)->text()));
+        }
+        QVERIFY(window->view()->height() >= 200);  // the drawing keeps room beside the list
+    }
+
+    // Values carry their unit, a length in mm; coefficients and words carry none.
+    void valuesWithTheirUnits()
+    {
+        ui::Form2 external;
+        ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
+        QVERIFY(window);
+        const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP")};
+        const QRegularExpression number(QStringLiteral("^-?[0-9]"));
+        for (int r = 0; r < window->table()->rowCount(); ++r) {
+            const QString name = window->table()->item(r, 0)->text(), value = window->table()->item(r, 1)->text();
+            if (!number.match(value).hasMatch()) continue;
+            if (unitless.contains(name)) {
+                QVERIFY2(!value.endsWith(QStringLiteral("mm")), qPrintable(name));
+            } else {
+                QVERIFY2(value.endsWith(QStringLiteral(" mm")), qPrintable(name + QStringLiteral(": ") + value));
+            }
+        }
+    }
+
+    void rowsVerdictsAndAdvice_data()
+    {
+        QTest::addColumn<int>("gear");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("advice");  // its start
+        // clang-format off
+        QTest::newRow("reference circle") << 0 << "" << "分度圆直径 d" << "40.000 mm" << "" << "";
+        QTest::newRow("tip assumed") << 0 << "" << "齿顶圆直径 da" << "44.000 mm" << "" << "按标准齿高假定";
+        QTest::newRow("root from the rack") << 0 << "" << "齿根圆直径 df" << "35.000 mm" << "" << "按 h*fP 假定";
+        QTest::newRow("rack by default") << 0 << "" << "基本齿条 h*fP / ρ*fP" << "1.25 / 0.38" << "" << "按默认（标准基本齿廓）";
+        QTest::newRow("form circle from the rack") << 0 << "" << "齿根形成圆直径 dFf" << "" << "" << "由基本齿条算出";
+        QTest::newRow("good pin") << 0 << "" << "量棒接触点直径 dc" << "" << "合格" << "";
+        QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "偏向齿顶" << "量棒太大：量棒直径宜在";
+        QTest::newRow("pin far too small") << 0 << "1" << "量棒露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：量棒直径宜在";
+        QTest::newRow("pin range") << 0 << "" << "可用量棒直径" << "" << "" << "量棒直径宜在";
+        QTest::newRow("no pin at all") << 0 << "0" << "量棒接触点直径 dc" << "未知" << "无法测量" << "量棒直径与跨棒距不成立";
+        QTest::newRow("balls on a helical gear") << 1 << "" << "量球接触点直径 dc" << "" << "合格" << "";
+        QTest::newRow("offset balls") << 1 << "" << "两球错开量距 Mr" << "" << "" << "奇数齿斜齿轮：两球轴向错开";
+        QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆与基圆" << "" << "合格" << "";
+        QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：";
+        // clang-format on
+    }
+    void rowsVerdictsAndAdvice()
+    {
+        QFETCH(int, gear);
+        QFETCH(QString, pin);
+        QFETCH(QString, row);
+        QFETCH(QString, value);
+        QFETCH(QString, verdict);
+        QFETCH(QString, advice);
+        ui::Form2 external;
+        ui::Form5 internal;
+        ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
+                                            : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
+        QVERIFY(window);
+        if (!pin.isEmpty()) {
+            fill(gear == 2 ? static_cast<QWidget*>(&internal) : &external, {{gear == 2 ? "Text12" : "Text7", pin}});
+            click(gear == 2 ? static_cast<QWidget*>(&internal) : &external, "Command1");
+        }
+        QVERIFY2(rowOf(window, row) >= 0, qPrintable(row));
+        if (!value.isEmpty()) QCOMPARE(cell(window, row, 1), value);
+        QCOMPARE(cell(window, row, 2), verdict);
+        QVERIFY2(advice.isEmpty() || cell(window, row, 3).startsWith(advice), qPrintable(cell(window, row, 3)));
+        // A warning row is drawn in the look module's warning colour.
+        const int r = rowOf(window, row);
+        const bool warns = !verdict.isEmpty() && verdict != QStringLiteral("合格") && verdict != QStringLiteral("未知");
+        QCOMPARE(window->table()->item(r, 1)->foreground().color() == ui::colour::warningText, warns);
+    }
+
+    // The advice names the numbers: the pin range, and for odd helical gears the balls' offset.
+    void adviceNamesTheNumbers()
+    {
+        ui::Form2 external;
+        ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
+        QVERIFY(window);
+        const QRegularExpression range(QStringLiteral("^量球直径宜在 [0-9]+\\.[0-9]{2} – [0-9]+\\.[0-9]{2} 之间$"));
+        QVERIFY2(range.match(cell(window, QStringLiteral("可用量球直径"), 3)).hasMatch(),
+                 qPrintable(cell(window, QStringLiteral("可用量球直径"), 3)));
+        // π·mn / (2 sin 15°) = 12.14 for mn 2.
+        QVERIFY2(cell(window, QStringLiteral("两球错开量距 Mr"), 3)
+                     .startsWith(QStringLiteral("奇数齿斜齿轮：两球轴向错开 12.14 放置；")),
+                 qPrintable(cell(window, QStringLiteral("两球错开量距 Mr"), 3)));
+    }
+
+    void typedInputsBelongToTheGear_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("pin re-checked: same gear") << "Text7"
+                                                   << "3.5" << false;
+        QTest::newRow("new z") << "齿数"
+                               << "21" << true;
+        QTest::newRow("new m") << "模数"
+                               << "2.5" << true;
+        QTest::newRow("new α") << "压力角"
+                               << "25" << true;
+        QTest::newRow("new β") << "螺旋角"
+                               << "10" << true;
+        QTest::newRow("new x: same gear") << "变项A"
+                                          << "0.3" << false;
+    }
+    void typedInputsBelongToTheGear()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, clears);
+        ui::Form2 sheet;
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        type(window, "tipDiameter", QStringLiteral("45"));
+        type(window, "toolDedendum", QStringLiteral("1.4"));
+        QCOMPARE(cell(window, QStringLiteral("齿顶圆直径 da"), 1), QStringLiteral("45.000 mm"));
+        QCOMPARE(cell(window, QStringLiteral("齿顶圆直径 da"), 3), QStringLiteral("按输入"));
+        // df = d − 2·m·(h*fP − x) with the typed h*fP.
+        QCOMPARE(cell(window, QStringLiteral("齿根圆直径 df"), 1), QStringLiteral("34.400 mm"));
+        QCOMPARE(cell(window, QStringLiteral("基本齿条 h*fP / ρ*fP"), 3), QStringLiteral("h*fP 按输入，ρ*fP 按默认"));
+        QVERIFY(window->notice().isEmpty());
+
+        fill(&sheet, {{box, text}});
+        click(&sheet, box == QStringLiteral("Text7") ? "Command1" : "变位系数A");
+        QCOMPARE(input(window, "tipDiameter")->text().isEmpty(), clears);
+        QCOMPARE(input(window, "toolDedendum")->text().isEmpty(), clears);
+        QCOMPARE(cell(window, QStringLiteral("齿顶圆直径 da"), 3),
+                 clears ? QStringLiteral("按标准齿高假定") : QStringLiteral("按输入"));
+        QCOMPARE(window->notice().contains(QStringLiteral("已清除")), clears);
+        if (clears) QVERIFY(window->notice().contains(QStringLiteral("da、h*fP")));
+        // Typing again takes the notice away.
+        type(window, "tipDiameter", QStringLiteral("47"));
+        QVERIFY(window->notice().isEmpty());
+    }
+
+    void tipNotBeyondRootRefused_data()
+    {
+        QTest::addColumn<bool>("internalGear");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("tip below the assumed root") << false << "30"
+                                                    << "" << true;
+        QTest::newRow("tip equal to the typed root") << false << "40"
+                                                     << "40" << true;
+        QTest::newRow("root above the assumed tip") << false << ""
+                                                    << "45" << true;
+        QTest::newRow("tip beyond the root") << false << "43"
+                                             << "36" << false;
+        QTest::newRow("internal: tip beyond the assumed root") << true << "130"
+                                                               << "" << true;
+        QTest::newRow("internal: tip inside the root") << true << "118"
+                                                       << "" << false;
+    }
+    void tipNotBeyondRootRefused()
+    {
+        QFETCH(bool, internalGear);
+        QFETCH(QString, tip);
+        QFETCH(QString, root);
+        QFETCH(bool, refused);
+        ui::Form2 external;
+        ui::Form5 internal;
+        ui::CheckWindow* window =
+            internalGear ? openChecks(internal, ring, "X") : openChecks(external, spur, "变位系数A");
+        QVERIFY(window);
+        const QString tipRow = internalGear ? QStringLiteral("齿顶圆直径 da（内）") : QStringLiteral("齿顶圆直径 da");
+        const QString assumedTip = cell(window, tipRow, 1);
+        if (!root.isEmpty()) type(window, "rootDiameter", root);
+        if (!tip.isEmpty()) type(window, "tipDiameter", tip);
+        QCOMPARE(window->notice().contains(QStringLiteral("未采用")), refused);
+        if (refused) {
+            QCOMPARE(cell(window, tipRow, 1), assumedTip);
+            QCOMPARE(cell(window, tipRow, 3), QStringLiteral("按标准齿高假定"));
+            // The typed texts stay for the user to mend.
+            QCOMPARE(input(window, "tipDiameter")->text(), tip);
+        } else {
+            QCOMPARE(cell(window, tipRow, 1), tip + QStringLiteral(".000 mm"));
+        }
+        // A tip that fits takes the refusal away.
+        type(window, "rootDiameter", QString());
+        type(window, "tipDiameter", internalGear ? QStringLiteral("117") : QStringLiteral("44.5"));
+        QVERIFY(window->notice().isEmpty());
+        QCOMPARE(cell(window, tipRow, 3), QStringLiteral("按输入"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // An offscreen screen as large as a common laptop's.
+    const QString config = runtime.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 2;
+    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setFont(ui::songFont(9));
+    CheckWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "check_window_test.moc"
