@@ -444,11 +444,12 @@ std::uint8_t clickCode(std::string_view name)
     static const NameTable table = [] {
         NameTable t;
         for (const auto& button : SheetLayout<Form2Box>::buttons) {
-            t.add(button.name, buttonIndex<Form2Box>(button.name) | buttonIndex<Form5Box>(button.name) << 4);
+            t.add(button.name, std::size_t{buttonIndex<Form2Box>(button.name)} |
+                                   std::size_t{buttonIndex<Form5Box>(button.name)} << 4);
         }
         for (const auto& button : SheetLayout<Form5Box>::buttons) {
             if (buttonIndex<Form2Box>(button.name) == noButton)
-                t.add(button.name, noButton | buttonIndex<Form5Box>(button.name) << 4);
+                t.add(button.name, std::size_t{noButton} | std::size_t{buttonIndex<Form5Box>(button.name)} << 4);
         }
         return t;
     }();
