@@ -3,11 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -215,8 +217,7 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
     html += QStringLiteral("<h3>输入</h3>") + inputsTable(sheet, mode);
     html += QStringLiteral("<h3>结果</h3>") + resultsTable(sheet, mode);
     if (anyMuted(sheet)) html += QStringLiteral("<p>* 其输入在计算后已改动，须重新计算。</p>");
-    if (checks)
-        html += QStringLiteral("<h3>测量校核</h3>") + checksTable(*checks) + QStringLiteral("<h3>测量示意</h3>");
+    if (checks) html += QStringLiteral("<h3>测量校核</h3>") + checksTable(*checks);
     document->setHtml(html);
 
     if (checks) {
@@ -224,10 +225,29 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
         document->documentLayout()->registerHandler(drawingObject, handler);
         QTextCursor cursor(document.get());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
+        QTextBlockFormat spaced;
+        spaced.setTopMargin(QFontMetricsF(songFont(10), &device).height());
+        QTextCharFormat heading;
+        heading.setFont(songFont(12, true));
+        cursor.insertBlock(spaced, heading);
+        cursor.insertText(QStringLiteral("测量示意"));
+        const QTextBlock headingBlock = cursor.block();
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         QTextCharFormat object;
         object.setObjectType(drawingObject);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+        // The heading and the drawing on one page: where they would cross its end, both start the next.
+        QAbstractTextDocumentLayout* layout = document->documentLayout();
+        (void)document->pageCount();  // lays the whole document out
+        const double top = layout->blockBoundingRect(headingBlock).top();
+        const double bottom = layout->blockBoundingRect(cursor.block()).bottom();
+        const double page = document->pageSize().height();
+        if (std::floor(top / page) != std::floor((bottom - 1) / page)) {
+            QTextCursor before(headingBlock);
+            QTextBlockFormat breaking = headingBlock.blockFormat();
+            breaking.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            before.setBlockFormat(breaking);
+        }
     }
     return document;
 }

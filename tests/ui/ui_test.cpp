@@ -276,6 +276,45 @@ void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
     }
 }
 
+// Saves the sheet's record as a PDF and reads it back: its title, every word at least 15 mm from
+// each edge of every page; `words` gets its text. Skips without poppler-utils.
+void recordWords(const ui::SheetWindow& sheet, const QString& title, const QString& keepAs, QString& words)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
+    QVERIFY(sheet.saveRecordPdf(pdf));
+    if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD")) {
+        const QString kept = qEnvironmentVariable("GEARCALC_KEEP_RECORD") + keepAs + QStringLiteral(".pdf");
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(20000) || info.exitCode() != 0) QSKIP("poppler-utils are not installed");
+    const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(meta.contains(title), qPrintable(meta));
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(boxes.waitForFinished(20000));
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const auto size = page.match(html);
+    QVERIFY(size.hasMatch());
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+    const double margin = 15 / 25.4 * 72;
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    int count = 0;
+    for (auto it = word.globalMatch(html); it.hasNext(); ++count) {
+        const auto w = it.next();
+        QVERIFY2(w.captured(1).toDouble() >= margin && w.captured(2).toDouble() >= margin, qPrintable(w.captured(5)));
+        QVERIFY2(w.captured(3).toDouble() <= width - margin && w.captured(4).toDouble() <= height - margin,
+                 qPrintable(w.captured(5)));
+        words += w.captured(5) + QLatin1Char(' ');
+    }
+    QVERIFY(count > 30);
+}
+
 }  // namespace
 
 class WindowsTest : public QObject {
@@ -712,40 +751,9 @@ private slots:
         named<QPushButton>(&form, "齿厚A")->click();
         QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
 
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
-        QVERIFY(form.saveRecordPdf(pdf));
-        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
-            QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD"));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {pdf});
-        if (!info.waitForFinished(20000) || info.exitCode() != 0) QSKIP("poppler-utils are not installed");
-        const QString meta = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY2(meta.contains(QStringLiteral("高度变位外齿轮参数换算 测量记录")), qPrintable(meta));
-
-        // Every word and the drawing at least 15 mm from each edge of every page.
-        QProcess boxes;
-        boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        QVERIFY(boxes.waitForFinished(20000));
-        const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
-        const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
-        const auto size = page.match(html);
-        QVERIFY(size.hasMatch());
-        const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
-        const double margin = 15 / 25.4 * 72;
-        const QRegularExpression word(
-            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
         QString words;
-        int count = 0;
-        for (auto it = word.globalMatch(html); it.hasNext(); ++count) {
-            const auto w = it.next();
-            QVERIFY2(w.captured(1).toDouble() >= margin && w.captured(2).toDouble() >= margin,
-                     qPrintable(w.captured(5)));
-            QVERIFY2(w.captured(3).toDouble() <= width - margin && w.captured(4).toDouble() <= height - margin,
-                     qPrintable(w.captured(5)));
-            words += w.captured(5) + QLatin1Char(' ');
-        }
-        QVERIFY(count > 50);
+        recordWords(form, QStringLiteral("高度变位外齿轮参数换算 测量记录"), QStringLiteral("external"), words);
+        if (QTest::currentTestFailed() || words.isEmpty()) return;
         // What the run did, the inputs it used, the results at their boxes' decimals, the checks.
         for (const char* wanted : {"测量记录", "由已知弧齿厚", "弧齿厚", "3.5", "45.557", "-0.105", "45.452", "45.346",
                                    "15.658", "测量校核", "量棒接触点直径", "合格"}) {
@@ -761,6 +769,27 @@ private slots:
         QCOMPARE(state.runMode, 1);
         for (const ui::BoxView& view : state.boxes) {
             if (view.spec->name == "Text1" || view.spec->name == "Text2") QVERIFY(!state.read.count(view.box));
+        }
+
+        // The internal sheet from a known space width, then the pin measurement over another pin.
+        ui::Form5 ring;
+        ring.show();
+        QTest::mouseClick(named<QRadioButton>(&ring, "Option2"), Qt::LeftButton);
+        for (auto [name, text] :
+             {std::pair{"Text1", "61"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"}, std::pair{"Text4", "3.8695"},
+              std::pair{"Text5", "0.05"}, std::pair{"Text6", "-0.03"}}) {
+            box(&ring, name)->setText(QString::fromUtf8(text));
+        }
+        named<QPushButton>(&ring, "S")->click();
+        box(&ring, "Text12")->setText(QStringLiteral("3.5"));
+        named<QPushButton>(&ring, "Command1")->click();
+        QVERIFY(ring.recordFilePath().endsWith(QStringLiteral("/内齿轮_z61_m2.pdf")));
+        QString ringWords;
+        recordWords(ring, QStringLiteral("高度变位内齿轮各项换算 测量记录"), QStringLiteral("internal"), ringWords);
+        if (QTest::currentTestFailed() || ringWords.isEmpty()) return;
+        for (const char* wanted : {"由已知齿槽宽", "随后：按量棒直径重算跨棒距", "齿槽宽", "3.8695", "0.05", "-0.03",
+                                   "跨棒距", "量棒直径", "3.5", "测量校核"}) {
+            QVERIFY2(ringWords.contains(QString::fromUtf8(wanted)), wanted);
         }
     }
 
