@@ -53,7 +53,8 @@ inline const QColor bad{220, 40, 40};  // a pin or anvil that fails its check
 inline const QColor contact{200, 30, 30};
 inline const QColor anvil{30, 30, 30};
 inline const QColor dimension{30, 30, 160};
-inline const QColor rule{200, 200, 200};  // a line between panels
+inline const QColor rule{200, 200, 200};       // a line between panels
+inline const QColor tableRule{128, 128, 128};  // the lines of the record's tables
 
 }  // namespace colour
 

@@ -73,8 +73,9 @@ QString cell(const QString& text, bool header = false)
 QString tableStart()
 {
     return QStringLiteral(
-        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-        "style=\"border-collapse: collapse; border-color: #808080\">");
+               "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+               "style=\"border-collapse: collapse; border-color: %1\">")
+        .arg(colour::tableRule.name());
 }
 
 // A value as its box shows it, marked where the inputs changed after it was computed.
