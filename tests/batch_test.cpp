@@ -264,6 +264,55 @@ TEST(Batch, TheCheckingKeysReachTheChecks)
     }
 }
 
+// The reader of the request's shape and the JSON library give the same answer to any line: good
+// lines of every kind, each cut, spliced and garbled at random.
+TEST(Batch, TheShapeReaderAnswersAsTheLibrary)
+{
+    const std::vector<std::string> lines{
+        R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"}, "clicks": ["变位系数A", "Command1"]})",
+        R"({"clicks":["Option2","S"],"boxes":{"Text1":"61","Text2":"2","Text3":"20","Text4":"3.8695","Text5":"0.05"},"sheet":"Form5"})",
+        R"({"sheet":"Form2","boxes":{"\u9f7f\u6570":"21","\u6a21\u6570":"3","Text1":"a\"\\\/\b\f\n\r\t\ud834\udd1e"},"clicks":[]})",
+        R"({"sheet": "Form2", "tip_diameter": "43.5", "root_diameter": "", "tool_dedendum": "1.4", "form_diameter": "x"})",
+        " { \"sheet\" : \"Form5\" , \"boxes\" : { } , \"clicks\" : [ \"X\" ] } \t",
+    };
+    const std::string bytes = "{}[]\":,\\ u0\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90";
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::size_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>(seed >> 8) % below;
+    };
+    int compared = 0;
+    for (const std::string& good : lines) {
+        for (int round = 0; round < 400; ++round) {
+            std::string line = good;
+            for (int change = 0, changes = round == 0 ? 0 : 1 + static_cast<int>(next(3)); change < changes; ++change) {
+                const std::size_t at = next(line.size() + 1);
+                switch (next(4)) {
+                case 0:
+                    line.erase(at, 1 + next(3));
+                    break;
+                case 1:
+                    line.insert(at, 1, bytes[next(bytes.size())]);
+                    break;
+                case 2:
+                    if (!line.empty()) line.insert(at, line.substr(next(line.size()), 1 + next(8)));
+                    break;
+                default:
+                    line.resize(at);
+                }
+            }
+            for (const bool withChecks : {false, true}) {
+                const Answer shape = answerLine(line, 1, withChecks);
+                const Answer library = answerLine(line, 1, withChecks, false);
+                EXPECT_EQ(shape.json, library.json) << line;
+                EXPECT_EQ(shape.ok, library.ok) << line;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 4000);
+}
+
 // The tool over a file of input lines, its answers read back from a file.
 struct ToolRun {
     int status;

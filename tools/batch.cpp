@@ -1,6 +1,5 @@
 #include "tools/batch.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -381,6 +380,17 @@ private:
     std::vector<Entry> entries_;
 };
 
+constexpr std::size_t longestName()
+{
+    std::size_t longest = 0;
+    for (const std::string_view name : boxNames) longest = std::max(longest, name.size());
+    for (const auto& button : SheetLayout<Form2Box>::buttons) longest = std::max(longest, button.name.size());
+    for (const auto& button : SheetLayout<Form5Box>::buttons) longest = std::max(longest, button.name.size());
+    for (const RequestKey& key : requestKeys) longest = std::max(longest, key.name.size());
+    return longest;
+}
+static_assert(longestName() <= 16, "every box, button and key name fits a NameTable");
+
 const NameTable& boxNameTable()
 {
     static const NameTable table = [] {
@@ -577,8 +587,8 @@ enum class Kind : std::uint8_t { Absent, String, Object, Array, Other };
 class Request {
 public:
     // Reads `line`; false with `refusal` set when the line is not well formed JSON or carries a
-    // key twice.
-    bool read(std::string_view line);
+    // key twice. Without `shapeFirst` the JSON library reads every line.
+    bool read(std::string_view line, bool shapeFirst = true);
 
     // The first rule the request breaks, or nothing; `form2` tells the sheet.
     std::optional<std::string> broken(bool& form2) const;
@@ -1021,12 +1031,12 @@ private:
     std::size_t p_ = 0;
 };
 
-bool Request::read(std::string_view line)
+bool Request::read(std::string_view line, bool shapeFirst)
 {
     reset();
     line_ = line;
     ShapeReader reader(line, scratch_);
-    switch (reader.read(*this)) {
+    switch (shapeFirst ? reader.read(*this) : Read::GaveUp) {
     case Read::Done:
         return true;
     case Read::Stopped:
@@ -1192,7 +1202,8 @@ void answerSheet(Request& request, bool withChecks, Output& out)
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Answers one line; false when it is refused.
-bool answer(Request& request, std::string_view line, long long lineNumber, bool withChecks, Output& out)
+bool answer(Request& request, std::string_view line, long long lineNumber, bool withChecks, Output& out,
+            bool shapeFirst = true)
 {
     std::string refusal;
     const Output::Mark held = out.held();
@@ -1201,7 +1212,7 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
-        } else if (!request.read(line)) {
+        } else if (!request.read(line, shapeFirst)) {
             refusal = request.refusal();
         } else {
             bool form2 = false;
@@ -1232,11 +1243,11 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
 
 }  // namespace
 
-Answer answerLine(std::string_view line, long long lineNumber, bool withChecks)
+Answer answerLine(std::string_view line, long long lineNumber, bool withChecks, bool shapeFirst)
 {
     Output out(-1);
     const auto request = std::make_unique<Request>();
-    const bool ok = answer(*request, line, lineNumber, withChecks, out);
+    const bool ok = answer(*request, line, lineNumber, withChecks, out, shapeFirst);
     std::string json = out.take();
     json.pop_back();  // the line feed
     return {std::move(json), ok};
