@@ -397,6 +397,22 @@ TEST(Batch, AByteOrderMarkOnlyAtTheStartAndACarriageReturnNotCounted)
                   "\n");
 }
 
+// The same across the tool's read blocks: a line of 200 kB, gathered from several.
+TEST(Batch, ACarriageReturnIsNotCountedInALongLine)
+{
+    const std::string line = R"({"sheet": "Form2", "boxes": {"Text1": ")" + std::string(200000, '7') + R"("}})";
+    const std::string alone = answerLine(line, 1).json;
+    for (const std::size_t cap : {line.size(), line.size() - 1}) {
+        Options options;
+        options.maxLineBytes = cap;
+        const ToolRun tool = runTool(std::string(70000, ' ') + "{\"sheet\": \"Form5\"}\r\n" + line + "\r\n", options);
+        const std::string second = tool.out.substr(tool.out.find('\n') + 1);
+        EXPECT_EQ(second, cap == line.size() ? alone + "\n"
+                                             : "{\"error\":\"line 2: longer than the limit of " + std::to_string(cap) +
+                                                   " bytes (--max-line-bytes); not read\"}\n");
+    }
+}
+
 TEST(Batch, ALongLineOfClicksIsCountedAndAnswered)
 {
     std::string line =
