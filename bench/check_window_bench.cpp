@@ -1,6 +1,7 @@
-// The check window's cost on this machine: opening it (made, filled, shown and painted once) and
-// redrawing it after a run (the run, the checks, the list and one paint). Offscreen, so that the
-// numbers are the program's own and not the X server's.
+// The check window's cost on this machine: opening it (made, filled, shown and painted once),
+// redrawing it after a run (the run, the checks, the list and one paint), after a typed tip
+// diameter, and the drawing's geometry alone for a small and a very large gear. Offscreen, so that
+// the numbers are the program's own and not the X server's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "checks/measurement_drawing.h"
+#include "kernel/run.h"
 #include "ui/check_window.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
@@ -57,6 +60,38 @@ void CheckWindow_RedrawAfterRun(benchmark::State& state)
     }
 }
 BENCHMARK(CheckWindow_RedrawAfterRun)->Unit(benchmark::kMillisecond);
+
+// A typed tip diameter: the checks, the list and one paint, as each keystroke costs.
+void CheckWindow_TypedTip(benchmark::State& state)
+{
+    gear::ui::Form2* sheet = filledSheet();
+    sheet->showChecks();
+    gear::ui::CheckWindow* window = sheet->checkWindow();
+    auto* tip = window->findChild<QLineEdit*>(QStringLiteral("tipDiameter"));
+    bool other = false;
+    for (auto _ : state) {
+        tip->setText(other ? QStringLiteral("103.9") : QStringLiteral("104.2"));
+        other = !other;
+        benchmark::DoNotOptimize(window->view()->grab());
+    }
+    tip->clear();
+}
+BENCHMARK(CheckWindow_TypedTip)->Unit(benchmark::kMillisecond);
+
+// The drawing's points alone (outline, pins, anvils) for z teeth, helical and odd.
+void MeasurementDrawing_Points(benchmark::State& state)
+{
+    gear::BoxModel<gear::Form2Box> boxes;
+    const std::string teeth = std::to_string(state.range(0));
+    for (auto [name, text] : {std::pair{"齿数", teeth.c_str()}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
+                              std::pair{"螺旋角", "15"}, std::pair{"变项A", "0.25"}}) {
+        boxes.setText(*gear::boxNamed<gear::Form2Box>(name), text);
+    }
+    (void)gear::external::knownProfileShift(boxes);
+    const gear::checks::ExternalChecks checks = gear::checks::externalChecks(boxes);
+    for (auto _ : state) benchmark::DoNotOptimize(gear::drawing::externalDrawing(checks));
+}
+BENCHMARK(MeasurementDrawing_Points)->Arg(31)->Arg(1999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

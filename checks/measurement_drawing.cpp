@@ -91,6 +91,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     const checks::GearReading& g = c.gear;
     const int teeth = wholeTeeth(g.teeth);
     drawing.reason = missing(c, teeth, "弧齿厚 s");
+    if (drawing.reason.empty() && !c.transversePressureAngle) drawing.reason = "压力角未知：无法绘图";
     if (!drawing.reason.empty()) return drawing;
     if (*c.tipDiameter <= *c.rootDiameter || *c.rootDiameter <= 0) {
         drawing.reason = "齿顶圆直径不大于齿根圆直径：无法绘图";
@@ -98,7 +99,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     }
     const double z = teeth, m = *g.module;
     const double d = *c.referenceDiameter, db = *c.baseDiameter;
-    const double beta = *g.helixAngle * pi / 180, alphaT = *c.transversePressureAngle, betaB = *c.baseHelixAngle;
+    const double beta = *g.helixAngle * pi / 180, alphaT = *c.transversePressureAngle;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? *c.rootFormDiameter / 2 : db / 2;
     // The transverse thickness s / cos β on the reference circle, as an angle.
@@ -150,17 +151,19 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     }
 
     // The span over k teeth, centred at the bottom: on a tooth for an odd k, on a space for an even k.
-    if (g.span && g.baseTangent && c.spanContact != checks::Verdict::Invalid && *g.span >= 1 &&
-        *g.span<z&& * g.baseTangent> 0) {
+    const bool spanGiven = g.span && g.baseTangent && c.spanContact != checks::Verdict::Invalid;
+    if (spanGiven && (*g.span >= 1) && (*g.span < z) && (*g.baseTangent > 0)) {
         const long k = std::lround(*g.span);
         const double offset = k % 2 ? pitch / 2 : 0;
         const double middle = offset + std::round((-pi / 2 - offset) / pitch) * pitch;
-        const double transverse = *g.baseTangent / std::cos(betaB);
+        // The planes tangent to the outer flanks of the end teeth, whose middles lie (k − 1)/2
+        // pitches either side: such a flank's normal is the base tangent at `middle` where the
+        // flank has unrolled from its foot on the base circle to there, rb·((k − 1)/2·p + ψb).
+        const double transverse = db * ((static_cast<double>(k) - 1) / 2 * pitch + section.halfAngleAtBase);
         const double half = transverse / 2;
-        // The anvils from just below their contact (clear of the root) to beyond the tips.
-        const double low = std::min(
-            db / 2,
-            std::max(db / 2 - 0.4 * m, std::sqrt(std::max(0.0, (rf + 0.3 * m) * (rf + 0.3 * m) - half * half))));
+        // The anvils from their contact to beyond the tips: below the contact the space beside the
+        // end tooth narrows towards the root, where a longer face would seem to cut the next tooth.
+        const double low = db / 2;
         const double high = ra + 1.8 * m;
         const geometry::SpanPlacement span = geometry::spanPlacement(db / 2, transverse, middle, low, high);
         for (int i = 0; i < 2; ++i) {
@@ -175,6 +178,9 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         if (beta != 0) drawing.notes.push_back(format("端面内两测面相距 W / cos βb = %.3f mm", transverse));
     } else if (g.span || g.baseTangent) {
         drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数且公法线大于 0：未画公法线");
+    }
+    if (c.spanContact == checks::Verdict::TipSide && !drawing.anvils.empty()) {
+        drawing.notes.push_back("公法线测点超出齿顶：测面实际碰在齿顶棱边上");
     }
     drawing.extent = std::max(drawing.extent, ra + 2.2 * m);
     holdDimensions(drawing, 1.5 * m);

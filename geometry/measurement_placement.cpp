@@ -50,8 +50,12 @@ bool valid(const TransverseSection& s)
     const bool finite = std::isfinite(s.baseRadius) && std::isfinite(s.halfAngleAtBase) &&
                         std::isfinite(s.innerRadius) && std::isfinite(s.outerRadius) && std::isfinite(s.involuteFrom) &&
                         std::isfinite(s.involuteTo);
-    return finite && s.teeth >= 3 && s.baseRadius > 0 && s.halfAngleAtBase > 0 && s.halfAngleAtBase < pi / s.teeth &&
-           s.innerRadius > 0 && s.innerRadius < s.outerRadius;
+    if (!finite || s.teeth < 3 || !(s.baseRadius > 0) || !(s.innerRadius > 0) || !(s.innerRadius < s.outerRadius))
+        return false;
+    // At its foot a figure is there and leaves a gap to the next: the involute extended below the
+    // root (a large gear's base circle lies inside it) may be wider than a pitch.
+    const double foot = halfFigureAngle(s, s.innerRadius);
+    return foot > 0 && foot < std::numbers::pi / s.teeth;
 }
 
 TransverseFlank figureFlank(const TransverseSection& s, double centre, int side)

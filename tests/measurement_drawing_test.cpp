@@ -200,6 +200,10 @@ TEST_P(ExternalDrawing, AnvilsTangentAndWOutsideTheBody)
     const double apart = std::fabs(cross(u, minus(d.anvils[1].a, d.anvils[0].a))) / length(u);
     EXPECT_NEAR(length(minus(w->line.a, w->line.b)), apart, 1e-9);
     EXPECT_NEAR(std::fabs(cross(u, minus(d.anvils[1].b, d.anvils[1].a))), 0, 1e-9);
+    // Planes tangent to the drawn flanks stand as far apart as the sheet's W says, across the base helix.
+    const double beta = g.helixDegrees * pi / 180;
+    const double betaB = std::atan(std::tan(beta) * std::cos(std::atan(std::tan(20 * pi / 180) / std::cos(beta))));
+    EXPECT_NEAR(apart * std::cos(betaB), w->value, 2e-3);
 }
 
 // M over the pins: its line outside the gear, as long as the distance over the pins' faces.
@@ -225,6 +229,7 @@ const Gear gears[] = {
      2 * (pi / 2 + 2 * 0.3 * std::tan(20 * pi / 180)), 0},
     {"spur_z57_shifted_down", {{"齿数", "57"}, {"模数", "1.5"}, {"压力角", "20"}, {"变项A", "-0.2"}},
      1.5 * (pi / 2 - 2 * 0.2 * std::tan(20 * pi / 180)), 0},
+    {"spur_z400_base_inside_the_root", {{"齿数", "400"}, {"模数", "1"}, {"压力角", "20"}, {"变项A", "0"}}, pi / 2, 0},
     {"helical_z31_b15", {{"齿数", "31"}, {"模数", "3"}, {"压力角", "20"}, {"螺旋角", "15"}, {"变项A", "0.25"}},
      3 * (pi / 2 + 2 * 0.25 * std::tan(20 * pi / 180)), 15},
     {"helical_z21_odd_b30", {{"齿数", "21"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "30"}, {"变项A", "0"}},
@@ -289,7 +294,7 @@ const Undrawable undrawable[] = {
     {"no_gear", {}, {}, "齿数、模数或压力角未知"},
     {"z_not_whole", {{"齿数", "20.5"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "0"}}, {}, "整数"},
     {"tip_below_root", {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "0"}}, {"30", "35"}, "不大于齿根圆"},
-    {"tooth_wider_than_a_pitch", {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "3"}}, {}, "不相容"},
+    {"no_tooth_left", {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "-3"}}, {}, "不相容"},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, NoDrawing, ::testing::ValuesIn(undrawable),

@@ -356,8 +356,6 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
         {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("结论"), QStringLiteral("建议")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column = 0; column < 3; ++column)
-        table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
@@ -506,12 +504,22 @@ void CheckWindow::setContent(const CheckContent& content)
         const QString value = row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit;
         const QString cells[] = {row.name, value, row.verdict, row.advice};
         for (int column = 0; column < 4; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (row.warns) item->setForeground(colour::warningText);
-            if (!cells[column].isEmpty()) item->setToolTip(cells[column]);
-            table_->setItem(i, column, item);
+            QTableWidgetItem* item = table_->item(i, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                table_->setItem(i, column, item);
+            }
+            item->setText(cells[column]);
+            if (row.warns) {
+                item->setForeground(colour::warningText);
+            } else {
+                item->setData(Qt::ForegroundRole, QVariant());  // the palette's text colour
+            }
+            item->setToolTip(cells[column]);
         }
     }
+    // The first three columns as wide as their texts, the advice in the rest.
+    for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
     table_->updateGeometry();
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
