@@ -357,7 +357,7 @@ public:
         if (name.size() > 16) return none;
         const auto key = words(name);
         for (const Entry& entry : entries_) {
-            if (entry.size == name.size() && entry.words == key) return entry.value;
+            if (entry.size == name.size() && entry.words[0] == key[0] && entry.words[1] == key[1]) return entry.value;
         }
         return none;
     }
@@ -390,6 +390,18 @@ constexpr std::size_t longestName()
     return longest;
 }
 static_assert(longestName() <= 16, "every box, button and key name fits a NameTable");
+
+// The answer writes box names as they stand: none needs an escape.
+constexpr bool plainBoxNames()
+{
+    for (const std::string_view name : boxNames) {
+        for (const char c : name) {
+            if (c == '"' || c == '\\' || (c >= 0 && c < 0x20)) return false;
+        }
+    }
+    return true;
+}
+static_assert(plainBoxNames());
 
 const NameTable& boxNameTable()
 {
@@ -1178,11 +1190,16 @@ void answerSheet(Request& request, bool withChecks, Output& out)
     }
     std::optional<decltype(checksOf(boxes, {}))> checks;
     if (withChecks) checks = checksOf(boxes, request.typed());
-    out.put(R"({"boxes":{)");
+    // Each box's name as the answer writes it before its text: {"boxes":{"齿数": and ,"模数": ...
+    static const auto heads = [] {
+        std::array<std::string, boxesOf<Box>> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = (i == 0 ? R"({"boxes":{")" : R"(,")") + std::string(SheetLayout<Box>::boxes[i].name) + R"(":)";
+        }
+        return all;
+    }();
     for (std::size_t i = 0; i < boxesOf<Box>; ++i) {
-        if (i > 0) out.put(',');
-        out.putString(SheetLayout<Box>::boxes[i].name);
-        out.put(':');
+        out.put(heads[i]);
         out.putString(boxes.held(static_cast<Box>(i)));
     }
     out.put(R"(},"errors":[)");
