@@ -1,7 +1,6 @@
 #include "checks/measurement_checks.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -82,31 +81,6 @@ bool anyWarns(std::initializer_list<Verdict> verdicts)
         if (warns(v)) return true;
     }
     return false;
-}
-
-// Where, in (lo, hi], a condition on the pin diameter that fails below a point and holds above it
-// starts to hold, by bisection; nothing when it does not hold at hi.
-Value boundary(const std::function<bool(double)>& holds, double lo, double hi)
-{
-    if (!holds(hi)) return std::nullopt;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        (holds(mid) ? hi : lo) = mid;
-    }
-    return hi;
-}
-
-// The same with no upper end: the bracket doubles from `start` until the condition holds, up to `limit`.
-Value boundaryAbove(const std::function<bool(double)>& holds, double start, double limit)
-{
-    double lo = 0, hi = start;
-    while (!holds(hi)) {
-        lo = hi;
-        hi *= 2;
-        if (!(hi <= limit)) return std::nullopt;
-    }
-    return boundary(holds, lo, hi);
 }
 
 void range(SheetChecks& c, Value low, Value high)
@@ -269,24 +243,21 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     // The pin or ball that touches on the circle d + 2x·mn.
     if (x && s) c.idealPinDiameter = length(geo::idealExternalBall(gear, *s, d + 2 * *x * m));
 
-    // The pins that touch within the band and stand out: the contact and M both rise with dp.
+    // The pins that touch within the band and stand out: the contact and M both rise with dp, so
+    // the range runs from the ball that touches on the band's low end (or stands just out) to the
+    // one that touches on its top, none beyond 100·d.
     if (s && c.bandFrom && c.bandTo && c.toothReach) {
-        auto contact = [&](double dp) -> Value {
-            const Value centre = geo::externalBallCentre(gear, *s, dp);
-            return centre ? geo::externalBallContact(gear, *centre, dp) : std::nullopt;
-        };
-        auto atOrAbove = [&](double dp, double diameter) {
-            const Value v = contact(dp);
-            return v && *v >= diameter;
-        };
-        auto standsOut = [&](double dp) {
-            const Value centre = geo::externalBallCentre(gear, *s, dp);
-            return centre && (*centre * chord + dp) / 2 > *c.toothReach;
-        };
         const double limit = 100 * d;
-        const Value low = boundaryAbove([&](double dp) { return atOrAbove(dp, *c.bandFrom); }, m, limit);
-        const Value out = boundaryAbove(standsOut, m, limit);
-        const Value high = boundaryAbove([&](double dp) { return atOrAbove(dp, *c.bandTo); }, m, limit);
+        auto within = [&](Value dp) { return dp && *dp <= limit ? dp : std::nullopt; };
+        auto touchingAt = [&](double diameter) -> Value {
+            // No ball touches below the base circle; where the space is shut, every ball touches higher.
+            diameter = std::max(diameter, db);
+            if (pi / z - flank.halfAngle(diameter / 2) <= 0) return geo::leastExternalBall(gear, *s);
+            return within(geo::idealExternalBall(gear, *s, diameter));
+        };
+        const Value low = touchingAt(*c.bandFrom);
+        const Value out = within(geo::externalBallForDimension(gear, *s, 2 * *c.toothReach, chord));
+        const Value high = touchingAt(*c.bandTo);
         if (low && out) range(c, std::max(*low, *out), high);
     }
 
@@ -428,27 +399,16 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     // that touches the involute has its centre on the base circle.
     if (e && da && c.bandFrom && c.bandTo) {
         if (const Value largest = geo::largestInternalPin(gear, *e)) {
-            auto contact = [&](double dp) -> Value {
-                const Value centre = geo::internalPinCentre(gear, *e, dp);
-                return centre ? geo::internalPinContact(gear, *centre, dp) : std::nullopt;
+            // The least pin touches where the flanks meet (inv αM = inv αt + e/d), the largest on
+            // the base circle; between them the pin that touches on a diameter is the ideal pin's.
+            const double smallestTouches = 2 * geo::toothFlank(db, gear.halfAngleAtBase(*e), 0, 1).meetingRadius();
+            const Value atLargest = geo::internalPinContact(gear, db, *largest);
+            auto touchingAt = [&](double diameter) -> Value {
+                return diameter >= smallestTouches ? Value(0.0) : geo::idealInternalPin(gear, *e, diameter);
             };
-            auto belowRoot = [&](double dp) {
-                const Value v = contact(dp);
-                return v && *v < *c.bandTo;
-            };
-            auto reachesTip = [&](double dp) {
-                const Value v = contact(dp);
-                return !v || *v <= *c.bandFrom;
-            };
-            auto standsOut = [&](double dp) {
-                const Value centre = geo::internalPinCentre(gear, *e, dp);
-                return centre && *da - (*centre - dp) > 0;
-            };
-            // Just inside the largest pin, whose centre the rounding may put a hair below the base circle.
-            const double top = *largest * (1 - 1e-12);
-            const Value low = boundary(belowRoot, 0, top);
-            const Value out = boundary(standsOut, 0, top);
-            const Value high = reachesTip(top) ? boundary(reachesTip, 0, top) : largest;
+            const Value low = touchingAt(*c.bandTo);
+            const Value high = atLargest && *atLargest > *c.bandFrom ? largest : touchingAt(*c.bandFrom);
+            const Value out = geo::internalPinForInnerSpan(gear, *e, *da);
             if (low && out) range(c, std::max(*low, *out), high);
         }
     }

@@ -80,6 +80,31 @@ Length idealExternalBall(const CylinderGear& g, double s, double contactDiameter
     return positive(db * (std::tan(alphaM) - tanY) / cb);
 }
 
+double leastExternalBall(const CylinderGear& g, double s)
+{
+    const double c = g.transverse(s) / g.referenceDiameter + involute(g.transversePressureAngle) - pi / g.teeth;
+    return c >= 0 ? 0.0 : g.baseDiameter * std::cos(g.baseHelixAngle) * -c;
+}
+
+Length externalBallForDimension(const CylinderGear& g, double s, double overBalls, double chord)
+{
+    // Along αM the ball is u = cos βb·(inv αM − C) and the dimension db·chord / cos αM + db·u: both
+    // rise, from the least ball (u = 0, inv αM = C) on.
+    const double db = g.baseDiameter, cb = std::cos(g.baseHelixAngle);
+    const double c = g.transverse(s) / g.referenceDiameter + involute(g.transversePressureAngle) - pi / g.teeth;
+    auto dimension = [&](double a) { return db * chord / std::cos(a) + db * cb * (involute(a) - c); };
+    double lo = c > 0 ? inverseInvolute(c) : 0, hi = std::atan(1e6);
+    if (!std::isfinite(lo) || !(lo < hi)) return std::nullopt;
+    if (dimension(lo) >= overBalls) return leastExternalBall(g, s);
+    if (!(dimension(hi) >= overBalls)) return std::nullopt;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) break;
+        (dimension(mid) >= overBalls ? hi : lo) = mid;
+    }
+    return positive(db * cb * (involute(hi) - c));
+}
+
 Length internalPinCentre(const CylinderGear& g, double e, double dp)
 {
     const double inv = involute(g.transversePressureAngle) + e / g.referenceDiameter - dp / g.baseDiameter;
@@ -107,6 +132,25 @@ Length idealInternalPin(const CylinderGear& g, double e, double contactDiameter)
 Length largestInternalPin(const CylinderGear& g, double e)
 {
     return positive(g.baseDiameter * (involute(g.transversePressureAngle) + e / g.referenceDiameter));
+}
+
+Length internalPinForInnerSpan(const CylinderGear& g, double e, double innerSpan)
+{
+    // Along αM the pin is dp = db·(K − inv αM), K = inv αt + e/d, and the span db / cos αM − dp
+    // rises with αM, from the largest pin (αM = 0) to the least (inv αM = K).
+    const double db = g.baseDiameter;
+    const double k = involute(g.transversePressureAngle) + e / g.referenceDiameter;
+    auto span = [&](double a) { return db / std::cos(a) - db * (k - involute(a)); };
+    double lo = 0, hi = inverseInvolute(k);
+    if (!(hi > 0)) return std::nullopt;
+    if (!(span(lo) < innerSpan)) return std::nullopt;
+    if (span(hi) < innerSpan) return 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) break;
+        (span(mid) < innerSpan ? lo : hi) = mid;
+    }
+    return positive(db * (k - involute(lo)));
 }
 
 double offsetBallAxialDistance(const CylinderGear& g)

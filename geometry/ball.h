@@ -26,12 +26,25 @@ Length externalBallContact(const CylinderGear& gear, double centreDiameter, doub
 // inv αM = inv αt + st/d + u/cos βb − π/z and tan αM = tan αy + u·cos βb. Nothing when there is none.
 Length idealExternalBall(const CylinderGear& gear, double normalThickness, double contactDiameter);
 
+// The least pin or ball with its centre on or above the base circle: 0 when the space's flanks
+// meet above the base circle, else the one whose centre lies on it.
+double leastExternalBall(const CylinderGear& gear, double normalThickness);
+// The pin or ball whose dimension over two of them, D·chord + dp, is `overBalls` (chord: the
+// measuring chord factor below, 1 for balls set opposite): the least ball when even that one
+// reaches it, nothing when no ball up to tan αM = 10⁶ does.
+Length externalBallForDimension(const CylinderGear& gear, double normalThickness, double overBalls, double chord);
+
 // Internal spur gear, e the space width on the reference circle.
 Length internalPinCentre(const CylinderGear& gear, double spaceWidth, double pinDiameter);
 Length internalPinContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
 Length idealInternalPin(const CylinderGear& gear, double spaceWidth, double contactDiameter);
 // The greatest pin that touches the involute inside: its centre on the base circle.
 Length largestInternalPin(const CylinderGear& gear, double spaceWidth);
+
+// The pin whose inner faces, D − dp, span `innerSpan` (the tip circle, for whether pins stand
+// out): larger pins span less. 0 when even the least pin spans less, nothing when the largest
+// (its centre on the base circle) still spans more.
+Length internalPinForInnerSpan(const CylinderGear& gear, double spaceWidth, double innerSpan);
 
 // The two pins stand in the spaces that face each other most nearly: for an odd z their centres
 // are π − π/z apart, and the line through them is a chord of D shorter by cos(π/(2z)).
