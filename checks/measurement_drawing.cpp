@@ -75,6 +75,32 @@ Point upward(Point a, Point b)
     return n;
 }
 
+// Between the root circle and the form circle, the fillet the rack cuts, where the root and form
+// circles are the rack's own (not typed) and it does not undercut; the fillet meets the involute at
+// the form circle (a helical gear's fillet is drawn from its transverse approximation, so it is
+// bent onto the involute there).
+void addRackFillet(TransverseSection& section, const checks::ExternalChecks& c, double beta, double m)
+{
+    const checks::GearReading& g = c.gear;
+    const double formRadius = section.involuteFrom;
+    if (!g.shift || !c.rootAssumed || !c.rootFormAssumed || !c.transversePressureAngle ||
+        !(formRadius > section.baseRadius) || !(formRadius > section.innerRadius))
+        return;
+    std::vector<geometry::FlankPoint> fillet =
+        geometry::rackFillet(section.teeth, *c.referenceDiameter / 2, m, beta, *c.transversePressureAngle, *g.shift,
+                             c.toolDedendum, c.toolTipRadius, formRadius);
+    if (fillet.size() < 3 || std::fabs(fillet.front().radius - section.innerRadius) > 1e-6 * m) return;
+    // End it on the form circle, then close the small step to the involute there.
+    const geometry::FlankPoint a = fillet[fillet.size() - 2], b = fillet.back();
+    const double t = (formRadius - a.radius) / (b.radius - a.radius);
+    fillet.back() = {formRadius, a.halfAngle + t * (b.halfAngle - a.halfAngle)};
+    const double step = geometry::halfFigureAngle(section, formRadius) - fillet.back().halfAngle;
+    if (!(std::fabs(step) < 0.1 * pi / section.teeth)) return;
+    const double from = fillet.front().radius;
+    for (geometry::FlankPoint& p : fillet) p.halfAngle += step * (p.radius - from) / (formRadius - from);
+    section.fillet = std::move(fillet);
+}
+
 // The drawing's extent holds every dimension line with `room` for its value beside it.
 void holdDimensions(MeasurementDrawing& drawing, double room)
 {
@@ -103,8 +129,9 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? *c.rootFormDiameter / 2 : db / 2;
     // The transverse thickness s / cos β on the reference circle, as an angle.
-    const TransverseSection section =
+    TransverseSection section =
         geometry::transverseSection(teeth, false, d / 2, alphaT, *g.thickness / std::cos(beta) / d, rf, ra, rFf, ra);
+    addRackFillet(section, c, beta, m);
     if (!geometry::valid(section)) {
         drawing.reason = "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图";
         return drawing;

@@ -65,6 +65,16 @@ TransverseFlank figureFlank(const TransverseSection& s, double centre, int side)
 
 double halfFigureAngle(const TransverseSection& s, double r)
 {
+    if (!s.fillet.empty() && r < s.involuteFrom) {
+        // Along the fillet, linear between its points.
+        const auto above = std::lower_bound(s.fillet.begin(), s.fillet.end(), r,
+                                            [](const FlankPoint& p, double radius) { return p.radius < radius; });
+        if (above == s.fillet.begin()) return above->halfAngle;
+        if (above == s.fillet.end()) return s.fillet.back().halfAngle;
+        const FlankPoint& below = *(above - 1);
+        const double t = (r - below.radius) / (above->radius - below.radius);
+        return below.halfAngle + t * (above->halfAngle - below.halfAngle);
+    }
     // Radial beyond the involute band: the flank's angle at the band's nearer end.
     return figureFlank(s, 0, 1).halfAngle(std::clamp(r, s.involuteFrom, s.involuteTo));
 }
@@ -88,6 +98,11 @@ std::vector<Point> sectionOutline(const TransverseSection& s, double firstFigure
     const double from = std::clamp(s.involuteFrom, s.innerRadius, top),
                  to = std::clamp(s.involuteTo, s.innerRadius, top);
     for (int k = 0; k <= pointsPerFlank; ++k) radii.push_back(from + (to - from) * k / pointsPerFlank);
+    // Along the fillet, as many again from the inner circle up to the band.
+    if (!s.fillet.empty()) {
+        for (int k = 1; k < pointsPerFlank; ++k)
+            radii.push_back(s.innerRadius + (from - s.innerRadius) * k / pointsPerFlank);
+    }
     radii.push_back(top);
     std::sort(radii.begin(), radii.end());
     radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
@@ -105,6 +120,42 @@ std::vector<Point> sectionOutline(const TransverseSection& s, double firstFigure
         addArc(points, s.innerRadius, centre + foot, centre + pitch - foot);
     }
     return points;
+}
+
+std::vector<FlankPoint> rackFillet(int teeth, double referenceRadius, double normalModule, double helixAngle,
+                                   double alphaT, double shift, double dedendum, double tipRadius, double upTo)
+{
+    const double r = referenceRadius, mn = normalModule;
+    const double mt = mn / std::cos(helixAngle), rho = tipRadius * mn;
+    if (!(teeth >= 3 && r > 0 && mn > 0 && rho > 0 && dedendum > tipRadius && std::isfinite(mt) &&
+          std::isfinite(shift)))
+        return {};
+    // The rounding's centre in the rack: depth below the pitch line, and across from the middle of
+    // the rack tooth, one rounding radius inside its straight flank.
+    const double depth = (dedendum - tipRadius - shift) * mn;
+    const double below = (dedendum - tipRadius) * mn;  // below the rack's reference line
+    const double across = pi * mt / 4 - below * std::tan(alphaT) - rho / std::cos(alphaT);
+    // The centre's path in the gear as the gear turns by φ and the rack moves r·φ: a trochoid.
+    auto centre = [&](double phi) {
+        const double u = r - depth, v = across + r * phi;
+        return Point{u * std::cos(phi) + v * std::sin(phi), -u * std::sin(phi) + v * std::cos(phi)};
+    };
+    std::vector<FlankPoint> points;
+    const double start = -across / r;  // the centre deepest, on the middle of the space
+    const double step = 0.002 * mn / r;
+    const double toothMiddle = pi / teeth;  // the space at angle 0, the tooth half a pitch on
+    for (int i = 0; i < 4000; ++i) {
+        const double phi = start + i * step;
+        const Point c = centre(phi), ahead = centre(phi + 1e-7), behind = centre(phi - 1e-7);
+        const double tx = ahead.x - behind.x, ty = ahead.y - behind.y, n = std::hypot(tx, ty);
+        // The envelope touches each rounding on the side of the gear's axis.
+        const Point p{c.x - rho * ty / n, c.y + rho * tx / n};
+        const double radius = std::hypot(p.x, p.y);
+        if (!points.empty() && radius <= points.back().radius) return {};  // the rack undercuts
+        points.push_back({radius, toothMiddle - std::atan2(p.y, p.x)});
+        if (radius >= upTo) return points;
+    }
+    return {};
 }
 
 PinPlacement pinPlacement(const TransverseSection& s, double centreRadius, double pinRadius, double firstGap,

@@ -10,10 +10,15 @@
 
 namespace gear::geometry {
 
+// A point of a flank as its radius and the half angle of the figure there.
+struct FlankPoint {
+    double radius, halfAngle;
+};
+
 // The section's figures are the teeth outside and the spaces inside (a ring gear's space has the
 // shape of an external tooth). Each figure runs from its inner to its outer circle; its flanks are
-// involutes within the band [involuteFrom, involuteTo] and radial lines beyond it (below the base
-// circle, and between the form circle and the root, where the drawing does not trace the fillet).
+// involutes within the band [involuteFrom, involuteTo]; below the band they follow `fillet` where
+// it is given (rising radii from the inner circle to the band), else a radial line, as beyond it.
 struct TransverseSection {
     int teeth = 0;
     bool internal = false;
@@ -21,7 +26,18 @@ struct TransverseSection {
     double halfAngleAtBase = 0;  // half the figure's angle on the base circle: s_t/d + inv αt
     double innerRadius = 0, outerRadius = 0;
     double involuteFrom = 0, involuteTo = 0;
+    std::vector<FlankPoint> fillet;
 };
+
+// The root fillet of an external tooth that a rack cuts: the envelope of the rack's tip rounding
+// (radius ρfP·mn, its centre (hfP − ρfP)·mn below the rack's reference line, which stands x·mn off
+// the reference circle) as the rack rolls on the reference circle, from the root circle up to the
+// radius `upTo`, for the tooth centred half a pitch from the rack tooth. In the transverse section of
+// a helical gear the rounding is taken as a circle of the same radius (it is an ellipse, ρ/cos β
+// along the rack's motion): a drawing, not a measure. Empty where the rack undercuts the tooth (its
+// fillet would not rise monotonically) or the values make no rack.
+std::vector<FlankPoint> rackFillet(int teeth, double referenceRadius, double normalModule, double helixAngle,
+                                   double alphaT, double shift, double dedendum, double tipRadius, double upTo);
 
 // The section with half the figure's angle `halfAngleAtReference` on the reference radius at the
 // transverse pressure angle `alphaT`; false in `valid` when it is no gear (no base circle, a

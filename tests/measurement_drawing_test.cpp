@@ -9,10 +9,13 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "geometry/cylinder_gear.h"
+#include "geometry/root_form.h"
 #include "kernel/run.h"
 
 namespace gear::drawing {
@@ -268,6 +271,26 @@ TEST(InternalDrawing, SpacesPinsAndM)
     const Dimension* m = dimension(d, Dimension::Kind::BetweenPins);
     ASSERT_NE(m, nullptr);
     EXPECT_NEAR(length(minus(m->line.a, m->line.b)), m->value, 2e-3);
+}
+
+// The fillet the rack's tip rounding cuts, rolled along the reference circle, meets the involute
+// where the rack's straight flank ends: on the root form circle.
+TEST(RackFillet, MeetsTheInvoluteOnTheFormCircle)
+{
+    const double alpha = 20 * pi / 180;
+    for (const auto& [z, m, x] : {std::tuple{20, 2.0, 0.0}, std::tuple{12, 2.0, 0.3}, std::tuple{40, 1.5, -0.3}}) {
+        const geometry::CylinderGear gear = geometry::cylinderGear(z, m, alpha, 0);
+        const double rFf = geometry::rootFormDiameter(gear, x, geometry::rackFormHeight(1.25, 0.38, alpha)) / 2;
+        const double r = gear.referenceDiameter / 2;
+        const std::vector<geometry::FlankPoint> fillet = geometry::rackFillet(z, r, m, 0, alpha, x, 1.25, 0.38, rFf);
+        ASSERT_GE(fillet.size(), 3u) << "z " << z;
+        EXPECT_NEAR(fillet.front().radius, r - (1.25 - x) * m, 1e-9) << "the fillet starts on the root circle";
+        const geometry::FlankPoint a = fillet[fillet.size() - 2], b = fillet.back();
+        const double atForm = a.halfAngle + (rFf - a.radius) / (b.radius - a.radius) * (b.halfAngle - a.halfAngle);
+        const double s = m * (pi / 2 + 2 * x * std::tan(alpha));
+        const geometry::TransverseFlank flank = geometry::toothFlank(gear.baseDiameter, gear.halfAngleAtBase(s), 0, 1);
+        EXPECT_NEAR(atForm, flank.halfAngle(rFf), 2e-5) << "z " << z;
+    }
 }
 
 struct Undrawable {

@@ -188,11 +188,12 @@ double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room
 {
     const QFontMetricsF metrics(painter.font());
     const double lineHeight = metrics.height();
-    const double sample = 7 * unitsPerMm, gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    // The line sample, the space after it and between entries, in millimetres of the device.
+    const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
     double x = room.left(), y = room.top();
     for (const GearCircle& c : d.circles) {
         const QString text = QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter);
-        const double width = sample + 4 + metrics.horizontalAdvance(text);
+        const double width = sample + space + metrics.horizontalAdvance(text);
         if (x > room.left() && x + width > room.right()) {
             x = room.left();
             y += lineHeight;
@@ -201,7 +202,7 @@ double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room
             painter.setPen(ui::pen(circleColour(c.role), line::mediumMm, unitsPerMm, circleStyle(c.role)));
             painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
             painter.setPen(colour::text);
-            painter.drawText(QRectF(x + sample + 4, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.drawText(QRectF(x + sample + space, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         x += width + gap;
     }
