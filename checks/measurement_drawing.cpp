@@ -132,6 +132,8 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     TransverseSection section =
         geometry::transverseSection(teeth, false, d / 2, alphaT, *g.thickness / std::cos(beta) / d, rf, ra, rFf, ra);
     addRackFillet(section, c, beta, m);
+    if (c.undercut == checks::Verdict::Undercut)
+        drawing.notes.push_back("齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意");
     if (!geometry::valid(section)) {
         drawing.reason = "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图";
         return drawing;

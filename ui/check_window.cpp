@@ -450,6 +450,16 @@ void CheckWindow::showNotice()
         lines << (internal_ ? QStringLiteral("内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核")
                             : QStringLiteral("齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核"));
     }
+    // A text that holds no number counts as not typed: say so, the box would otherwise look used.
+    QStringList unread;
+    const std::pair<const QLineEdit*, const char*> boxes[] = {
+        {tip_, "da"}, {root_, "df"}, {form_, "dFf"}, {toolDedendum_, "h*fP"}, {toolTipRadius_, "ρ*fP"}};
+    for (const auto& [box, name] : boxes) {
+        if (!box->text().trimmed().isEmpty() && !checks::readNumber(box->text().toStdString()))
+            unread << QString::fromUtf8(name);
+    }
+    if (!unread.isEmpty())
+        lines << QStringLiteral("%1 的输入不是数字：按默认或假定值").arg(unread.join(QStringLiteral("、")));
     notice_->setText(lines.join(QLatin1Char('\n')));
     notice_->setVisible(!lines.isEmpty());
 }

@@ -293,6 +293,20 @@ private slots:
         QVERIFY(window->notice().isEmpty());
     }
 
+    // A text without a number is not taken, and the window says which.
+    void unreadableInputSaid()
+    {
+        ui::Form2 sheet;
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        type(window, "toolTipRadius", QStringLiteral("abc"));
+        QVERIFY2(window->notice().contains(QStringLiteral("ρ*fP 的输入不是数字")), qPrintable(window->notice()));
+        QCOMPARE(cell(window, QStringLiteral("基本齿条 h*fP / ρ*fP"), 3), QStringLiteral("按默认（标准基本齿廓）"));
+        type(window, "toolTipRadius", QStringLiteral("0.25"));
+        QVERIFY(window->notice().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("基本齿条 h*fP / ρ*fP"), 1), QStringLiteral("1.25 / 0.25"));
+    }
+
     void tipNotBeyondRootRefused_data()
     {
         QTest::addColumn<bool>("internalGear");
