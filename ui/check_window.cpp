@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -145,8 +146,9 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
         arrowhead(painter, b, a, head);
     }
 
-    // Contacts last, so that nothing covers them: a ring with a dot.
-    const double mark = 0.9 * unitsPerMm;
+    // Contacts last, so that nothing covers them: a ring with a dot, of one size on paper and
+    // screen, but never hiding the small gear it marks.
+    const double mark = std::min(0.9 * unitsPerMm, d.extent / 60);
     for (const auto* contacts : {&d.pinContacts, &d.spanContacts}) {
         for (const auto& p : *contacts) {
             painter.setPen(pen(colour::contact, line::mediumMm));
@@ -254,7 +256,9 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
     const double margin = metrics.height() + 4;
     for (int i = 0; i < 2; ++i) {
         const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
-        const double scale = std::min(inner.width(), inner.height()) / (2 * radii[i]);
+        // The whole gear leaves room above and below for the values of M and W beside their lines.
+        const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
+        const double scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
         if (!(scale > 0) || !std::isfinite(scale)) continue;
         painter.save();
         painter.setClipRect(panels[i]);
@@ -272,7 +276,8 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted());
         painter.restore();
         painter.setPen(colour::text);
-        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, captions[i]);
+        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
     }
     legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
            deviceUnitsPerMm, true);
@@ -392,8 +397,15 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(view_, 1);
-    layout->addWidget(table_, 0);
+    // The drawing and the list share their room as the user drags between them.
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("drawingAndList"));
+    splitter->addWidget(view_);
+    splitter->addWidget(table_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter, 1);
     layout->addLayout(inputs_);
     layout->addWidget(notice_);
 
@@ -487,6 +499,7 @@ void CheckWindow::setContent(const CheckContent& content)
         for (const auto& [box, name] : boxes) {
             if (!box->text().isEmpty()) had << name;
         }
+        if (had.isEmpty()) cleared_.clear();  // what an earlier gear's change cleared is history
         if (!had.isEmpty()) {
             for (const auto& [box, name] : boxes) {
                 const QSignalBlocker quiet(box);
