@@ -127,11 +127,11 @@ def first_true(holds, lo, hi):
 
 
 def first_true_above(holds, start, limit):
-    lo, hi = 0.0, start
+    lo, hi = 0.0, min(start, limit)
     while not holds(hi):
-        lo, hi = hi, hi * 2
-        if not hi <= limit:
+        if not hi < limit:
             return None
+        lo, hi = hi, min(hi * 2, limit)
     return first_true(holds, lo, hi)
 
 
