@@ -12,11 +12,13 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "checks/check_fields.h"
 #include "geometry/flank.h"
 #include "geometry/helicoid.h"
 #include "kernel/run.h"
@@ -665,6 +667,77 @@ TEST(InternalVerdicts, TipBelowTheBaseCircleAndTheBandsEnds)
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38", "", "", "", contact}).pinContact), "root_side");
     sheet.setText(Text13, "0");
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinContact), "invalid");
+}
+
+// What cannot be had is unknown: an impossible pin or span leaves every value of it unknown, and
+// no length comes out negative over a spread of gears, sensible and not.
+TEST(UnknownValues, InvalidPinsAndSpansLeaveNoValues)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, text] :
+         {std::pair{齿数, "20"}, std::pair{模数, "2"}, std::pair{压力角, "20"}, std::pair{螺旋角, "0"},
+          std::pair{Text3, "0"}, std::pair{Text4, "3.1416"}, std::pair{Text7, "3.456"}, std::pair{Text8, "3"},
+          std::pair{Text11, "0"}, std::pair{Text12, "15.321"}}) {
+        sheet.setText(box, text);
+    }
+    const ExternalChecks c = externalChecks(sheet);
+    EXPECT_FALSE(c.pinCentreDiameter || c.pinContactDiameter || c.pinProtrusion);
+    EXPECT_FALSE(c.spanContactDiameter || c.minFaceWidth);
+    EXPECT_TRUE(c.idealPinDiameter && c.pinRangeMin && c.pinRangeMax);  // they need no M
+}
+
+struct LengthSink {
+    std::vector<std::string> negative;
+    static bool isLength(std::string_view name)
+    {
+        for (std::string_view part : {"_diameter", "thickness", "chord", "_height", "pin_range", "face_width",
+                                      "offset_ball_dimension", "axial_distance"}) {
+            if (name.find(part) != std::string_view::npos && name.find("deviation") == std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
+    void number(std::string_view name, const Value& v, std::string_view)
+    {
+        if (isLength(name) && v && !(*v >= 0)) negative.emplace_back(name);
+    }
+    void verdict(std::string_view, Verdict, std::string_view) {}
+    void flag(std::string_view, bool, std::string_view) {}
+};
+
+TEST(UnknownValues, NoLengthIsNegative)
+{
+    LengthSink sink;
+    for (const char* z : {"3", "9", "20", "101"}) {
+        for (const char* beta : {"0", "25", "-40"}) {
+            for (const char* x : {"-1.5", "0", "0.8", "3"}) {
+                for (const char* s : {"0.2", "3.1416", "6"}) {
+                    for (const char* pin : {"0.5", "3.456", "40"}) {
+                        BoxModel<Form2Box> sheet;
+                        using enum Form2Box;
+                        for (auto [box, text] :
+                             {std::pair{齿数, z}, std::pair{模数, "2"}, std::pair{压力角, "20"},
+                              std::pair{螺旋角, beta}, std::pair{Text3, x}, std::pair{Text4, s},
+                              std::pair{Text5, "-0.05"}, std::pair{Text6, "-0.1"}, std::pair{Text7, pin},
+                              std::pair{Text8, "44.78"}, std::pair{Text11, "3"}, std::pair{Text12, "15.3"}}) {
+                            sheet.setText(box, text);
+                        }
+                        forEachField(externalChecks(sheet, {"", "", "1.25", "0.38"}), sink);
+                        BoxModel<Form5Box> ring;
+                        for (auto [box, text] : {std::pair{Form5Box::Text1, z}, std::pair{Form5Box::Text2, "2"},
+                                                 std::pair{Form5Box::Text3, "20"}, std::pair{Form5Box::Text8, x},
+                                                 std::pair{Form5Box::Text9, s}, std::pair{Form5Box::Text12, pin},
+                                                 std::pair{Form5Box::Text13, "30"}}) {
+                            ring.setText(box, text);
+                        }
+                        forEachField(internalChecks(ring), sink);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(sink.negative.empty()) << sink.negative.size() << " negative, the first " << sink.negative.front();
 }
 
 }  // namespace
