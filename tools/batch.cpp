@@ -744,7 +744,11 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
     } catch (const IoFailed&) {
         throw;
     } catch (const std::exception& error) {
-        refusal = "cannot be taken: " + excerpt(error.what(), 120);
+        try {
+            refusal = "cannot be taken: " + excerpt(error.what(), 120);
+        } catch (const std::bad_alloc&) {
+            refusal.clear();  // the message of no memory, which needs none
+        }
     }
     request.release();
     out.takeBack(held);
