@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -295,7 +296,7 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
 MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("measurementView"));
-    setMinimumSize(240, 150);
+    setMinimumSize(200, 150);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, colour::paper);
@@ -632,6 +633,9 @@ void CheckWindow::placeBesideSheet()
     x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
     y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
     move(x, y);
+    // A move to where a new window already stands changes nothing, and the window manager would
+    // then place it by its own rule: ask for the place itself.
+    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
 }
 
 }  // namespace gear::ui

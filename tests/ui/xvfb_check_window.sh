@@ -59,10 +59,7 @@ check_beside() {  # SHEET_ID CHECKS_ID WHAT
   read -r cl ct cr cb < <(frame_of "$2")
   [ "$cl" -ge 0 ] && [ "$ct" -ge 0 ] && [ "$cr" -le 1600 ] && [ "$cb" -le 1000 ] ||
     fail "$3: check window $cl,$ct–$cr,$cb is not inside the 1600×1000 screen"
-  if [ "$scale" = 1 ]; then
-    [ "$cl" -ge "$sr" ] || [ "$cr" -le "$sl" ] ||
-      fail "$3: check window $cl–$cr covers its sheet $sl–$sr"
-  fi
+  [ "$cl" -ge "$sr" ] || [ "$cr" -le "$sl" ] || fail "$3: check window $cl–$cr covers its sheet $sl–$sr"
   ok "$3: check window $cl,$ct–$cr,$cb inside the screen, sheet at $sl,$st–$sr,$sb"
 }
 
