@@ -158,8 +158,9 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    // A gear: teeth and module positive, 0° < αn < 90°, |β| < 90°.
-    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth > 0) || !(*g.module > 0) ||
+    // A gear: two teeth at least (for two pins to face each other), a positive module, 0° < αn < 90°,
+    // |β| < 90°.
+    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth >= 2) || !(*g.module > 0) ||
         !(*g.pressureAngle > 0 && *g.pressureAngle < 90) || !(std::fabs(*g.helixAngle) < 90)) {
         return c;
     }
@@ -343,7 +344,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth > 0) || !(*g.module > 0) ||
+    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth >= 2) || !(*g.module > 0) ||
         !(*g.pressureAngle > 0 && *g.pressureAngle < 90)) {
         return c;
     }
