@@ -242,6 +242,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "at byte 42: syntax error while parsing value - invalid string: ill-formed UTF-8 byte, near "
                 "'oxes\": {\"Text1\": \"\\xE9\\xBD\"}}'"},
         BothRow{"InAKey", "{\"sheet\": \"Form2\", \"\xED\xBF\xBF\": \"1\"}", "\\xED\\xBF\\xBF"},
+        BothRow{"ObjectsNestedTooDeep",
+                R"({"sheet": "Form2", "x": )" +
+                    [] {
+                        std::string deep;
+                        for (int i = 0; i < 1000; ++i) deep += R"({"a": )";
+                        return deep + "1" + std::string(1000, '}') + "}";
+                    }(),
+                "objects nested more than 1000 deep"},
+        BothRow{"ObjectsNestedAsDeepAsAllowed",
+                R"({"sheet": "Form2", "x": )" +
+                    [] {
+                        std::string deep;
+                        for (int i = 0; i < 999; ++i) deep += R"({"a": )";
+                        return deep + "1" + std::string(999, '}') + "}";
+                    }(),
+                "unknown key \"x\""},
+        BothRow{"ArraysNestAsDeepAsTheyLike", "[" + std::string(100000, '[') + std::string(100001, ']'),
+                "the line is not a JSON object"},
         BothRow{"ByteOrderMarkAfterTheFirstLine", "\xEF\xBB\xBF{\"sheet\": \"Form2\"}",
                 "a byte-order mark, which only the start of the input may carry"}),
     [](const testing::TestParamInfo<BothRow>& row) { return std::string(row.param.name); });

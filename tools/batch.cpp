@@ -251,22 +251,29 @@ public:
         const std::size_t start = frames_.back();
         frames_.pop_back();
         if (entries_.size() == start) return;
-        arena_.resize(entries_[start].offset);
+        const std::size_t arenaEnd = entries_[start].offset;
+        const std::size_t mask = slots_.size() - 1;
         while (entries_.size() > start) {  // the last one in first out: nothing probed past it
-            slots_[entries_.back().slot] = 0;
+            const Entry& last = entries_.back();
+            std::size_t slot = hash(last.level, keyOf(last)) & mask;
+            while (slots_[slot] != entries_.size()) slot = (slot + 1) & mask;
+            slots_[slot] = 0;
             entries_.pop_back();
         }
+        arena_.resize(arenaEnd);
     }
     // False when the innermost open object already has `key`.
     bool insert(std::string_view key)
     {
         if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+        if (key.size() > UINT32_MAX) throw std::bad_alloc();
         const std::size_t level = frames_.size();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t slot = hash(level, key) & mask;; slot = (slot + 1) & mask) {
             const std::uint32_t held = slots_[slot];
             if (held == 0) {
-                entries_.push_back({arena_.size(), key.size(), level, slot});
+                entries_.push_back(
+                    {arena_.size(), static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(level)});
                 arena_.append(key);
                 slots_[slot] = static_cast<std::uint32_t>(entries_.size());
                 return true;
@@ -277,8 +284,9 @@ public:
     }
 
 private:
-    struct Entry {
-        std::size_t offset, length, level, slot;
+    struct Entry {  // 16 bytes: a line of many short keys holds a few times its size
+        std::uint64_t offset;
+        std::uint32_t length, level;
     };
 
     static std::size_t hash(std::size_t level, std::string_view key)
@@ -301,7 +309,6 @@ private:
             std::size_t slot = hash(entries_[i].level, keyOf(entries_[i])) & mask;
             while (slots[slot] != 0) slot = (slot + 1) & mask;
             slots[slot] = static_cast<std::uint32_t>(i + 1);
-            entries_[i].slot = slot;
         }
         slots_.swap(slots);
     }
@@ -371,11 +378,16 @@ public:
     {
         value(Kind::Object, nullptr);
         ++depth_;
+        if (++objects_ > maxObjectDepth) {
+            refusal_ = "objects nested more than " + std::to_string(maxObjectDepth) + " deep";
+            return false;
+        }
         openKeys_.open();
         return true;
     }
     bool end_object()
     {
+        --objects_;
         openKeys_.close();
         leave();
         return true;
@@ -398,7 +410,7 @@ public:
 private:
     void reset()
     {
-        depth_ = 0;
+        depth_ = objects_ = 0;
         top_ = Kind::Absent;
         inBoxes_ = inClicks_ = false;
         topKeysSeen_ = 0;
@@ -423,7 +435,8 @@ private:
     bool value(Kind kind, const std::string_view* text);
 
     std::string_view line_;
-    std::size_t depth_ = 0;  // objects and arrays open
+    std::size_t depth_ = 0;    // objects and arrays open
+    std::size_t objects_ = 0;  // objects open
     Kind top_ = Kind::Absent;
     std::optional<Key> currentKey_;                 // of the request, while its value is read
     std::optional<std::size_t> currentBox_;         // of "boxes", while its text is read

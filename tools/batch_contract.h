@@ -96,6 +96,10 @@ inline constexpr std::array exitStatuses{
 // An error message quotes at most this many bytes of what it names.
 inline constexpr std::size_t excerptBytes = 40;
 
+// Objects open inside one another at most: a request needs two, and each open object holds its
+// keys until it closes (arrays hold nothing, and nest as deep as the line allows).
+inline constexpr std::size_t maxObjectDepth = 1000;
+
 // What makes a line refused, in a few words each.
 inline constexpr std::array refusals{
     std::string_view{"a line that is not one JSON object"},
@@ -105,6 +109,7 @@ inline constexpr std::array refusals{
     std::string_view{"a number beyond the range of a double anywhere in the line"},
     std::string_view{"a key other than the request keys"},
     std::string_view{"a key that an object carries twice"},
+    std::string_view{"objects nested more than 1000 deep"},
     std::string_view{"an unknown sheet, box or button (the help and 校核 buttons have no batch meaning)"},
     std::string_view{"a value of a request key that is not of its type"},
     std::string_view{"a line longer than the limit (not read into memory)"},
