@@ -158,10 +158,11 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    // A gear: two teeth at least (for two pins to face each other), a positive module, 0° < αn < 90°,
-    // |β| < 90°.
-    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth >= 2) || !(*g.module > 0) ||
-        !(*g.pressureAngle > 0 && *g.pressureAngle < 90) || !(std::fabs(*g.helixAngle) < 90)) {
+    // A gear: two teeth at least (for two pins to face each other) and at most a million (beyond, a
+    // pitch angle is too small against the diameters for the involute to keep its digits), a
+    // positive module, 0° < αn < 90°, |β| < 90°.
+    if (!known({g.teeth, g.module, g.pressureAngle, g.helixAngle}) || !(*g.teeth >= 2 && *g.teeth <= 1e6) ||
+        !(*g.module > 0) || !(*g.pressureAngle > 0 && *g.pressureAngle < 90) || !(std::fabs(*g.helixAngle) < 90)) {
         return c;
     }
     const double z = *g.teeth, m = *g.module;
@@ -344,7 +345,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
     coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
-    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth >= 2) || !(*g.module > 0) ||
+    if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth >= 2 && *g.teeth <= 1e6) || !(*g.module > 0) ||
         !(*g.pressureAngle > 0 && *g.pressureAngle < 90)) {
         return c;
     }

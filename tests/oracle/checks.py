@@ -202,7 +202,7 @@ def external(boxes, typed=None):
     out = blank(EXTERNAL_FIELDS, EXTERNAL_VERDICTS)
     hfp = coefficient(typed.get("tool_dedendum", ""), 1.25)
     rhofp = coefficient(typed.get("tool_tip_radius", ""), 0.38)
-    if None in (z, m, an, b) or not z >= 2 or not m > 0 or not 0 < an < 90 or not abs(b) < 90:
+    if None in (z, m, an, b) or not 2 <= z <= 1e6 or not m > 0 or not 0 < an < 90 or not abs(b) < 90:
         return out
     z, m = float(z), float(m)
     alpha_n, beta = math.radians(an), math.radians(b)
@@ -381,7 +381,7 @@ def internal(boxes, typed=None):
         e = None  # no tooth left on the reference circle
     out = blank(INTERNAL_FIELDS, INTERNAL_VERDICTS)
     hfp = coefficient(typed.get("tool_dedendum", ""), 1.25)
-    if None in (z, m, a) or not z >= 2 or not m > 0 or not 0 < a < 90:
+    if None in (z, m, a) or not 2 <= z <= 1e6 or not m > 0 or not 0 < a < 90:
         return out
     z, m = float(z), float(m)
     at = atan(tan(math.radians(a)) / 1.0)
