@@ -68,8 +68,9 @@ struct SheetChecks {
 
     Value pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
-    // The teeth's greatest reach from the axis along the measuring line through both pin centres
-    // (outside), and how far the pins stand out beyond it: M/2 − reach.
+    // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
+    // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
+    // pins' inner faces against the tip circle, (da − (D − dp))/2).
     Value toothReach;
     Value pinProtrusion;
     Verdict pinProtrudes = Verdict::Unknown;
