@@ -129,7 +129,8 @@ record="$work/record.pdf"
 xdotool key ctrl+a
 xdotool type --delay 10 "$record"
 xdotool key Return
-for _ in $(seq 100); do [ -s "$record" ] && break; sleep 0.1; done
+# The file appears as soon as the writer opens it; it is whole once its trailer is written.
+for _ in $(seq 200); do pdfinfo "$record" >/dev/null 2>&1 && break; sleep 0.1; done
 [ -s "$record" ] || fail "the save dialog wrote no record"
 pdfinfo "$record" | grep -q '^Title: *高度变位外齿轮参数换算 测量记录' || fail "the record has no title: $(pdfinfo "$record")"
 pdftotext -bbox "$record" - | python3 -c '
