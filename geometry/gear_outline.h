@@ -1,6 +1,6 @@
-// Outlines of involute gears for the launcher's pictures and the program's icon, with true
-// involute flanks in plain double and the true π. Plain C++: the picture tool uses it at build
-// time, the windows at start-up.
+// Outlines of involute gears for the launcher's pictures and the program's icon: the transverse
+// section of geometry/measurement_placement.h with the standard proportions, so that they have the
+// same true involute flanks as the measurement drawing. The picture tool uses them at build time.
 #pragma once
 
 #include <vector>
