@@ -1,6 +1,7 @@
 #include "geometry/ball.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "geometry/involute.h"
@@ -17,6 +18,31 @@ Length diameterAtTangent(double baseDiameter, double tangent)
 {
     if (!(tangent > 0)) return std::nullopt;
     return positive(baseDiameter / std::cos(std::atan(tangent)));
+}
+
+// The root of a function that changes sign once between lo and hi, `rising` when it goes from
+// negative to positive: Newton's steps, each kept inside the bracket that the values so far leave (a
+// bisection where a step would leave it), reach the last bits in a few steps where bisection alone
+// takes sixty. Returns the last bracket, or the root twice once Newton's steps have settled.
+struct Bracket {
+    double below, above;
+};
+template <class F, class Slope>
+Bracket rootBetween(double lo, double hi, bool rising, F f, Slope slope)
+{
+    double x = lo + (hi - lo) / 2;
+    for (int i = 0; i < 100; ++i) {
+        const double fx = f(x);
+        if (fx == 0) return {x, x};
+        ((fx < 0) == rising ? lo : hi) = x;
+        double next = x - fx / slope(x);
+        // Settled: the root is `next` to the last bits, on whichever side of it.
+        if (std::fabs(next - x) <= 2 * std::numeric_limits<double>::epsilon() * x) return {next, next};
+        if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+        if (next <= lo || next >= hi) break;
+        x = next;
+    }
+    return {lo, hi};
 }
 
 Length centreFromInvolute(double baseDiameter, double inv)
@@ -66,15 +92,15 @@ Length idealExternalBall(const CylinderGear& g, double s, double contactDiameter
         // F(αM) = inv αM − c − (tan αM − tan αy)/cos²βb falls strictly: one root above αy when
         // the space is open on the contact circle, F(αy) > 0.
         auto f = [&](double a) { return involute(a) - c - (std::tan(a) - tanY) / (cb * cb); };
+        auto slope = [&](double a) {
+            const double t = std::tan(a);
+            return t * t - (1 + t * t) / (cb * cb);
+        };
         // Up to tan αM = 10⁶, as far as the inverse involute goes.
-        double lo = alphaY, hi = std::atan(1e6);
+        const double lo = alphaY, hi = std::atan(1e6);
         if (!(f(lo) > 0) || !(f(hi) < 0)) return std::nullopt;
-        for (int i = 0; i < 200 && hi - lo > 1e-17; ++i) {
-            const double mid = lo + (hi - lo) / 2;
-            if (mid <= lo || mid >= hi) break;
-            (f(mid) > 0 ? lo : hi) = mid;
-        }
-        alphaM = lo + (hi - lo) / 2;
+        const Bracket root = rootBetween(lo, hi, false, f, slope);
+        alphaM = root.below + (root.above - root.below) / 2;
     }
     if (!(alphaM > 0 && alphaM < pi / 2)) return std::nullopt;
     return positive(db * (std::tan(alphaM) - tanY) / cb);
@@ -93,16 +119,17 @@ Length externalBallForDimension(const CylinderGear& g, double s, double overBall
     const double db = g.baseDiameter, cb = std::cos(g.baseHelixAngle);
     const double c = g.transverse(s) / g.referenceDiameter + involute(g.transversePressureAngle) - pi / g.teeth;
     auto dimension = [&](double a) { return db * chord / std::cos(a) + db * cb * (involute(a) - c); };
-    double lo = c > 0 ? inverseInvolute(c) : 0, hi = std::atan(1e6);
+    auto slope = [&](double a) {
+        const double t = std::tan(a);
+        return db * chord * t / std::cos(a) + db * cb * t * t;
+    };
+    const double lo = c > 0 ? inverseInvolute(c) : 0, hi = std::atan(1e6);
     if (!std::isfinite(lo) || !(lo < hi)) return std::nullopt;
     if (dimension(lo) >= overBalls) return leastExternalBall(g, s);
     if (!(dimension(hi) >= overBalls)) return std::nullopt;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        (dimension(mid) >= overBalls ? hi : lo) = mid;
-    }
-    return positive(db * cb * (involute(hi) - c));
+    const Bracket root = rootBetween(
+        lo, hi, true, [&](double a) { return dimension(a) - overBalls; }, slope);
+    return positive(db * cb * (involute(root.above) - c));
 }
 
 Length internalPinCentre(const CylinderGear& g, double e, double dp)
@@ -141,16 +168,17 @@ Length internalPinForInnerSpan(const CylinderGear& g, double e, double innerSpan
     const double db = g.baseDiameter;
     const double k = involute(g.transversePressureAngle) + e / g.referenceDiameter;
     auto span = [&](double a) { return db / std::cos(a) - db * (k - involute(a)); };
-    double lo = 0, hi = inverseInvolute(k);
+    auto slope = [&](double a) {
+        const double t = std::tan(a);
+        return db * t / std::cos(a) + db * t * t;
+    };
+    const double lo = 0, hi = inverseInvolute(k);
     if (!(hi > 0)) return std::nullopt;
     if (!(span(lo) < innerSpan)) return std::nullopt;
     if (span(hi) < innerSpan) return 0.0;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        (span(mid) < innerSpan ? lo : hi) = mid;
-    }
-    return positive(db * (k - involute(lo)));
+    const Bracket root = rootBetween(
+        lo, hi, true, [&](double a) { return span(a) - innerSpan; }, slope);
+    return positive(db * (k - involute(root.below)));
 }
 
 double offsetBallAxialDistance(const CylinderGear& g)

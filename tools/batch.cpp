@@ -660,7 +660,7 @@ public:
     void verdict(std::string_view name, checks::Verdict verdict, std::string_view /*meaning*/)
     {
         key(name);
-        out_.putString(checks::verdictName(verdict));
+        plainString(checks::verdictName(verdict));
     }
     void flag(std::string_view name, bool value, std::string_view /*meaning*/)
     {
@@ -669,11 +669,18 @@ public:
     }
 
 private:
+    // Field and verdict names are lower-case words with underscores: nothing in them to escape.
+    void plainString(std::string_view text)
+    {
+        out_.put('"');
+        out_.put(text);
+        out_.put('"');
+    }
     void key(std::string_view name)
     {
         if (!first_) out_.put(',');
         first_ = false;
-        out_.putString(name);
+        plainString(name);
         out_.put(':');
     }
     Output& out_;
