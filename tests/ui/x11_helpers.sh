@@ -1,16 +1,25 @@
 # Shared by the tests that drive gearcalc in a real X server: starting Xvfb, finding windows by
 # title, clicking controls at their designed places, typing and reading boxes through the
-# clipboard. Needs $work, $source_dir; sets DISPLAY and $xvfb_pid.
+# clipboard. Needs $work, $source_dir; sets DISPLAY, $xvfb_pid and $wm_pid. Designed places are
+# multiplied by $scale where it is set (QT_SCALE_FACTOR).
 
-start_xvfb() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
+  local display_file
+  display_file=$(mktemp "$work/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$display_file" >>"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(head -n1 "$work/display")"
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$display_file")"
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb
+}
+start_openbox() {  # openbox on $DISPLAY, once it manages the screen; sets $wm_pid
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.05; done
+  echo "openbox did not start" >&2
+  return 1
 }
 window() {  # waits for a window by its exact title and prints its id
   for _ in $(seq 200); do
@@ -28,7 +37,7 @@ origin() {  # prints the X and Y of the window's client area on the screen (xdot
 click() {  # WINDOW_ID FORM CONTROL: a click on the centre of the control's designed place
   read -r x y < <(origin "$1")
   read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" "$2" "$3")
-  xdotool mousemove $((x + cx)) $((y + cy)) click 1
+  xdotool mousemove $((x + cx * ${scale:-1})) $((y + cy * ${scale:-1})) click 1
   sleep 0.15
 }
 type_into() {  # WINDOW_ID FORM BOX TEXT

@@ -16,36 +16,13 @@ fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
 ok() { passed=$((passed + 1)); echo "ok: $*"; }
 shot() { if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/$1-${scale}x.png"; fi; }
 
-# A screen of 1600×1000 (the helpers' own is 1280×1024).
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_xvfb 1600x1000
+export QT_SCALE_FACTOR=$scale
+start_openbox || fail "openbox did not start"
 
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# Clicks at a control's designed place, in device pixels at this scale.
-click() {  # WINDOW_ID FORM CONTROL
-  read -r x y < <(origin "$1")
-  read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" "$2" "$3")
-  xdotool mousemove $((x + cx * scale)) $((y + cy * scale)) click 1
-  sleep 0.15
-}
-type_into() {  # WINDOW_ID FORM BOX TEXT
-  click "$1" "$2" "$3"
-  xdotool key ctrl+a
-  xdotool type --delay 15 "$4"
-}
 frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame, from the frame window
   local frame
   frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')

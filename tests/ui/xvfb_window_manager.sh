@@ -19,10 +19,7 @@ ok() { passed=$((passed + 1)); echo "ok: $*"; }
 shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
 
 start_xvfb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_openbox || fail "openbox did not start"
 
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -165,20 +162,13 @@ kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
 wait "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
 
 # Twice the scale on a 1600×1000 screen: the sheet, frame and all, lies inside the screen.
-exec 4>"$work/display2"
-Xvfb -displayfd 4 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb2.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display2" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display2")"
-openbox --sm-disable >"$work/openbox2.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-QT_SCALE_FACTOR=2 "$build/gearcalc" >"$work/app2.log" 2>&1 &
+start_xvfb 1600x1000
+start_openbox || fail "openbox did not start on the second screen"
+scale=2
+QT_SCALE_FACTOR=$scale "$build/gearcalc" >"$work/app2.log" 2>&1 &
 app_pid=$!
 launcher=$(window '齿轮计算（KRV）')
-read -r lx ly < <(origin "$launcher")
-read -r cx cy < <(python3 "$source_dir/tests/ui/designed_place.py" "$source_dir" Form1 Command1)
-xdotool mousemove $((lx + 2 * cx)) $((ly + 2 * cy)) click 1
+click "$launcher" Form1 Command1
 sheet=$(window '高度变位外齿轮参数换算')
 sleep 1
 shot scale-2
