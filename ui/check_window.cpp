@@ -523,6 +523,7 @@ void CheckWindow::setContent(const CheckContent& content)
     if (refusedTip_ != lastRefused_) askAgain = true;
     showNotice();
 
+    const bool moreRows = static_cast<int>(content.rows.size()) > table_->rowCount();
     table_->setRowCount(static_cast<int>(content.rows.size()));
     for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
         const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
@@ -546,8 +547,23 @@ void CheckWindow::setContent(const CheckContent& content)
     // The first three columns as wide as their texts, the advice in the rest.
     for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
     table_->updateGeometry();
+    if (moreRows && placed_) keepListInView();
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
+}
+
+// A window shorter than it asks for keeps every row of the list in view and gives the drawing what
+// is left, down to the drawing's least height.
+void CheckWindow::keepListInView()
+{
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("drawingAndList"));
+    if (!splitter) return;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1), list = table_->sizeHint().height();
+    if (total > 0 && sizes.value(1) < list) {
+        const int drawing = std::max(total - list, view_->minimumHeight());
+        splitter->setSizes({drawing, total - drawing});
+    }
 }
 
 // The five inputs in two columns, or in one where the window is narrow (a small screen at 2x).
@@ -629,6 +645,8 @@ void CheckWindow::placeBesideSheet()
     arrangeInputs(width >= twoColumnWidth);
     layout()->activate();
     resize(width, height);
+    layout()->activate();
+    keepListInView();
     const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
     x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
     y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));

@@ -99,6 +99,7 @@ protected:
 private:
     void arrangeInputs(bool twoColumns);
     void placeBesideSheet();
+    void keepListInView();
     void typedEdited();
     bool refusesTip() const;
     void showNotice();
