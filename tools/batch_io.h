@@ -78,33 +78,10 @@ public:
         put('"');
         std::size_t plain = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && c != '"' && c != '\\') continue;
+            if (!needsEscape(text[i])) continue;
             put(text.substr(plain, i - plain));
             plain = i + 1;
-            switch (c) {
-            case '"':
-                put("\\\"");
-                break;
-            case '\\':
-                put("\\\\");
-                break;
-            case '\n':
-                put("\\n");
-                break;
-            case '\r':
-                put("\\r");
-                break;
-            case '\t':
-                put("\\t");
-                break;
-            default: {
-                static constexpr char hex[] = "0123456789abcdef";
-                const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-                put(std::string_view(escape, sizeof escape));
-            }
-            }
+            putEscape(text[i], false);
         }
         put(text.substr(plain));
         put('"');
@@ -119,37 +96,10 @@ public:
         put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
         put(": ");
         for (const char c : what) {
-            const auto byte = static_cast<unsigned char>(c);
-            switch (c) {
-            case '"':
-                put("\\\"");
-                break;
-            case '\\':
-                put("\\\\");
-                break;
-            case '\b':
-                put("\\b");
-                break;
-            case '\f':
-                put("\\f");
-                break;
-            case '\n':
-                put("\\n");
-                break;
-            case '\r':
-                put("\\r");
-                break;
-            case '\t':
-                put("\\t");
-                break;
-            default:
-                if (byte < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-                    put(std::string_view(escape, sizeof escape));
-                } else {
-                    put(c);
-                }
+            if (needsEscape(c)) {
+                putEscape(c, true);
+            } else {
+                put(c);
             }
         }
         put("\"}\n");
@@ -194,10 +144,41 @@ public:
 
 private:
     // Whether no byte of `text` needs an escape.
+    static bool needsEscape(char c) { return escapedBytes[static_cast<unsigned char>(c)]; }
+    // One escaped character. The answers have always written a backspace and a form feed as
+    // \u0008 and \u000c, a JSON library's messages as \b and \f.
+    void putEscape(char c, bool shortBackspaceAndFormFeed)
+    {
+        switch (c) {
+        case '"':
+            return put("\\\"");
+        case '\\':
+            return put("\\\\");
+        case '\n':
+            return put("\\n");
+        case '\r':
+            return put("\\r");
+        case '\t':
+            return put("\\t");
+        case '\b':
+            if (shortBackspaceAndFormFeed) return put("\\b");
+            break;
+        case '\f':
+            if (shortBackspaceAndFormFeed) return put("\\f");
+            break;
+        default:
+            break;
+        }
+        static constexpr char hex[] = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+        put(std::string_view(escape, sizeof escape));
+    }
+
     static bool plain(std::string_view text)
     {
         bool plain = true;
-        for (const char c : text) plain &= !escapedBytes[static_cast<unsigned char>(c)];
+        for (const char c : text) plain &= !needsEscape(c);
         return plain;
     }
     static constexpr auto escapedBytes = [] {
