@@ -26,48 +26,17 @@ public:
     {
         space();
         if (!at('{')) return Read::GaveUp;
-        handler.start_object(std::size_t(-1));
-        ++p_;
-        space();
-        if (at('}')) {
-            ++p_;
-        } else {
-            for (;;) {
-                std::string_view name;
-                if (!string(name)) return Read::GaveUp;
-                if (!handler.key(name)) return Read::Stopped;
-                space();
-                if (!at(':')) return Read::GaveUp;
-                ++p_;
-                space();
-                if (at('{') || at('[')) {
-                    const Read inner = container(handler);
-                    if (inner != Read::Done) return inner;
-                } else {
-                    std::string_view text;
-                    if (!string(text)) return Read::GaveUp;
-                    if (!handler.string(text)) return Read::Stopped;
-                }
-                space();
-                if (at(',')) {
-                    ++p_;
-                    space();
-                    continue;
-                }
-                if (!at('}')) return Read::GaveUp;
-                ++p_;
-                break;
-            }
-        }
-        handler.end_object();
+        const Read got = container(handler, true);
+        if (got != Read::Done) return got;
         space();
         return p_ == line_.size() ? Read::Done : Read::GaveUp;
     }
 
 private:
-    // An object or an array of strings.
+    // An object or an array at p_ whose values are strings, or at the top of the line also
+    // objects and arrays of strings.
     template <class Handler>
-    Read container(Handler& handler)
+    Read container(Handler& handler, bool top)
     {
         const bool object = at('{');
         const char close = object ? '}' : ']';
@@ -91,8 +60,13 @@ private:
                     ++p_;
                     space();
                 }
-                if (!string(text)) return Read::GaveUp;
-                if (!handler.string(text)) return Read::Stopped;
+                if (top && (at('{') || at('['))) {
+                    const Read inner = container(handler, false);
+                    if (inner != Read::Done) return inner;
+                } else {
+                    if (!string(text)) return Read::GaveUp;
+                    if (!handler.string(text)) return Read::Stopped;
+                }
                 space();
                 if (at(',')) {
                     ++p_;
