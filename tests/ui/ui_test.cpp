@@ -276,6 +276,18 @@ void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
     }
 }
 
+// z 20, m 2, α 20, s 3.5 with deviations −0.05 and −0.1, calculated in the known arc thickness mode.
+void computeKnownThickness(ui::Form2& form)
+{
+    form.show();
+    for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
+                              std::pair{"变项A", "3.5"}, std::pair{"Text1", "-0.05"}, std::pair{"Text2", "-0.1"}}) {
+        box(&form, name)->setText(QString::fromUtf8(text));
+    }
+    QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
+    named<QPushButton>(&form, "齿厚A")->click();
+}
+
 // Saves the sheet's record as a PDF and reads it back: its title, every word at least 15 mm from
 // each edge of every page; `words` gets its text. Skips without poppler-utils.
 void recordWords(const ui::SheetWindow& sheet, const QString& title, const QString& keepAs, QString& words)
@@ -689,13 +701,7 @@ private slots:
     void sheetCopiesAsATableWithSectionsUnitsAndChecks()
     {
         ui::Form2 form;
-        form.show();
-        for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
-                                  std::pair{"变项A", "3.5"}, std::pair{"Text1", "-0.05"}, std::pair{"Text2", "-0.1"}}) {
-            box(&form, name)->setText(QString::fromUtf8(text));
-        }
-        QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
-        named<QPushButton>(&form, "齿厚A")->click();
+        computeKnownThickness(form);
         const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.at(0), QStringLiteral("高度变位外齿轮参数换算"));
         QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t判定\t建议"));
@@ -742,13 +748,7 @@ private slots:
     void recordIsADocumentWithMarginsTitleAndTheChecks()
     {
         ui::Form2 form;
-        form.show();
-        for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
-                                  std::pair{"变项A", "3.5"}, std::pair{"Text1", "-0.05"}, std::pair{"Text2", "-0.1"}}) {
-            box(&form, name)->setText(QString::fromUtf8(text));
-        }
-        QTest::mouseClick(named<QRadioButton>(&form, "Option2"), Qt::LeftButton);
-        named<QPushButton>(&form, "齿厚A")->click();
+        computeKnownThickness(form);
         QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
 
         QString words;
