@@ -21,8 +21,6 @@ namespace {
 namespace geo = geometry;
 constexpr double pi = std::numbers::pi;
 
-double radians(double degrees) { return degrees * (pi / 180); }
-
 bool known(std::initializer_list<Value> values)
 {
     for (const Value& v : values) {
@@ -166,7 +164,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         return c;
     }
     const double z = *g.teeth, m = *g.module;
-    const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), radians(*g.helixAngle));
+    const geo::CylinderGear gear = geo::cylinderGear(z, m, geo::radians(*g.pressureAngle), geo::radians(*g.helixAngle));
     const double d = gear.referenceDiameter, db = gear.baseDiameter;
     if (!length(d) || !length(db)) return c;
     c.transversePressureAngle = gear.transversePressureAngle;
@@ -350,7 +348,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
         return c;
     }
     const double z = *g.teeth, m = *g.module;
-    const geo::CylinderGear gear = geo::cylinderGear(z, m, radians(*g.pressureAngle), 0);
+    const geo::CylinderGear gear = geo::cylinderGear(z, m, geo::radians(*g.pressureAngle), 0);
     const double d = gear.referenceDiameter, db = gear.baseDiameter;
     if (!length(d) || !length(db)) return c;
     c.referenceDiameter = d;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "geometry/cylinder_gear.h"
+
 namespace gear::drawing {
 namespace {
 
@@ -125,7 +127,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     }
     const double z = teeth, m = *g.module;
     const double d = *c.referenceDiameter, db = *c.baseDiameter;
-    const double beta = *g.helixAngle * pi / 180, alphaT = *c.transversePressureAngle;
+    const double beta = geometry::radians(*g.helixAngle), alphaT = *c.transversePressureAngle;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? *c.rootFormDiameter / 2 : db / 2;
     // The transverse thickness s / cos β on the reference circle, as an angle.
@@ -228,7 +230,7 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
         return drawing;
     }
     const double z = teeth, m = *g.module;
-    const double d = *c.referenceDiameter, db = *c.baseDiameter, alpha = *g.pressureAngle * pi / 180;
+    const double d = *c.referenceDiameter, db = *c.baseDiameter, alpha = geometry::radians(*g.pressureAngle);
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? std::min(*c.rootFormDiameter / 2, rf) : rf;
     // Inside, the space has the shape of an external tooth: its angle from e / d.

@@ -3,7 +3,12 @@
 // reference and base diameters and the base helix angle, as the gear textbook writes them.
 #pragma once
 
+#include <numbers>
+
 namespace gear::geometry {
+
+// The sheets give their angles in degrees.
+constexpr double radians(double degrees) { return degrees * (std::numbers::pi / 180); }
 
 struct CylinderGear {
     double teeth = 0, normalModule = 0, normalPressureAngle = 0, helixAngle = 0;

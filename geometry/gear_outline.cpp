@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "geometry/cylinder_gear.h"
 #include "geometry/measurement_placement.h"
 
 namespace gear::geometry {
@@ -14,8 +15,7 @@ std::vector<Point> outline(int teeth, bool internal, double alphaDegrees, int po
                            double outer)
 {
     const double referenceRadius = teeth / 2.0;
-    const double alpha = alphaDegrees * std::numbers::pi / 180;
-    const TransverseSection section = transverseSection(teeth, internal, referenceRadius, alpha,
+    const TransverseSection section = transverseSection(teeth, internal, referenceRadius, radians(alphaDegrees),
                                                         std::numbers::pi / (2 * teeth), inner, outer, inner, outer);
     return sectionOutline(section, 0, pointsPerFlank);
 }
