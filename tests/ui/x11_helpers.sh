@@ -3,6 +3,11 @@
 # clipboard. Needs $work, $source_dir; sets DISPLAY, $xvfb_pid and $wm_pid. Designed places are
 # multiplied by $scale where it is set (QT_SCALE_FACTOR).
 
+# Each check says ok as it passes; the first that fails ends the test with the count so far.
+passed=0
+fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { passed=$((passed + 1)); echo "ok: $*"; }
+
 start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
   local display_file
   display_file=$(mktemp "$work/display.XXXXXX")

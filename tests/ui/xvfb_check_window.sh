@@ -11,9 +11,6 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$source_dir/tests/ui/x11_helpers.sh"
-passed=0
-fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { passed=$((passed + 1)); echo "ok: $*"; }
 shot() { if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/$1-${scale}x.png"; fi; }
 
 start_xvfb 1600x1000

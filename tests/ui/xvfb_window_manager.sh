@@ -13,9 +13,6 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$source_dir/tests/ui/x11_helpers.sh"
-passed=0
-fail() { echo "FAILED: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { passed=$((passed + 1)); echo "ok: $*"; }
 shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
 
 start_xvfb
