@@ -91,6 +91,9 @@ void range(SheetChecks& c, Value low, Value high)
 
 }  // namespace
 
+// The list holds each enumerator once, in order, while BelowBase stays the last.
+static_assert(std::size(allVerdicts) == static_cast<std::size_t>(Verdict::BelowBase) + 1);
+
 std::string_view verdictName(Verdict verdict)
 {
     switch (verdict) {

@@ -21,6 +21,10 @@ namespace gear::checks {
 // dp ≤ 0, M too small, the pin centres inside the base circle). BelowBase: an internal gear's tip
 // circle lies inside its base circle.
 enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown, Invalid, BelowBase };
+// Every verdict, in the enum's order, for the lists that name them all.
+inline constexpr Verdict allVerdicts[] = {Verdict::Ok,      Verdict::TipSide,  Verdict::RootSide,     Verdict::Undercut,
+                                          Verdict::Thin,    Verdict::Pointed,  Verdict::NotBeyondTip, Verdict::Unknown,
+                                          Verdict::Invalid, Verdict::BelowBase};
 
 // "ok", "tip_side", ... as the batch tool writes them.
 std::string_view verdictName(Verdict verdict);

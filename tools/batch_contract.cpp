@@ -1,7 +1,5 @@
 #include "tools/batch_contract.h"
 
-#include <algorithm>
-
 #include "checks/check_fields.h"
 #include "kernel/version.h"
 
@@ -38,13 +36,8 @@ std::vector<CheckField> internalCheckFields() { return fieldsOf<checks::Internal
 
 std::vector<std::string_view> verdictNames()
 {
-    // The verdicts are an enum in checks/ whose every value has a name, and a value past the last
-    // one is named "unknown"; walking well past the enum's end finds every name whatever its order.
     std::vector<std::string_view> names;
-    for (int value = 0; value < 64; ++value) {
-        const std::string_view name = checks::verdictName(static_cast<checks::Verdict>(value));
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
+    for (const checks::Verdict verdict : checks::allVerdicts) names.push_back(checks::verdictName(verdict));
     return names;
 }
 
