@@ -123,13 +123,10 @@ std::string_view verdictName(Verdict verdict)
 
 Value readNumber(std::string_view text)
 {
-    // The text-to-number rule reads 0 from a text without a number; here that is "unknown".
-    try {
-        const std::optional<Num> number = numberInText(text);
-        return number ? Value(number->value()) : std::nullopt;
-    } catch (const StepFailed&) {
-        return std::nullopt;
-    }
+    // The text-to-number rule reads 0 from a text without a number; here that is "unknown", as is a
+    // number beyond the double range.
+    const std::optional<Num> number = numberInText(text);
+    return number && !number->failed() ? Value(number->value()) : std::nullopt;
 }
 
 bool ExternalChecks::warns() const

@@ -52,7 +52,7 @@ N spanBeforeRounding(Arg<N> zVirtual, Arg<N> spanCosine)
     return ((((zVirtual / 180) * ACos<N>(spanCosine)) * 180) / N(programPi)) + 0.5;
 }
 template <class N = Num>
-std::int16_t span(Arg<N> zVirtual, Arg<N> spanCosine)
+N span(Arg<N> zVirtual, Arg<N> spanCosine)
 {
     return roundTo16Bit(spanBeforeRounding<N>(zVirtual, spanCosine));
 }

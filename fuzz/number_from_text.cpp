@@ -10,19 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    double first = 0;
-    bool firstFailed = false;
-    try {
-        first = gear::numberFromText(text).value();
-        if (!std::isfinite(first)) std::abort();
-    } catch (const gear::StepFailed&) {
-        firstFailed = true;
-    }
-    try {
-        const double again = gear::numberFromText(text).value();
-        if (firstFailed || (again != first && !(std::isnan(again) && std::isnan(first)))) std::abort();
-    } catch (const gear::StepFailed&) {
-        if (!firstFailed) std::abort();
-    }
+    const gear::Num first = gear::numberFromText(text);
+    if (!first.failed() && !std::isfinite(first.value())) std::abort();
+    const gear::Num again = gear::numberFromText(text);
+    if (again.failed() != first.failed()) std::abort();
+    if (!first.failed() && again.value() != first.value()) std::abort();
     return 0;
 }

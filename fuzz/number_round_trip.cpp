@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<char, 40> fifteen{};
     std::snprintf(fifteen.data(), fifteen.size(), "%.14e", value);
     const double rounded = std::strtod(fifteen.data(), nullptr);
-    try {
-        const double back = gear::numberFromText(text).value();
-        if (back != rounded && !(back == 0 && rounded == 0)) std::abort();
-    } catch (const gear::StepFailed&) {
+    const gear::Num back = gear::numberFromText(text);
+    if (back.failed()) {
         // Only a value that rounds beyond the largest double to 15 digits fails to read back.
         if (std::isfinite(rounded)) std::abort();
+    } else if (back.value() != rounded && !(back.value() == 0 && rounded == 0)) {
+        std::abort();
     }
     return 0;
 }

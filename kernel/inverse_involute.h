@@ -18,12 +18,8 @@ void inverseInvolute(Run<Box>& run, const Val& c, Num start, Val (&phi)[4])
     run.let(phi[2], [&] { return inverseInvoluteStep(c, phi[1]); });
     run.let(phi[3], [&] { return inverseInvoluteStep(c, phi[2]); });
     if (run.failed()) return;
-    try {
-        const Num phi5 = inverseInvoluteStep(c, phi[3]);
-        if (abs(phi5 - phi[3]) <= 1e-6) return;
-    } catch (const StepFailed&) {
-        // no φ5: the steps have not settled
-    }
+    const Num phi5 = inverseInvoluteStep(c, phi[3]);
+    if (!phi5.failed() && abs(phi5 - phi[3]) <= 1e-6) return;  // a failed φ5: not settled
     if (Num(c) <= 0) {
         run.markFailed();
         return;

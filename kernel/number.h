@@ -1,44 +1,38 @@
 // Checked doubles for calculation runs.
 //
 // Every arithmetic operation of a run is one IEEE double operation. An operation that divides by
-// zero, leaves the finite double range or takes the square root of a negative number abandons the
-// step it belongs to: it throws StepFailed, which the run's step helper catches (kernel/run.h).
-// Values never become infinite or NaN, so a failed operation is the only way out of the finite range.
+// zero, leaves the finite double range or takes the square root of a negative number fails the
+// step it belongs to: its result is a failed number, and every operation on a failed number fails
+// too, so the step's result carries the failure to the run's step helper (kernel/run.h), which
+// then assigns and writes nothing. A number that has not failed is always finite.
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace gear {
 
-// Thrown by a failing operation; never escapes a step.
-struct StepFailed {};
-
-[[noreturn]] inline void failStep() { throw StepFailed{}; }
-
-// A finite double inside a step's expression.
+// A finite double inside a step's expression, or the failure of that step.
 class Num {
 public:
     constexpr Num(double value = 0.0) : value_(value) {}  // NOLINT: literals mix freely with Num
+    static constexpr Num failure() { return Num(std::numeric_limits<double>::quiet_NaN()); }
+    // The value of a number that has not failed.
     constexpr double value() const { return value_; }
+    // A failed number is held as NaN, which IEEE arithmetic carries through every later operation.
+    bool failed() const { return !std::isfinite(value_); }
 
 private:
     double value_;
 };
 
-inline Num finiteOrFail(double result)
-{
-    if (!std::isfinite(result)) failStep();
-    return Num(result);
-}
+inline Num finiteOrFail(double result) { return std::isfinite(result) ? Num(result) : Num::failure(); }
 
 inline Num operator+(Num a, Num b) { return finiteOrFail(a.value() + b.value()); }
 inline Num operator-(Num a, Num b) { return finiteOrFail(a.value() - b.value()); }
 inline Num operator*(Num a, Num b) { return finiteOrFail(a.value() * b.value()); }
-inline Num operator/(Num a, Num b)
-{
-    if (b.value() == 0.0) failStep();  // 0/0 too
-    return finiteOrFail(a.value() / b.value());
-}
+// A division by zero, 0/0 too, gives an infinity or NaN, so it fails as any other operation does.
+inline Num operator/(Num a, Num b) { return finiteOrFail(a.value() / b.value()); }
 inline Num operator-(Num a) { return Num(-a.value()); }
 
 inline bool operator<(Num a, Num b) { return a.value() < b.value(); }
@@ -47,18 +41,15 @@ inline bool operator<=(Num a, Num b) { return a.value() <= b.value(); }
 inline bool operator>=(Num a, Num b) { return a.value() >= b.value(); }
 inline bool operator==(Num a, Num b) { return a.value() == b.value(); }
 
-// The elementary functions never fail on finite arguments.
+// Comparisons are only ever asked of numbers that have not failed. The elementary functions never
+// fail on finite arguments, and carry a failed argument on as NaN.
 inline Num sin(Num a) { return Num(std::sin(a.value())); }
 inline Num cos(Num a) { return Num(std::cos(a.value())); }
 inline Num tan(Num a) { return finiteOrFail(std::tan(a.value())); }
 inline Num atan(Num a) { return Num(std::atan(a.value())); }
 inline Num floor(Num a) { return Num(std::floor(a.value())); }
 inline Num abs(Num a) { return Num(std::fabs(a.value())); }
-inline Num sqrt(Num a)
-{
-    if (a.value() < 0.0) failStep();
-    return Num(std::sqrt(a.value()));
-}
+inline Num sqrt(Num a) { return a.value() < 0.0 ? Num::failure() : Num(std::sqrt(a.value())); }
 
 // The same functions on bare doubles, so that one formula template serves both (the benchmarks
 // measure the formulas without the run machinery).

@@ -119,7 +119,7 @@ Num outOfRange(const Decimal& d)
     }
     const long long magnitude = static_cast<long long>(d.integerDigits) - 1 - leadingZeros +
                                 saturatingExponent(d.exponentDigits, d.exponentNegative);
-    if (magnitude > 0) failStep();
+    if (magnitude > 0) return Num::failure();
     return Num(d.negative ? -0.0 : 0.0);
 }
 
@@ -288,11 +288,11 @@ Num roundedTo(Num value, int decimals)
     return Num(std::nearbyint(scaled.value())) / scale;
 }
 
-std::int16_t roundTo16Bit(Num value)
+Num roundTo16Bit(Num value)
 {
     const double whole = std::nearbyint(value.value());
-    if (whole < -32768.0 || whole > 32767.0) failStep();
-    return static_cast<std::int16_t>(whole);
+    if (!(whole >= -32768.0 && whole <= 32767.0)) return Num::failure();  // NaN too
+    return Num(whole);
 }
 
 bool isEven(Num z)

@@ -12,8 +12,8 @@
 namespace gear {
 
 // The number in a box: blanks, tabs and line feeds are dropped, then "&H"/"&O" whole numbers or the
-// longest decimal beginning ("12abc" is 12, "1,5" is 1, "" is 0). Fails the step when the number is
-// beyond the double range.
+// longest decimal beginning ("12abc" is 12, "1,5" is 1, "" is 0). A number beyond the double range
+// reads as a failed number.
 Num numberFromText(std::string_view text);
 
 // The same reading, and whether the text holds a number at all: nothing when there is no digit
@@ -32,8 +32,8 @@ std::string wholeNumberText(std::int16_t value);
 // v rounded to n decimals (n from 0 to 4): v·10^n rounded half to even, divided by 10^n.
 Num roundedTo(Num value, int decimals);
 
-// Half to even; fails the step outside -32768..32767.
-std::int16_t roundTo16Bit(Num value);
+// Half to even, a whole number of -32768..32767; a failed number outside that range.
+Num roundTo16Bit(Num value);
 
 // z is even when ⌊z/2⌋ = z/2; every other z, a non-whole one too, is odd.
 bool isEven(Num z);

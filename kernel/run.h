@@ -34,9 +34,10 @@ private:
     std::array<std::string, boxCount<Box>> texts_;
 };
 
-// The whole-number text a step writes, as opposed to a number written by the number-to-text rule.
+// The whole-number text a step writes, as opposed to a number written by the number-to-text rule:
+// a 16-bit whole number, or a failed number.
 struct WholeNumber {
-    std::int16_t value;
+    Num value;
 };
 
 template <class Box>
@@ -46,21 +47,15 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // The number in a box, read when the step runs; fails the step when it overflows. During a run
+    // The number in a box, read when the step runs; a failed number when it overflows. During a run
     // only the run itself changes a box, so a box is read once until the run writes it again.
     Num number(Box box) const
     {
         CachedNumber& cached = numbers_[index(box)];
         if (!cached.read) {
             cached.read = true;
-            try {
-                cached.value = numberFromText(boxes_.text(box));
-                cached.overflows = false;
-            } catch (const StepFailed&) {
-                cached.overflows = true;
-            }
+            cached.value = numberFromText(boxes_.text(box));
         }
-        if (cached.overflows) failStep();
         return cached.value;
     }
     std::string text(Box box) const { return boxes_.text(box); }
@@ -69,11 +64,11 @@ public:
     template <class Step>
     void let(Val& target, Step&& step)
     {
-        try {
-            const Num result = step();
-            target = result;
-        } catch (const StepFailed&) {
+        const Num result = step();
+        if (result.failed()) {
             failed_ = true;
+        } else {
+            target = result;
         }
     }
 
@@ -82,19 +77,19 @@ public:
     template <class Step>
     void write(Box box, Step&& step)
     {
-        try {
-            auto result = step();
-            boxes_.setText(box, toText(std::move(result)));
-            numbers_[index(box)].read = false;
-        } catch (const StepFailed&) {
+        auto result = step();
+        if (failedResult(result)) {
             failed_ = true;
+            return;
         }
+        boxes_.setText(box, toText(std::move(result)));
+        numbers_[index(box)].read = false;
     }
 
     // One step that writes a whole number, such as the "0" of a deviation box.
     void writeWholeNumber(Box box, std::int16_t value)
     {
-        write(box, [value] { return WholeNumber{value}; });
+        write(box, [value] { return WholeNumber{Num(value)}; });
     }
 
     // Sets the failure flag without a step: for a check that runs after its steps, such as whether
@@ -104,8 +99,16 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    static bool failedResult(const std::string&) { return false; }
+    static bool failedResult(WholeNumber whole) { return whole.value.failed(); }
+    static bool failedResult(Num value) { return value.failed(); }
+    static bool failedResult(Val) { return false; }  // a run value holds no failure
+
     static std::string toText(std::string text) { return text; }
-    static std::string toText(WholeNumber whole) { return wholeNumberText(whole.value); }
+    static std::string toText(WholeNumber whole)
+    {
+        return wholeNumberText(static_cast<std::int16_t>(whole.value.value()));
+    }
     static std::string toText(Num value) { return numberToText(value.value()); }
     static std::string toText(Val value) { return numberToText(value); }
 
@@ -113,8 +116,7 @@ private:
 
     struct CachedNumber {
         bool read = false;
-        bool overflows = false;
-        Num value;
+        Num value;  // failed when the text overflows
     };
 
     TextBoxes<Box>& boxes_;

@@ -110,7 +110,7 @@ TEST_P(FormulaBits, GiveTheModelsDoubleBitForBit)
     const auto formula = formulas().find(row.label);
     ASSERT_NE(formula, formulas().end()) << "no formula " << row.label;
     if (!row.expected) {
-        EXPECT_THROW(formula->second(row.in), StepFailed);
+        EXPECT_TRUE(formula->second(row.in).failed());
         return;
     }
     double got = 0;

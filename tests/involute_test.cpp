@@ -16,7 +16,7 @@ TEST(ACos, MatchesTheFullPrecisionHalfPi)
 
 TEST(ACos, FailsOutsideTheOpenInterval)
 {
-    for (double x : {1.0, -1.0, 1.0000001, -1.0000001, 1e300}) EXPECT_THROW(ACos(x), StepFailed) << x;
+    for (double x : {1.0, -1.0, 1.0000001, -1.0000001, 1e300}) EXPECT_TRUE(ACos(x).failed()) << x;
     EXPECT_GT(ACos(0.9999999999999999).value(), 0.0);
 }
 
@@ -49,7 +49,7 @@ TEST(InverseInvoluteStep, StaysAtTheAngleOfItsOwnInvolute)
 TEST(InverseInvoluteStep, FromZeroGivesNinetyAndFailsForZeroInvolute)
 {
     EXPECT_EQ(inverseInvoluteStep(0.01, 0).value(), 90.00000000000009);
-    EXPECT_THROW(inverseInvoluteStep(0, 0), StepFailed);
+    EXPECT_TRUE(inverseInvoluteStep(0, 0).failed());
 }
 
 TEST(InvoluteRoot, BisectionFindsTheAngleOfAnInvolute)

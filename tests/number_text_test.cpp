@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextToNumber, FailsBeyondTheDoubleRange)
 {
     for (const char* text : {"1e400", "-1e400", "1.8e308", "99999999999999999999e300", "1e99999999999999999999"}) {
-        EXPECT_THROW(numberFromText(text), StepFailed) << text;
+        EXPECT_TRUE(numberFromText(text).failed()) << text;
     }
 }
 
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DisplayRounding, UnassignedRoundsToZero) { EXPECT_EQ(numberToText(roundedTo(Val{}, 3).value()), "0"); }
 
-TEST(DisplayRounding, FailsWhenTheScaledValueOverflows) { EXPECT_THROW(roundedTo(1e306, 3), StepFailed); }
+TEST(DisplayRounding, FailsWhenTheScaledValueOverflows) { EXPECT_TRUE(roundedTo(1e306, 3).failed()); }
 
 TEST(SixteenBitRounding, RoundsHalfToEvenAndFailsOutOfRange)
 {
@@ -183,9 +183,9 @@ TEST(SixteenBitRounding, RoundsHalfToEvenAndFailsOutOfRange)
     EXPECT_EQ(roundTo16Bit(0.5), 0);
     EXPECT_EQ(roundTo16Bit(32767.4), 32767);
     EXPECT_EQ(roundTo16Bit(-32768.5), -32768);
-    EXPECT_THROW(roundTo16Bit(40000), StepFailed);
-    EXPECT_THROW(roundTo16Bit(32767.5), StepFailed);
-    EXPECT_THROW(roundTo16Bit(-32769), StepFailed);
+    EXPECT_TRUE(roundTo16Bit(40000).failed());
+    EXPECT_TRUE(roundTo16Bit(32767.5).failed());
+    EXPECT_TRUE(roundTo16Bit(-32769).failed());
 }
 
 TEST(ParityOfTeeth, OnlyEvenWholeNumbersAreEven)
@@ -201,15 +201,28 @@ TEST(ParityOfTeeth, OnlyEvenWholeNumbersAreEven)
 
 TEST(CheckedOperations, FailOnDivisionByZeroOverflowAndNegativeRoots)
 {
-    EXPECT_THROW(Num(1) / Num(0), StepFailed);
-    EXPECT_THROW(Num(0) / Num(0), StepFailed);
-    EXPECT_THROW(Num(1) / Num(-0.0), StepFailed);
-    EXPECT_THROW(Num(DBL_MAX) * 2, StepFailed);
-    EXPECT_THROW(Num(DBL_MAX) + Num(DBL_MAX), StepFailed);
-    EXPECT_THROW(Num(1e300) / Num(1e-300), StepFailed);
-    EXPECT_THROW(sqrt(Num(-1e-300)), StepFailed);
+    EXPECT_TRUE((Num(1) / Num(0)).failed());
+    EXPECT_TRUE((Num(0) / Num(0)).failed());
+    EXPECT_TRUE((Num(1) / Num(-0.0)).failed());
+    EXPECT_TRUE((Num(DBL_MAX) * 2).failed());
+    EXPECT_TRUE((Num(DBL_MAX) + Num(DBL_MAX)).failed());
+    EXPECT_TRUE((Num(1e300) / Num(1e-300)).failed());
+    EXPECT_TRUE(sqrt(Num(-1e-300)).failed());
     EXPECT_EQ((Num(1e-300) * Num(1e-300)).value(), 0.0);  // underflow does not fail
     EXPECT_EQ(sqrt(Num(-0.0)).value(), 0.0);
+}
+
+// A failed operand fails every operation on it, also those whose result would be finite on an
+// infinity, so a step's result shows a failure anywhere in its expression.
+TEST(CheckedOperations, CarryAFailedOperandToTheResult)
+{
+    const Num failed = Num(1) / Num(0);
+    for (const Num result : {failed + 1, 1 - failed, failed * 0, 0 / failed, -failed, sin(failed), cos(failed),
+                             tan(failed), atan(failed), floor(failed), abs(failed), sqrt(failed),
+                             roundedTo(failed, 3), roundTo16Bit(failed)}) {
+        EXPECT_TRUE(result.failed());
+    }
+    EXPECT_FALSE(Num(0).failed());
 }
 
 TEST(UnassignedValues, CountAsZero)
@@ -219,8 +232,8 @@ TEST(UnassignedValues, CountAsZero)
     EXPECT_EQ((u - Num(3)).value(), -3.0);
     EXPECT_EQ((u * Num(3)).value(), 0.0);
     EXPECT_EQ((u / Num(3)).value(), 0.0);
-    EXPECT_THROW(Num(3) / u, StepFailed);
-    EXPECT_THROW(u / u, StepFailed);
+    EXPECT_TRUE((Num(3) / u).failed());
+    EXPECT_TRUE((u / u).failed());
     EXPECT_EQ(cos(u).value(), 1.0);
 }
 
