@@ -1,6 +1,7 @@
 // One input line of gearcalc-batch, as arbitrary bytes: nothing crashes, hangs or reads out of
-// bounds; the reader of the request's shape answers exactly as the JSON library does; and every
-// answer is one valid JSON object, whatever the line held.
+// bounds; every answer is one valid JSON object, whatever the line held; a line the JSON library
+// does not accept is refused; and an answered line is answered alike when the library writes it
+// out again in its own spelling (escapes, blanks and the order of the keys differ).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,10 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The last byte's low bit asks for the checks, the next one for a line after the first.
     const bool withChecks = size > 0 && (data[size - 1] & 1u) != 0;
     const long long lineNumber = size > 0 && (data[size - 1] & 2u) != 0 ? 2 : 1;
-    const gear::batch::Answer shape = gear::batch::answerLine(line, lineNumber, withChecks);
-    const gear::batch::Answer library = gear::batch::answerLine(line, lineNumber, withChecks, false);
-    if (shape.json != library.json || shape.ok != library.ok) std::abort();
-    const auto parsed = nlohmann::json::parse(shape.json, nullptr, false);
-    if (!parsed.is_object() || parsed.contains("error") == shape.ok) std::abort();
+    const gear::batch::Answer answer = gear::batch::answerLine(line, lineNumber, withChecks);
+    const auto parsed = nlohmann::json::parse(answer.json, nullptr, false);
+    if (!parsed.is_object() || parsed.contains("error") == answer.ok) std::abort();
+    if (!answer.ok) return 0;
+    const auto request = nlohmann::json::parse(line, nullptr, false);
+    if (!request.is_object()) std::abort();
+    const gear::batch::Answer again = gear::batch::answerLine(request.dump(), lineNumber, withChecks);
+    if (again.json != answer.json || !again.ok) std::abort();
     return 0;
 }

@@ -282,9 +282,11 @@ TEST(Batch, TheCheckingKeysReachTheChecks)
     }
 }
 
-// The reader of the request's shape and the JSON library give the same answer to any line: good
-// lines of every kind, each cut, spliced and garbled at random.
-TEST(Batch, TheShapeReaderAnswersAsTheLibrary)
+// The request is what the JSON library reads in the line, however it is spelt: a line the library
+// does not accept is refused as such, and an answered line is answered alike when the
+// library writes it out again (its own escapes and blanks, the keys sorted). Good lines of every
+// kind, each cut, spliced and garbled at random.
+TEST(Batch, ReadsTheRequestTheLibraryReads)
 {
     const std::vector<std::string> lines{
         R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "压力角": "20", "变项A": "0"}, "clicks": ["变位系数A", "Command1"]})",
@@ -299,7 +301,6 @@ TEST(Batch, TheShapeReaderAnswersAsTheLibrary)
         seed = seed * 1103515245u + 12345u;
         return static_cast<std::size_t>(seed >> 8) % below;
     };
-    int compared = 0;
     for (const std::string& good : lines) {
         for (int round = 0; round < 400; ++round) {
             std::string line = good;
@@ -320,15 +321,22 @@ TEST(Batch, TheShapeReaderAnswersAsTheLibrary)
                 }
             }
             for (const bool withChecks : {false, true}) {
-                const Answer shape = answerLine(line, 1, withChecks);
-                const Answer library = answerLine(line, 1, withChecks, false);
-                EXPECT_EQ(shape.json, library.json) << line;
-                EXPECT_EQ(shape.ok, library.ok) << line;
-                ++compared;
+                const Answer answer = answerLine(line, 1, withChecks);
+                if (!json::accept(line)) {
+                    EXPECT_FALSE(answer.ok) << line;
+                    const std::string error = json::parse(answer.json)["error"];
+                    // A key given twice is refused where it is read, before a fault further on.
+                    EXPECT_TRUE(error.starts_with("line 1: not valid JSON") ||
+                                error == "line 1: a number beyond the range of a double" ||
+                                error.ends_with(" appears twice"))
+                        << line << "\n"
+                        << error;
+                } else if (answer.ok) {
+                    EXPECT_EQ(answerLine(json::parse(line).dump(), 1, withChecks).json, answer.json) << line;
+                }
             }
         }
     }
-    EXPECT_EQ(compared, 4000);
 }
 
 // The tool over a file of input lines, its answers read back from a file.

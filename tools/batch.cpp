@@ -24,7 +24,6 @@
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
 #include "tools/batch_io.h"
-#include "tools/batch_shape_reader.h"
 #include "tools/batch_text.h"
 
 namespace gear::batch {
@@ -152,22 +151,36 @@ template <class Box>
 class Sheet final : public TextBoxes<Box> {
 public:
     Sheet() { reset(); }
+    // Back to the designed texts; only the boxes typed or written since the last reset differ.
     void reset()
     {
         for (std::size_t i = 0; i < texts_.size(); ++i) {
+            if ((changed_ >> i & 1u) == 0) continue;
             const std::string_view designed = SheetLayout<Box>::boxes[i].designedText;
             if (texts_[i].capacity() > 4096) std::string().swap(texts_[i]);
             texts_[i].assign(designed.data(), designed.size());
         }
+        changed_ = 0;
     }
     std::string text(Box box) const override { return texts_[index(box)]; }
-    void setText(Box box, std::string text) override { texts_[index(box)] = std::move(text); }
-    void type(Box box, std::string_view text) { texts_[index(box)].assign(text.data(), text.size()); }
+    void setText(Box box, std::string text) override
+    {
+        texts_[index(box)] = std::move(text);
+        changed_ |= std::uint64_t{1} << index(box);
+    }
+    // Types `text` into `box`; `text` is left with the box's former text.
+    void type(Box box, std::string& text)
+    {
+        texts_[index(box)].swap(text);
+        changed_ |= std::uint64_t{1} << index(box);
+    }
     const std::string& held(Box box) const { return texts_[index(box)]; }
 
 private:
+    static_assert(boxesOf<Box> <= 64, "a bit per box tells which boxes to reset");
     static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
     std::array<std::string, boxesOf<Box>> texts_;
+    std::uint64_t changed_ = ~std::uint64_t{0};
 };
 
 // A click is kept as one byte: its button's place on Form2 in the low four bits and on Form5 in
@@ -320,7 +333,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// One request, read in one pass (SAX events from the JSON reader): what each key holds, and what
+// One request, read in one pass (SAX events from the JSON library): what each key holds, and what
 // the rules need to decide which refusal, if any, a line gets. No tree is built. The rules are
 // applied once the whole line is read, so that a line's refusal is the same whatever the order of
 // its keys: first a malformed line or a key given twice (found while reading), then the request
@@ -332,13 +345,13 @@ enum class Kind : std::uint8_t { Absent, String, Object, Array, Other };
 class Request {
 public:
     // Reads `line`; false with `refusal` set when the line is not well formed JSON or carries a
-    // key twice. Without `shapeFirst` the JSON library reads every line.
-    bool read(std::string_view line, bool shapeFirst = true);
+    // key twice.
+    bool read(std::string_view line);
 
     // The first rule the request breaks, or nothing; `form2` tells the sheet.
     std::optional<std::string> broken(bool& form2) const;
 
-    // The sheet, fresh, with the request's box texts typed in.
+    // The sheet, fresh, with the request's box texts typed in (they move to the sheet).
     template <class Box>
     Sheet<Box>& typedSheet()
     {
@@ -363,6 +376,9 @@ public:
     void release()
     {
         if (clicks_.capacity() > (1u << 20)) std::vector<std::uint8_t>().swap(clicks_);
+        for (std::string& text : boxTexts_) {
+            if (text.capacity() > 4096) std::string().swap(text);
+        }
         openKeys_.clear();
     }
 
@@ -434,7 +450,7 @@ private:
 
     bool value(Kind kind, const std::string_view* text);
 
-    std::string_view line_;
+    std::string_view line_;    // for the excerpt of a refusal
     std::size_t depth_ = 0;    // objects and arrays open
     std::size_t objects_ = 0;  // objects open
     Kind top_ = Kind::Absent;
@@ -446,13 +462,10 @@ private:
     std::optional<std::string> unknownKey_, unknownBox_, unknownButton_;  // the least key, box; the first button
     std::array<Kind, requestKeys.size()> kinds_{};
     std::string sheet_;
-    // The box texts: in the line itself where it holds them unescaped, else in `ownTexts_`.
-    std::array<std::string_view, boxNames.size()> boxTexts_{};
-    std::array<std::string, boxNames.size()> ownTexts_;
+    std::array<std::string, boxNames.size()> boxTexts_;  // valid where boxSeen_ has the bit
     std::array<std::string, typedKeyCount> typed_;
     std::vector<std::uint8_t> clicks_;
     std::string refusal_;
-    std::string scratch_;  // an escaped text, decoded
     std::tuple<Sheet<Form2Box>, Sheet<Form5Box>> sheets_;
     OpenKeys openKeys_;
 };
@@ -511,14 +524,7 @@ bool Request::value(Kind kind, const std::string_view* text)
     } else if (depth_ == 2 && inBoxes_) {
         if (!currentBox_) return true;
         if (text) {
-            const std::less<const char*> before;
-            if (!before(text->data(), line_.data()) &&
-                !before(line_.data() + line_.size(), text->data() + text->size())) {
-                boxTexts_[*currentBox_] = *text;
-            } else {
-                ownTexts_[*currentBox_] = *text;
-                boxTexts_[*currentBox_] = ownTexts_[*currentBox_];
-            }
+            boxTexts_[*currentBox_] = *text;
         } else {
             boxNotString_ |= std::uint64_t{1} << *currentBox_;
         }
@@ -550,20 +556,10 @@ bool Request::parse_error(std::size_t, const std::string&, const Exception& erro
     return false;
 }
 
-bool Request::read(std::string_view line, bool shapeFirst)
+bool Request::read(std::string_view line)
 {
     reset();
     line_ = line;
-    ShapeReader reader(line, scratch_);
-    switch (shapeFirst ? reader.read(*this) : Read::GaveUp) {
-    case Read::Done:
-        return true;
-    case Read::Stopped:
-        return false;
-    case Read::GaveUp:
-        break;
-    }
-    reset();
     return json::sax_parse(line.data(), line.data() + line.size(), this) && refusal_.empty();
 }
 
@@ -733,8 +729,7 @@ void answerSheet(Request& request, bool withChecks, Output& out)
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Answers one line; false when it is refused.
-bool answer(Request& request, std::string_view line, long long lineNumber, bool withChecks, Output& out,
-            bool shapeFirst = true)
+bool answer(Request& request, std::string_view line, long long lineNumber, bool withChecks, Output& out)
 {
     std::string refusal;
     const Output::Mark held = out.held();
@@ -743,7 +738,7 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
-        } else if (!request.read(line, shapeFirst)) {
+        } else if (!request.read(line)) {
             refusal = request.refusal();
         } else {
             bool form2 = false;
@@ -778,11 +773,11 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
 
 }  // namespace
 
-Answer answerLine(std::string_view line, long long lineNumber, bool withChecks, bool shapeFirst)
+Answer answerLine(std::string_view line, long long lineNumber, bool withChecks)
 {
     Output out(-1);
     const auto request = std::make_unique<Request>();
-    const bool ok = answer(*request, line, lineNumber, withChecks, out, shapeFirst);
+    const bool ok = answer(*request, line, lineNumber, withChecks, out);
     std::string json = out.take();
     json.pop_back();  // the line feed
     return {std::move(json), ok};

@@ -14,13 +14,11 @@ namespace gear::batch {
 // the error box per click, or {"error": ...} for a line that cannot be taken. `ok` tells which.
 // With `withChecks`, the answer also carries "checks": the measurement checks of the sheet as the
 // clicks left it. Never throws; only the first line may begin with a byte-order mark.
-// A line of the shape every request has is read by a reader of that shape, any other by the JSON
-// library; without `shapeFirst` the library reads it whatever its shape (the tests compare both).
 struct Answer {
     std::string json;
     bool ok;
 };
-Answer answerLine(std::string_view line, long long lineNumber, bool withChecks = false, bool shapeFirst = true);
+Answer answerLine(std::string_view line, long long lineNumber, bool withChecks = false);
 
 struct Options {
     std::size_t maxLineBytes = defaultMaxLineBytes;
