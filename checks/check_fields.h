@@ -39,7 +39,8 @@ template <class Sink>
 void formAndRangeFields(const SheetChecks& c, Sink& o)
 {
     o.number("root_form_diameter", c.rootFormDiameter,
-             "d_Ff, where the flank's involute ends at the root: typed, or from the generating rack (inside: df)");
+             "d_Ff, where the flank's involute ends at the root: typed, or from the generating rack (undercut: where "
+             "its tip rounding's trochoid crosses the involute; inside: df)");
     o.flag("root_form_assumed", c.rootFormAssumed, "d_Ff was not typed");
     o.number("pin_range_min", c.pinRangeMin,
              "the least pin or ball that touches within the involute band and stands out");

@@ -86,6 +86,11 @@ struct SheetChecks {
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
     Value rootFormDiameter;
     bool rootFormAssumed = true;
+    // Outside, for a gear the rack undercuts: d_Ff is where the trochoid of the rack's tip rounding
+    // crosses the involute (rootFormFromUndercut), or db where the rack's two tip roundings do not
+    // fit on its tooth (toolTipRoundingsFit false), which leaves that trochoid unknown.
+    bool rootFormFromUndercut = false;
+    bool toolTipRoundingsFit = true;
     // The band of the flank that is involute, every contact is judged against it: from
     // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
     // to d_Ff inside. bandFrom < bandTo when both are known.

@@ -356,7 +356,9 @@ TEST_P(ExternalConstruction, TheRackStopsCuttingTheInvoluteOnTheRootFormCircle)
         EXPECT_NEAR(*checks.rootFormDiameter, 2 * std::hypot(p.x, p.y), 1e-6 * g.d);
     } else {
         EXPECT_LT(clearance(phi), -1e-9);  // the end point has cut into the involute
-        EXPECT_EQ(*checks.rootFormDiameter, g.db);
+        // Then the rounding's trochoid decides, above the base circle (UndercutConstruction).
+        EXPECT_TRUE(checks.rootFormFromUndercut);
+        EXPECT_GT(*checks.rootFormDiameter, g.db);
     }
 }
 
@@ -412,6 +414,140 @@ INSTANTIATE_TEST_SUITE_P(
                     ExternalGear{"UndercutPinion", 10, 2, 20, 0, 0, 1.728}),
     [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
 // clang-format on
+
+// An undercut gear: the rack, in the transverse section its normal profile stretched by 1 / cos β
+// along the rolling direction, rolled over the blank at sampled positions; the tooth is what it
+// never covers, and its outline leaves the involute at the highest point of the involute that some
+// position of the rack covers. A point is covered when, taken back into the rack's normal section,
+// it lies within ρ of the rack tooth shrunk by ρ (its rounded corners are that shrunk tooth's
+// corners grown by ρ), or inside the shrunk tooth.
+struct UndercutRow {
+    const char* name;
+    double z, m, alpha, beta, x;
+    TypedInputs typed;
+    double dedendum, tipRadius;
+};
+
+class UndercutConstruction : public testing::TestWithParam<UndercutRow> {};
+
+TEST_P(UndercutConstruction, TheInvoluteStartsWhereTheRolledRackStopsCuttingIt)
+{
+    const UndercutRow& row = GetParam();
+    const Gear g({row.name, row.z, row.m, row.alpha, row.beta, row.x, 0});
+    const double mn = g.m, r = g.d / 2, rho = row.tipRadius * mn, h = row.dedendum * mn;
+    const double cosB = std::cos(g.beta), pitchN = pi * mn;
+    // The shrunk rack tooth in the normal section: across ξ from the tooth's middle, η above the tip
+    // line; its corners, the roundings' centres, at (±ξc, ρ), its sides inclined at αn.
+    const double xiC = pitchN / 4 - (h - rho) * std::tan(g.alphaN) - rho / std::cos(g.alphaN);
+    ASSERT_GE(xiC, 0);
+    const Point side{std::sin(g.alphaN), std::cos(g.alphaN)};  // up the right side
+    auto distanceToSegment = [](Point p, Point a, Point b) {
+        const double lx = b.x - a.x, ly = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * lx + (p.y - a.y) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
+        return std::hypot(p.x - a.x - t * lx, p.y - a.y - t * ly);
+    };
+    auto distanceToShrunkTooth = [&](Point p) {
+        // Inside, less than zero: how far it is from the nearest side (the corners stay sharp there).
+        const double halfWidth = xiC + (p.y - rho) * std::tan(g.alphaN);
+        if (p.y >= rho && std::fabs(p.x) <= halfWidth)
+            return -std::min(p.y - rho, (halfWidth - std::fabs(p.x)) * std::cos(g.alphaN));
+        const double far = 10 * g.d;  // the sides run far up, beyond the gear
+        const Point left{-xiC, rho}, right{xiC, rho};
+        return std::min({distanceToSegment(p, left, right),
+                         distanceToSegment(p, right, {right.x + far * side.x, right.y + far * side.y}),
+                         distanceToSegment(p, left, {left.x - far * side.x, left.y + far * side.y})});
+    };
+    // How deep the rack at roll φ reaches into the gear's point p (> 0: covered): the gear turned by
+    // φ, the rack moved r·φ along its rolling line y = r, its reference line x·mn beyond it.
+    const double tipLine = r + g.x * mn - h;
+    auto depth = [&](Point p, double phi) {
+        const double c = std::cos(phi), s = std::sin(phi);
+        const Point fixed{p.x * c + p.y * s, -p.x * s + p.y * c};
+        double across = (fixed.x - r * phi) * cosB;
+        across -= pitchN * std::nearbyint(across / pitchN);  // the nearest rack tooth
+        return rho - distanceToShrunkTooth({across, fixed.y - tipLine});
+    };
+    // The deepest reach over the roll: each local maximum of the samples refined (the rounding's
+    // and the straight flank's are near alike close to the form circle).
+    auto covered = [&](Point p) {
+        const int n = 4000;
+        const double span = 1.5, step = 2 * span / n;
+        std::vector<double> sampled(n + 1);
+        for (int i = 0; i <= n; ++i) sampled[static_cast<std::size_t>(i)] = depth(p, -span + step * i);
+        double deepest = -1;
+        for (std::size_t i = 1; i < static_cast<std::size_t>(n); ++i) {
+            if (sampled[i] < sampled[i - 1] || sampled[i] < sampled[i + 1]) continue;
+            const double phi0 = -span + step * static_cast<double>(i);
+            const double phi = argMin([&](double a) { return -depth(p, a); }, phi0 - step, phi0 + step, 100);
+            deepest = std::max(deepest, depth(p, phi));
+        }
+        return deepest;
+    };
+    // The flank on the +x side of the space at π/2, for the thickness the rack cuts.
+    const TransverseFlank flank{g.db / 2, g.halfAngleAtBase(), pi / 2 - pi / g.z, 1};
+    auto cutAt = [&](double radius) { return covered(flank.atRadius(radius)) > 1e-12 * mn; };
+    const double rb = g.db / 2, ra = g.tipDiameter() / 2;
+    double lo = rb, hi = rb;
+    for (int k = 1; k <= 200; ++k) {
+        const double radius = rb + (ra - rb) * k / 200;
+        if (cutAt(radius)) lo = radius, hi = rb + (ra - rb) * (k + 1) / 200;
+    }
+    ASSERT_GT(lo, rb) << "the rack cuts no involute";
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (cutAt(mid) ? lo : hi) = mid;
+    }
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, value] : {std::pair{齿数, g.z}, std::pair{模数, g.m}, std::pair{压力角, row.alpha},
+                              std::pair{螺旋角, row.beta}, std::pair{Text3, g.x}, std::pair{Text4, g.s}})
+        sheet.setText(box, exact(value));
+    const ExternalChecks checks = externalChecks(sheet, row.typed);
+    EXPECT_EQ(verdictName(checks.undercut), "undercut");
+    ASSERT_TRUE(checks.rootFormDiameter && checks.bandFrom);
+    EXPECT_TRUE(checks.rootFormFromUndercut);
+    EXPECT_NEAR(*checks.rootFormDiameter, lo + hi, 1e-9 * g.d);
+    EXPECT_EQ(*checks.bandFrom, *checks.rootFormDiameter);
+    EXPECT_GT(*checks.rootFormDiameter, g.db);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Gears, UndercutConstruction,
+    testing::Values(UndercutRow{"EightTeeth", 8, 1, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"TwelveTeeth", 12, 1, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"TenTeethModuleTwo", 10, 2, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"NegativeShift", 17, 2, 20, 0, -0.4, {}, 1.25, 0.38},
+                    UndercutRow{"Helical", 8, 1, 20, 20, 0, {}, 1.25, 0.38},
+                    UndercutRow{"SteepHelixOdd", 9, 2.5, 17.5, 35, -0.1, {}, 1.25, 0.38},
+                    UndercutRow{"TypedTool", 9, 2, 20, 0, 0, {"", "", "1.4", "0.25"}, 1.4, 0.25},
+                    UndercutRow{"SharpCorneredTool", 8, 1, 20, 0, 0, {"", "", "1.25", "0"}, 1.25, 0}),
+    [](const testing::TestParamInfo<UndercutRow>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// The gear to the digits it was found to: z 8, mn 1, αn 20°, x 0 starts its involute on
+// 7.6136 against db 7.5175; and where the rack's two tip roundings do not fit on its tooth (ρ*fP 0.38
+// with h*fP 1.25 at αn 25°), an undercut gear's band starts at db and says why.
+TEST(UndercutForm, EightTeethAndRoundingsThatDoNotFit)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, text] : {std::pair{齿数, "8"}, std::pair{模数, "1"}, std::pair{压力角, "20"},
+                             std::pair{螺旋角, "0"}, std::pair{Text3, "0"}, std::pair{Text4, "1.5708"}})
+        sheet.setText(box, text);
+    const ExternalChecks eight = externalChecks(sheet);
+    ASSERT_TRUE(eight.rootFormDiameter && eight.baseDiameter);
+    EXPECT_NEAR(*eight.rootFormDiameter, 7.6136, 0.00005);
+    EXPECT_NEAR(*eight.baseDiameter, 7.5175, 0.00005);
+    sheet.setText(压力角, "25");
+    const ExternalChecks steep = externalChecks(sheet, {"", "", "1.25", "0.38"});
+    EXPECT_EQ(verdictName(steep.undercut), "undercut");
+    EXPECT_FALSE(steep.toolTipRoundingsFit);
+    EXPECT_FALSE(steep.rootFormFromUndercut);
+    ASSERT_TRUE(steep.rootFormDiameter && steep.bandFrom);
+    EXPECT_EQ(*steep.rootFormDiameter, *steep.baseDiameter);
+    EXPECT_EQ(*steep.bandFrom, *steep.baseDiameter);
+}
 
 // A pin or ball rests on the involutes when, lowered along the space's middle, it comes to touch
 // both flanks' helicoids above their ends on the base cylinder; it falls past the base circle when it
