@@ -3,10 +3,13 @@
 // is involute, from the root form circle to the tip), whether the pins stand out beyond the teeth
 // along the measuring line, which pins can be used at all, the ideal pin, the balls of an odd
 // helical gear set half a pitch apart along the axis, undercut by the generating rack, the tooth's
-// thickness at the tip, the chordal thickness and the constant chord. Computed from the numbers in
-// the sheet's boxes in full double precision with the true π (geometry/ holds the shape): estimates
-// beside the sheet's runs, which they never change. A box that is empty or unreadable makes what
-// needs it unknown; a value that cannot be had is unknown (never a negative length).
+// thickness at the tip, the chordal thickness and the constant chord. Computed in full double
+// precision with the true π (geometry/ holds the shape) from the gear, its tooth thickness and the
+// pin or span chosen: the dimension over pins and the span in the sheet's boxes are only compared
+// with what the geometry gives, since a failed run, an earlier pin or span, or a typed number may
+// have left them. Estimates beside the sheet's runs, which they never change. A box that is empty
+// or unreadable makes what needs it unknown; a value that cannot be had is unknown (never a
+// negative length).
 #pragma once
 
 #include <optional>
@@ -17,14 +20,32 @@
 
 namespace gear::checks {
 
-// Invalid: the measurement cannot be taken as given (W ≤ 0, k not a whole number in 1 ≤ k < z,
-// dp ≤ 0, M too small, the pin centres inside the base circle). BelowBase: an internal gear's tip
-// circle lies inside its base circle.
-enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown, Invalid, BelowBase };
+// Invalid: the measurement cannot be taken as given (k not a whole number in 1 ≤ k < z, dp ≤ 0).
+// BelowBase: a pin or ball that cannot rest on the involutes (it falls past the base circle), or an
+// internal gear's tip circle inside its base circle. Differs: a box does not hold what the geometry
+// gives for the gear, its thickness and the pin or span chosen.
+enum class Verdict {
+    Ok,
+    TipSide,
+    RootSide,
+    Undercut,
+    Thin,
+    Pointed,
+    NotBeyondTip,
+    Unknown,
+    Invalid,
+    BelowBase,
+    Differs
+};
 // Every verdict, in the enum's order, for the lists that name them all.
-inline constexpr Verdict allVerdicts[] = {Verdict::Ok,      Verdict::TipSide,  Verdict::RootSide,     Verdict::Undercut,
-                                          Verdict::Thin,    Verdict::Pointed,  Verdict::NotBeyondTip, Verdict::Unknown,
-                                          Verdict::Invalid, Verdict::BelowBase};
+inline constexpr Verdict allVerdicts[] = {
+    Verdict::Ok,           Verdict::TipSide, Verdict::RootSide, Verdict::Undercut,  Verdict::Thin,   Verdict::Pointed,
+    Verdict::NotBeyondTip, Verdict::Unknown, Verdict::Invalid,  Verdict::BelowBase, Verdict::Differs};
+
+// How far a box may lie from the size the geometry gives and still agree with it: its rounding to
+// three decimals and the four-decimal thickness it was computed from, 0.001 mm + 1e-6 of the size.
+inline constexpr double boxToleranceMm = 0.001;
+inline constexpr double boxToleranceRelative = 1e-6;
 
 // "ok", "tip_side", ... as the batch tool writes them.
 std::string_view verdictName(Verdict verdict);
@@ -65,13 +86,24 @@ struct SheetChecks {
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
     Value rootFormDiameter;
     bool rootFormAssumed = true;
+    // Outside, for a gear the rack undercuts: d_Ff is where the trochoid of the rack's tip rounding
+    // crosses the involute (rootFormFromUndercut), or db where the rack's two tip roundings do not
+    // fit on its tooth (toolTipRoundingsFit false), which leaves that trochoid unknown.
+    bool rootFormFromUndercut = false;
+    bool toolTipRoundingsFit = true;
     // The band of the flank that is involute, every contact is judged against it: from
     // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
     // to d_Ff inside. bandFrom < bandTo when both are known.
     Value bandFrom, bandTo;
 
+    // The pins or balls of the diameter chosen, seated in the spaces by the tooth thickness: their
+    // centre circle D and contact (unknown when they cannot rest on the involutes, pinContact then
+    // below_base), the dimension over (inside: between) them that follows, and the sheet's M box
+    // against it.
     Value pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
+    Value pinDimensionFromThickness;
+    Verdict pinDimension = Verdict::Unknown;
     // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
     // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
     // pins' inner faces against the tip circle, (da − (D − dp))/2).
@@ -85,6 +117,10 @@ struct SheetChecks {
 
 struct ExternalChecks : SheetChecks {
     Value transversePressureAngle, baseHelixAngle;  // radians
+    // The span over the chosen number of teeth from the tooth thickness, the sheet's W box against
+    // it, and where the anvils touch.
+    Value spanLengthFromThickness;
+    Verdict spanLength = Verdict::Unknown;
     Value spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
     Value minFaceWidth;

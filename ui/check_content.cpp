@@ -69,6 +69,8 @@ QString verdictText(Verdict v)
         return QStringLiteral("无法测量");
     case Verdict::BelowBase:
         return QStringLiteral("齿顶圆在基圆内");
+    case Verdict::Differs:
+        return QStringLiteral("与框中不符");
     case Verdict::Unknown:
         break;
     }
@@ -103,6 +105,21 @@ QString pinAdvice(const checks::SheetChecks& c)
     return QStringLiteral("换用其他直径的%1").arg(word);
 }
 
+// A box of the sheet against what the geometry gives from the tooth thickness: which box, by how
+// much, and what to press. `again`: the √ that computes it from the pin or span chosen.
+CheckRow boxRow(const QString& name, const Value& fromThickness, Verdict verdict, const Value& box,
+                const QString& boxName, const QString& again)
+{
+    QString advice;
+    if (verdict == Verdict::Differs && box && fromThickness) {
+        const double by = *box - *fromThickness;
+        advice = QStringLiteral("%1框为 %2，比由齿厚算得的值%3 %4 mm：按 %5 重算（齿厚不对时先按 计算）")
+                     .arg(boxName, QString::number(*box, 'f', 3), by > 0 ? QStringLiteral("大") : QStringLiteral("小"),
+                          QString::number(std::fabs(by), 'f', 3), again);
+    }
+    return row(name, mm(fromThickness), verdict, advice);
+}
+
 // The circles, the rack and the involute band: the same rows on both sheets.
 void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal)
 {
@@ -117,7 +134,10 @@ void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool 
     rows.push_back(plain(QStringLiteral("齿根形成圆直径 dFf"), mm(c.rootFormDiameter),
                          !c.rootFormAssumed ? QStringLiteral("按输入")
                          : internal         ? QStringLiteral("未输入，取 df")
-                                            : QStringLiteral("由基本齿条算出")));
+                         : c.rootFormFromUndercut ? QStringLiteral("根切：齿条齿顶圆角切出的过渡曲线与渐开线的交点")
+                         : !c.toolTipRoundingsFit && c.rootFormDiameter == c.baseDiameter
+                             ? QStringLiteral("根切，但齿条的两个齿顶圆角在其齿上放不下：过渡曲线不明，取 db")
+                             : QStringLiteral("由基本齿条算出")));
     const bool bothAssumed = c.toolDedendumAssumed && c.toolTipRadiusAssumed;
     const bool noneAssumed = !c.toolDedendumAssumed && !c.toolTipRadiusAssumed;
     rows.push_back(plain(QStringLiteral("基本齿条 h*fP / ρ*fP"),
@@ -136,12 +156,21 @@ void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool int
 {
     const QString word = pinWord(c.gear);
     rows.push_back(plain(word + QStringLiteral("中心圆直径 D"), mm(c.pinCentreDiameter)));
-    rows.push_back(row(word + QStringLiteral("接触点直径 dc"), mm(c.pinContactDiameter), c.pinContact,
-                       c.pinContact == Verdict::Invalid
-                           ? (internal ? QStringLiteral("量棒直径与棒间距不成立：检查 dp 与 M")
-                                       : QStringLiteral("量棒直径与跨棒距不成立：检查 dp 与 M"))
-                       : c.pinContact == Verdict::TipSide ? word + QStringLiteral("太大：") + pinAdvice(c)
-                                                          : word + QStringLiteral("太小：") + pinAdvice(c)));
+    CheckRow& contact = rows.emplace_back(
+        row(word + QStringLiteral("接触点直径 dc"), mm(c.pinContactDiameter), c.pinContact,
+            c.pinContact == Verdict::Invalid ? (internal ? QStringLiteral("量棒直径与棒间距不成立：检查 dp 与 M")
+                                                         : QStringLiteral("量棒直径与跨棒距不成立：检查 dp 与 M"))
+            : c.pinContact == Verdict::BelowBase
+                ? (internal ? word + QStringLiteral("太大，中心落入基圆以内：") + pinAdvice(c)
+                            : word + QStringLiteral("太小，靠不到渐开线、会落过基圆：") + pinAdvice(c))
+            : c.pinContact == Verdict::TipSide ? word + QStringLiteral("太大：") + pinAdvice(c)
+                                               : word + QStringLiteral("太小：") + pinAdvice(c)));
+    // A pin that cannot rest on the involutes: the same verdict as a tip inside the base circle.
+    if (c.pinContact == Verdict::BelowBase) contact.verdict = QStringLiteral("落过基圆");
+    rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿厚）") : QStringLiteral("跨棒距 M（由齿厚）"),
+                          c.pinDimensionFromThickness, c.pinDimension, c.gear.overPins,
+                          internal ? QStringLiteral("棒间距 M ") : QStringLiteral("跨棒距 M "),
+                          QStringLiteral("量棒直径旁的 √")));
     if (!internal) rows.push_back(plain(QStringLiteral("轮齿沿测量线的最大伸出半径"), mm(c.toothReach)));
     rows.push_back(row(internal ? word + QStringLiteral("向内露出齿顶") : word + QStringLiteral("露出齿顶"),
                        mm(c.pinProtrusion), c.pinProtrudes, QStringLiteral("千分尺量不到：") + pinAdvice(c)));
@@ -177,8 +206,10 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
     auto& rows = content.rows;
     addCircles(rows, c, false);
 
+    rows.push_back(boxRow(QStringLiteral("公法线 W（由齿厚）"), c.spanLengthFromThickness, c.spanLength,
+                          c.gear.baseTangent, QStringLiteral("公法线 W "), QStringLiteral("跨齿数旁的 √")));
     rows.push_back(row(QStringLiteral("公法线测点直径 dW"), mm(c.spanContactDiameter), c.spanContact,
-                       c.spanContact == Verdict::Invalid ? QStringLiteral("跨齿数须为 1 至 z−1 的整数，公法线须大于 0")
+                       c.spanContact == Verdict::Invalid   ? QStringLiteral("跨齿数须为 1 至 z−1 的整数")
                        : c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：减少跨齿数")
                                                            : QStringLiteral("测点低于渐开线段：增加跨齿数")));
     const bool helical = c.gear.helixAngle && *c.gear.helixAngle != 0;
@@ -212,8 +243,8 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
                            ? QStringLiteral("测点超出齿顶：改用分度圆弦齿厚")
                            : QStringLiteral("测点低于渐开线段：改用分度圆弦齿厚")));
     content.warns = c.warns();
-    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
-    content.spanWarns = checks::warns(c.spanContact);
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes) || checks::warns(c.pinDimension);
+    content.spanWarns = checks::warns(c.spanContact) || checks::warns(c.spanLength);
     return content;
 }
 
@@ -229,7 +260,7 @@ CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing)
                        QStringLiteral("齿顶圆在基圆以内：增大齿顶圆直径或变位系数")));
     addPins(rows, c, true);
     content.warns = c.warns();
-    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes) || checks::warns(c.pinDimension);
     return content;
 }
 

@@ -112,6 +112,13 @@ def judge(contact, low, high, low_side, high_side):
     return "ok" if low is not None and high is not None else "unknown"
 
 
+def compared(box, from_geometry):
+    """A box against the size the geometry gives: within 0.001 mm + 1e-6 of the size."""
+    if box is None or from_geometry is None:
+        return "unknown"
+    return "ok" if abs(box - from_geometry) <= 0.001 + 1e-6 * abs(from_geometry) else "differs"
+
+
 def first_true(holds, lo, hi):
     """The boundary in (lo, hi] above which a monotone condition holds; None if it fails at hi."""
     if not holds(hi):
@@ -167,6 +174,90 @@ def reach_along(rb, psi_b, ra, gamma):
     return max(f(top), f((a + b) / 2), f(grid[k]))
 
 
+def undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp):
+    """Where the trochoid of the rack's tip rounding crosses the involute of an undercut gear, or
+    None. In the transverse section the rounding is an ellipse, ρ/cos β along the rolling line and ρ
+    in height, its centre ρ inside the flank and the tip line. The point at the ellipse's parameter
+    t (from the tip line, t = −π/2, to the flank, t = −αn) cuts the gear when its normal runs through
+    the pitch point; the rack has then travelled r·φ and the gear turned by φ."""
+    across_n = math.pi / 4 - (hfp - rhofp) * tan(alpha_n) - q(rhofp, cos(alpha_n))
+    if not across_n >= 0:
+        return None  # the two roundings do not fit on the rack's tooth
+    if not 0 < math.pi / 2 + 2 * x * tan(alpha_n) < math.pi:
+        return None  # the shift leaves no tooth, or no space
+    r, rb, rho = d / 2, db / 2, rhofp * m
+    ea, eb = q(rho, cos(beta)), rho
+    cx, cy = across_n * m / cos(beta), r + x * m - (hfp - rhofp) * m
+    psi_b = q(m * (math.pi / 2 + 2 * x * tan(alpha_n)), cos(beta)) / d + inv(at)
+    flank_at_base = math.pi / 2 - math.pi / z + psi_b
+
+    def side(t):
+        px, py = cx + ea * cos(t), cy + eb * sin(t)
+        nx, ny = eb * cos(t), ea * sin(t)  # the ellipse's outward normal there
+        if rho == 0:  # a sharp corner: its normals fan from the tip line's to the flank's
+            nx, ny = cos(t), sin(t)
+        k = q(r - py, ny)
+        travel = -(px + k * nx)  # r·φ: the normal meets the rolling line at the pitch point
+        phi = q(travel, r)
+        fx = px + travel
+        gx, gy = fx * cos(phi) - py * sin(phi), fx * sin(phi) + py * cos(phi)
+        radius = math.hypot(gx, gy)
+        if not radius >= rb:
+            return None, radius
+        return math.atan2(gy, gx) - (flank_at_base - inv(math.acos(rb / radius))), radius
+
+    best = [None]
+
+    def known(t):
+        return side(t)[0] is not None
+
+    def edge(below, above):
+        """The last point outside the base circle between a point inside it and one outside."""
+        for _ in range(200):
+            mid = below + (above - below) / 2
+            if mid in (below, above):
+                break
+            if known(mid):
+                above = mid
+            else:
+                below = mid
+        return above
+
+    def crossing(a, b):
+        va, vb = side(a)[0], side(b)[0]
+        if va is None or vb is None or (va < 0) == (vb < 0):
+            return
+        inside = va < 0
+        for _ in range(200):
+            mid = a + (b - a) / 2
+            if mid in (a, b):
+                break
+            v = side(mid)[0]
+            if v is not None and (v < 0) == inside:
+                a = mid
+            else:
+                b = mid
+        radius = side(a + (b - a) / 2)[1]
+        if best[0] is None or 2 * radius > best[0]:
+            best[0] = 2 * radius
+
+    # The sharp corner's normals run to the flank's at −αt; the ellipse's parameter to −αn.
+    lo_t, hi_t = -HALF_PI, (-at if rho == 0 else -alpha_n)
+    n = 500
+    before = lo_t
+    for i in range(1, n + 1):
+        t = lo_t + (hi_t - lo_t) * i / n
+        if known(before) and known(t):
+            crossing(before, t)
+        elif known(t):
+            crossing(edge(before, t), t)
+        elif known(before):
+            crossing(before, edge(t, before))
+        before = t
+    best = best[0]
+    return best
+
+
 EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "span_contact_diameter",
                    "min_face_width", "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion",
                    "ideal_pin_diameter", "undercut_limit_x", "tip_thickness", "root_form_diameter", "pin_range_min",
@@ -174,12 +265,13 @@ EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_
                    "offset_ball_lower_deviation", "offset_ball_axial_distance", "chordal_thickness", "chordal_height",
                    "chordal_thickness_upper_deviation", "chordal_thickness_lower_deviation", "constant_chord",
                    "constant_chord_height", "constant_chord_upper_deviation", "constant_chord_lower_deviation",
-                   "constant_chord_contact_diameter"]
-EXTERNAL_VERDICTS = ["span_contact", "pin_contact", "pin_protrudes", "undercut", "tip", "constant_chord_contact"]
+                   "constant_chord_contact_diameter", "pin_dimension_from_thickness", "span_length_from_thickness"]
+EXTERNAL_VERDICTS = ["span_contact", "pin_contact", "pin_protrudes", "undercut", "tip", "constant_chord_contact",
+                     "pin_dimension", "span_length"]
 INTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "pin_centre_diameter",
                    "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter", "root_form_diameter",
-                   "pin_range_min", "pin_range_max"]
-INTERNAL_VERDICTS = ["pin_contact", "pin_protrudes", "tip"]
+                   "pin_range_min", "pin_range_max", "pin_dimension_from_thickness"]
+INTERNAL_VERDICTS = ["pin_contact", "pin_protrudes", "tip", "pin_dimension"]
 
 
 def blank(fields, verdicts):
@@ -228,7 +320,11 @@ def external(boxes, typed=None):
         out["root_form_assumed"] = False
     elif x is not None:
         bracket = d * sin(at) - q(2 * (hffp - x) * m, sin(at))
-        form = length(math.sqrt(db * db + bracket * bracket) if bracket > 0 else db)
+        if bracket > 0:
+            form = length(math.sqrt(db * db + bracket * bracket))
+        else:  # undercut: from the rounding's trochoid, or db where the roundings do not fit
+            crossing = undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp)
+            form = length(crossing if crossing is not None else db)
     out["root_form_diameter"] = form
     band_from = max(db, form) if form is not None else None
     band_to = da
@@ -241,14 +337,18 @@ def external(boxes, typed=None):
     def judged(contact):
         return judge(contact, band_from, band_to, "root_side", "tip_side")
 
-    # The span.
-    if (W is not None and not W > 0) or (k is not None and not (k == math.floor(k) and 1 <= k < z)):
+    # The span over k teeth from the thickness; the W box only compared with it.
+    if k is not None and not (k == math.floor(k) and 1 <= k < z):
         out["span_contact"] = "invalid"
-    elif W is not None:
-        wt = q(W, cos(bb))
-        out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
-        out["min_face_width"] = fin(W * sin(abs(bb)))
+    elif k is not None and st is not None:
+        span = length(db * cos(bb) * ((k - 1) * math.pi / z + q(st, d) + inv(at)))
+        out["span_length_from_thickness"] = span
+        if span is not None:
+            wt = q(span, cos(bb))
+            out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
+            out["min_face_width"] = fin(span * sin(abs(bb)))
         out["span_contact"] = judged(out["span_contact_diameter"])
+        out["span_length"] = compared(W, span)
 
     # The teeth's reach along the measuring line.
     reach = None
@@ -268,20 +368,39 @@ def external(boxes, typed=None):
             return None
         return length(q(db, cos(inv_inv(v))))
 
-    if dp is not None and M is not None:
-        D = (M - dp) / chord
-        if not dp > 0 or not M > dp or not D >= db or not math.isfinite(D):
-            out["pin_contact"] = out["pin_protrudes"] = "invalid"
-        else:
-            out["pin_centre_diameter"] = D
-            c = contact_from_centre(D, dp)
-            out["pin_contact_diameter"] = c
-            out["pin_contact"] = judged(c) if c is not None else "root_side"
-            if reach is not None:
-                p = fin(M / 2 - reach)
+    def seat(thickness, pin):
+        """Where the pin rests on both involutes, (D, contact); "below_base" when it falls past the
+        base circle (centre inside it, or a contact below it); None when no angle can be had."""
+        v = inv(at) + q(q(thickness, cos(beta)), d) + q(pin, db * cos(bb)) - math.pi / z
+        if v < 0:
+            return "below_base"
+        aM = inv_inv(v)
+        if not math.isfinite(aM):
+            return None
+        t = tan(aM) - pin * cos(bb) / db
+        if t < 0:
+            return "below_base"
+        D, c = length(q(db, cos(aM))), length(q(db, cos(atan(t))))
+        return (D, c) if D is not None and c is not None else None
+
+    if dp is not None and not dp > 0:
+        out["pin_contact"] = out["pin_protrudes"] = "invalid"
+    elif dp is not None and s is not None:
+        seated = seat(s, dp)
+        if seated == "below_base":
+            out["pin_contact"] = "below_base"
+        elif seated is not None:
+            D, c = seated
+            out["pin_centre_diameter"], out["pin_contact_diameter"] = D, c
+            out["pin_contact"] = judged(c)
+            over_pins = length(D * chord + dp)
+            out["pin_dimension_from_thickness"] = over_pins
+            if reach is not None and over_pins is not None:
+                p = fin(over_pins / 2 - reach)
                 out["pin_protrusion"] = p
                 if p is not None:
                     out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
 
     # The ideal ball: u > 0 with inv αM = C + u / cos βb, tan αM = tan αy + u·cos βb.
     if x is not None and s is not None:
@@ -336,8 +455,8 @@ def external(boxes, typed=None):
         out["offset_ball_axial_distance"] = length(q(math.pi * m, 2 * sin(abs(beta))))
         if s is not None and dp is not None and dp > 0:
             def over(thickness):
-                D = centre_for(thickness, dp)
-                return fin(D + dp) if D is not None else None
+                seated = seat(thickness, dp)
+                return fin(seated[0] + dp) if isinstance(seated, tuple) else None
             mr = over(s)
             out["offset_ball_dimension"] = mr
             if mr is not None:
@@ -415,20 +534,26 @@ def internal(boxes, typed=None):
         return length(q(db, cos(inv_inv(v))))
 
     chord = chord_factor(z)
-    if dp is not None and M is not None:
-        D = (M + dp) / chord
-        if not dp > 0 or not M > 0 or not D >= db or not math.isfinite(D):
-            out["pin_contact"] = out["pin_protrudes"] = "invalid"
-        else:
-            out["pin_centre_diameter"] = D
-            c = contact_from_centre(D, dp)
-            out["pin_contact_diameter"] = c
-            out["pin_contact"] = judge(c, band_from, band_to, "tip_side", "root_side")
-            if da is not None:
-                p = fin((da - (D - dp)) / 2)
-                out["pin_protrusion"] = p
-                if p is not None:
-                    out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+    if dp is not None and not dp > 0:
+        out["pin_contact"] = out["pin_protrudes"] = "invalid"
+    elif dp is not None and e is not None:
+        v = inv(at) + e / d - dp / db
+        aM = inv_inv(v) if v > 0 else math.nan
+        if not v > 0:
+            out["pin_contact"] = "below_base"  # its centre would lie inside the base circle
+        elif math.isfinite(aM):
+            D = length(q(db, cos(aM)))
+            c = length(q(db, cos(atan(tan(aM) + dp / db))))
+            if D is not None and c is not None:
+                out["pin_centre_diameter"], out["pin_contact_diameter"] = D, c
+                out["pin_contact"] = judge(c, band_from, band_to, "tip_side", "root_side")
+                out["pin_dimension_from_thickness"] = length(D * chord - dp)
+                if da is not None:
+                    p = fin((da - (D - dp)) / 2)
+                    out["pin_protrusion"] = p
+                    if p is not None:
+                        out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
     if x is not None and e is not None:
         dy = d + 2 * x * m
         if dy >= db:
