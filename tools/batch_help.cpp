@@ -66,7 +66,7 @@ std::string sheetHelp(std::string_view what)
     std::string out =
         std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
     out += "  boxes, with the text of a freshly opened sheet where it is not empty:\n   ";
-    for (const BoxSpec& box : Layout::boxes) {
+    for (const auto& box : Layout::boxes) {
         out += ' ';
         out += box.name;
         if (!box.designedText.empty()) out += "=\"" + std::string(box.designedText) + "\"";

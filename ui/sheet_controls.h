@@ -28,14 +28,14 @@ public:
     SheetControls(QWidget* window, ButtonLook look)
     {
         for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
-            const BoxSpec& spec = Layout::boxes[i];
+            const auto& spec = Layout::boxes[i];
             const QColor& background = spec.role == BoxRole::Input ? colour::input : colour::output;
-            boxes_[i] = addTextBox(requiredControl(window, spec.container), spec.name, spec.place, background,
+            boxes_[i] = addTextBox(requiredControl(window, controlName(spec.frame)), spec.name, spec.place, background,
                                    qtText(spec.designedText));
         }
         for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
             const auto& spec = Layout::buttons[i];
-            QWidget* container = requiredControl(window, spec.container);
+            QWidget* container = requiredControl(window, controlName(spec.frame));
             const QString caption = qtText(spec.caption);
             if (spec.kind == ButtonKind::Option) {
                 buttons_[i] = addOption(container, spec.name, caption, spec.place);

@@ -73,29 +73,19 @@ void SheetWindow::fitSheet()
     }
 }
 
-void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup)
+void SheetWindow::finishSetUp(std::vector<BoxView> views,
+                              std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources,
+                              std::vector<RunButton> runs, SheetSetup setup)
 {
     views_ = std::move(views);
     runs_ = std::move(runs);
     setup_ = std::move(setup);
     for (const BoxView& view : views_) {
         auto* box = view.box;
-        box->setToolTip(qtText(view.spec->quantity));
         freshness_.watch(box);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { enterPressed(box); });
     }
-    for (const BoxView& view : views_) {
-        std::set<QLineEdit*> sources;
-        for (const QString& name : qtText(view.spec->computedFrom).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (const BoxView& source : views_) {
-                const Section section = source.spec->section;
-                if ((name == QLatin1String("gear") && section == Section::GearData) ||
-                    (name == QLatin1String("known") && section == Section::Known) || name == qtText(source.spec->name))
-                    sources.insert(source.box);
-            }
-        }
-        if (!sources.empty()) freshness_.mayComputeFrom(view.box, std::move(sources));
-    }
+    for (auto& [result, from] : sources) freshness_.mayComputeFrom(result, std::move(from));
     for (QLineEdit* angle : setup_.angleBoxes) makeAngleBox(angle);
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         connect(runs_[i].button, &QAbstractButton::clicked, this, [this, i] { runClicked(runs_[i]); });

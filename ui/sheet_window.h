@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,6 @@
 #include "ui/sheet_state.h"
 
 class QLabel;
-class QLineEdit;
 class QPrinter;
 
 namespace gear::ui {
@@ -75,11 +76,26 @@ protected:
     void setUpSheet(const Controls& controls, TextBoxes<typename Controls::Box>& boxes, SheetSetup setup)
     {
         using Layout = typename Controls::Layout;
+        using Box = typename Controls::Box;
         std::vector<BoxView> views;
         for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
-            const BoxSpec& spec = Layout::boxes[i];
-            const QLabel* label = spec.label.empty() ? nullptr : requiredControl<QLabel>(content_, spec.label);
-            views.push_back({&spec, controls.box(static_cast<typename Controls::Box>(i)), label});
+            const auto& spec = Layout::boxes[i];
+            const QLabel* label =
+                spec.label.name.empty() ? nullptr : requiredControl<QLabel>(content_, spec.label.name);
+            views.push_back({&boxFacts<Box>[i], controls.box(static_cast<Box>(i)), label});
+            views.back().box->setToolTip(qtText(spec.quantity));
+        }
+        // What each result may be computed from, as the table says.
+        std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources;
+        for (const auto& spec : Layout::boxes) {
+            std::set<QLineEdit*> from;
+            for (const auto& source : Layout::boxes) {
+                if ((spec.reads.gearData && source.section == Section::GearData) ||
+                    (spec.reads.known && source.section == Section::Known))
+                    from.insert(controls.box(source.box));
+            }
+            for (Box source : spec.reads.boxes) from.insert(controls.box(source));
+            if (!from.empty()) sources.emplace_back(controls.box(spec.box), std::move(from));
         }
         std::vector<RunButton> runs;
         for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
@@ -88,7 +104,7 @@ protected:
             runs.push_back({controls.button(static_cast<typename Controls::Button>(i)), spec.mode,
                             qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
         }
-        finishSetUp(std::move(views), std::move(runs), std::move(setup));
+        finishSetUp(std::move(views), std::move(sources), std::move(runs), std::move(setup));
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
@@ -108,7 +124,8 @@ private:
         std::function<bool()> run;
     };
     void fitSheet();
-    void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
+    void finishSetUp(std::vector<BoxView> views, std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources,
+                     std::vector<RunButton> runs, SheetSetup setup);
     void runClicked(const RunButton& button);
     void refreshChecks();
     void enterPressed(QLineEdit* box);
