@@ -6,8 +6,6 @@
 
 #include "ui/sheet_window.h"
 
-class QLabel;
-
 namespace gear {
 enum class Form2Box;
 }  // namespace gear
@@ -29,11 +27,6 @@ signals:
     void helpRequested();  // Command3, "帮助"
 
 private:
-    enum class Mode { KnownShift = 1, KnownThickness, KnownBaseTangent, KnownDimensionOverPins };
-    void setMode(Mode mode);
-
-    QLabel* firstKnownLabel_;
-    QLabel* secondKnownLabel_;
     std::unique_ptr<SheetControls<Form2Box>> controls_;
     std::unique_ptr<LineEditBoxes<Form2Box>> boxes_;
 };

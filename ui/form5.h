@@ -2,12 +2,9 @@
 // pin measurement.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "ui/sheet_window.h"
-
-class QLabel;
 
 namespace gear {
 enum class Form5Box;
@@ -27,11 +24,6 @@ public:
     ~Form5() override;
 
 private:
-    enum class Mode { KnownShift = 1, KnownSpaceWidth, KnownDimensionBetweenPins };
-    void load();
-    void setMode(Mode mode);
-
-    std::array<QLabel*, 4> variableLabels_{};  // Label4 .. Label7, beside Text4 .. Text7
     std::unique_ptr<SheetControls<Form5Box>> controls_;
     std::unique_ptr<LineEditBoxes<Form5Box>> boxes_;
 };

@@ -73,11 +73,12 @@ void SheetWindow::fitSheet()
     }
 }
 
-void SheetWindow::finishSetUp(std::vector<BoxView> views,
+void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
                               std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources,
                               std::vector<RunButton> runs, SheetSetup setup)
 {
     views_ = std::move(views);
+    looks_ = std::move(looks);
     runs_ = std::move(runs);
     setup_ = std::move(setup);
     for (const BoxView& view : views_) {
@@ -95,6 +96,22 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views,
     connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &SheetWindow::print);
+
+    // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
+    for (const ModeLook& look : looks_) {
+        if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+    }
+}
+
+void SheetWindow::setMode(int mode)
+{
+    for (const ModeLook& look : looks_) {
+        if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
+        if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+    }
+    for (const RunButton& run : runs_) {
+        if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
+    }
 }
 
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
