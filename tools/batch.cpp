@@ -20,8 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "checks/check_fields.h"
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #include "tools/batch_io.h"
 #include "tools/batch_shape_reader.h"

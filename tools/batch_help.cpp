@@ -1,9 +1,9 @@
-// The text of --help and --version, printed from the contract's table and the sheets' lists.
+// The text of --help and --version, printed from the contract's table and the sheets' tables.
 #include <string>
 #include <string_view>
 
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "tools/batch.h"
 
 namespace gear::batch {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints the centre of a control, in logical pixels from the window's client origin, from its
-designed place: the sheet's tables (external/form2_sheet.h, internal/form5_sheet.h) for its frames,
+designed place: the sheet's tables (external/external_sheet_table.h, internal/internal_sheet_table.h) for its frames,
 boxes, labels and buttons, the window's source for the launcher's buttons.
 
 usage: designed_place.py SOURCE_DIR WINDOW CONTROL     (e.g. Form2 齿数)
@@ -9,8 +9,9 @@ import os
 import re
 import sys
 
-SOURCES = {"Form1": ("ui/form1.cpp", None), "Form2": ("ui/form2.cpp", "external/form2_sheet.h"),
-           "Form5": ("ui/form5.cpp", "internal/form5_sheet.h")}
+SOURCES = {"Form1": ("ui/launcher_window.cpp", None),
+           "Form2": ("ui/external_gear_sheet.cpp", "external/external_sheet_table.h"),
+           "Form5": ("ui/internal_gear_sheet.cpp", "internal/internal_sheet_table.h")}
 
 
 def pixels(twips):

@@ -1,5 +1,5 @@
-// Form5, the internal gear sheet: three modes, x and the space width with their deviations, and the
-// pin measurement.
+// The internal gear sheet, the window named Form5: three modes, x and the space width with their
+// deviations, and the pin measurement.
 #pragma once
 
 #include <memory>
@@ -17,11 +17,11 @@ class LineEditBoxes;
 template <class Box>
 class SheetControls;
 
-class Form5 : public SheetWindow {
+class InternalGearSheet : public SheetWindow {
     Q_OBJECT
 public:
-    explicit Form5(QWidget* parent = nullptr);
-    ~Form5() override;
+    explicit InternalGearSheet(QWidget* parent = nullptr);
+    ~InternalGearSheet() override;
 
 private:
     std::unique_ptr<SheetControls<Form5Box>> controls_;

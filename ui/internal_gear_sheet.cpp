@@ -1,6 +1,6 @@
-#include "ui/form5.h"
+#include "ui/internal_gear_sheet.h"
 
-#include "internal/form5_sheet.h"
+#include "internal/internal_sheet_table.h"
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
@@ -11,7 +11,7 @@ namespace gear::ui {
 using enum Form5Box;
 using enum Form5Button;
 
-Form5::Form5(QWidget* parent) : SheetWindow(parent)
+InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
 {
     setDesignedSize(8325, 4905);  // placed by the window system
     setFont(songFont(12));
@@ -27,6 +27,6 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     controls_->box(Text1)->setFocus();
 }
 
-Form5::~Form5() = default;
+InternalGearSheet::~InternalGearSheet() = default;
 
 }  // namespace gear::ui

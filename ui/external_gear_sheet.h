@@ -1,5 +1,5 @@
-// Form2, the external gear sheet: gear data and the known quantity, four modes, the results with
-// their deviations, and the two re-checks.
+// The external gear sheet, the window named Form2: gear data and the known quantity, four modes,
+// the results with their deviations, and the two re-checks.
 #pragma once
 
 #include <memory>
@@ -17,11 +17,11 @@ class LineEditBoxes;
 template <class Box>
 class SheetControls;
 
-class Form2 : public SheetWindow {
+class ExternalGearSheet : public SheetWindow {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
-    ~Form2() override;
+    explicit ExternalGearSheet(QWidget* parent = nullptr);
+    ~ExternalGearSheet() override;
 
 signals:
     void helpRequested();  // Command3, "帮助"

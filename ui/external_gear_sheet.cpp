@@ -1,6 +1,6 @@
-#include "ui/form2.h"
+#include "ui/external_gear_sheet.h"
 
-#include "external/form2_sheet.h"
+#include "external/external_sheet_table.h"
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
@@ -10,7 +10,7 @@ namespace gear::ui {
 
 using enum Form2Button;
 
-Form2::Form2(QWidget* parent) : SheetWindow(parent)
+ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
 {
     setDesignedSize(5340, 6975);
     move(pixels(4605), pixels(1530));
@@ -21,9 +21,9 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setUpChecks(controls_->button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
     });
-    connect(controls_->button(Command3), &QAbstractButton::clicked, this, &Form2::helpRequested);
+    connect(controls_->button(Command3), &QAbstractButton::clicked, this, &ExternalGearSheet::helpRequested);
 }
 
-Form2::~Form2() = default;
+ExternalGearSheet::~ExternalGearSheet() = default;
 
 }  // namespace gear::ui
