@@ -13,14 +13,14 @@
 #include "kernel/run.h"
 #include "ui/check_window.h"
 #include "ui/controls.h"
-#include "ui/form2.h"
+#include "ui/external_gear_sheet.h"
 
 namespace {
 
-gear::ui::Form2* filledSheet()
+gear::ui::ExternalGearSheet* filledSheet()
 {
-    static gear::ui::Form2* sheet = [] {
-        auto* form = new gear::ui::Form2;
+    static gear::ui::ExternalGearSheet* sheet = [] {
+        auto* form = new gear::ui::ExternalGearSheet;
         for (auto [name, text] : {std::pair{"齿数", "31"}, std::pair{"模数", "3"}, std::pair{"压力角", "20"},
                                   std::pair{"螺旋角", "15"}, std::pair{"变项A", "0.25"}}) {
             form->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
@@ -34,7 +34,7 @@ gear::ui::Form2* filledSheet()
 
 void CheckWindow_Open(benchmark::State& state)
 {
-    gear::ui::Form2* sheet = filledSheet();
+    gear::ui::ExternalGearSheet* sheet = filledSheet();
     for (auto _ : state) {
         gear::ui::CheckWindow window;
         window.setContent(sheet->checkContent());
@@ -46,7 +46,7 @@ BENCHMARK(CheckWindow_Open)->Unit(benchmark::kMillisecond);
 
 void CheckWindow_RedrawAfterRun(benchmark::State& state)
 {
-    gear::ui::Form2* sheet = filledSheet();
+    gear::ui::ExternalGearSheet* sheet = filledSheet();
     sheet->showChecks();
     gear::ui::CheckWindow* window = sheet->checkWindow();
     auto* recheck = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -64,7 +64,7 @@ BENCHMARK(CheckWindow_RedrawAfterRun)->Unit(benchmark::kMillisecond);
 // A typed tip diameter: the checks, the list and one paint, as each keystroke costs.
 void CheckWindow_TypedTip(benchmark::State& state)
 {
-    gear::ui::Form2* sheet = filledSheet();
+    gear::ui::ExternalGearSheet* sheet = filledSheet();
     sheet->showChecks();
     gear::ui::CheckWindow* window = sheet->checkWindow();
     auto* tip = window->findChild<QLineEdit*>(QStringLiteral("tipDiameter"));

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "bench/bare_runs.h"
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #include "tools/batch.h"
 

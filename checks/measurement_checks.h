@@ -15,8 +15,8 @@
 #include <optional>
 #include <string_view>
 
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 
 namespace gear::checks {
 

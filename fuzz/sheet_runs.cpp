@@ -11,8 +11,8 @@
 
 #include "checks/measurement_checks.h"
 #include "checks/measurement_drawing.h"
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 
 namespace {

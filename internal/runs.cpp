@@ -1,4 +1,4 @@
-#include "internal/form5_sheet.h"
+#include "internal/internal_sheet_table.h"
 
 #include "internal/formulas.h"
 #include "kernel/inverse_involute.h"

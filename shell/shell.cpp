@@ -22,8 +22,8 @@ Sheet* newSheet(Shell* shell)
 
 Shell::Shell()
 {
-    connect(&launcher_, &ui::Form1::externalSheetRequested, this, &Shell::showExternalSheet);
-    connect(&launcher_, &ui::Form1::internalSheetRequested, this, &Shell::showInternalSheet);
+    connect(&launcher_, &ui::LauncherWindow::externalSheetRequested, this, &Shell::showExternalSheet);
+    connect(&launcher_, &ui::LauncherWindow::internalSheetRequested, this, &Shell::showInternalSheet);
 }
 
 Shell::~Shell()
@@ -39,22 +39,22 @@ void Shell::start() { launcher_.show(); }
 void Shell::showExternalSheet()
 {
     if (!externalSheet_) {
-        externalSheet_ = newSheet<ui::Form2>(this);
-        connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
+        externalSheet_ = newSheet<ui::ExternalGearSheet>(this);
+        connect(externalSheet_, &ui::ExternalGearSheet::helpRequested, this, &Shell::showNotice);
     }
     ui::bringToFront(externalSheet_);
 }
 
 void Shell::showInternalSheet()
 {
-    if (!internalSheet_) internalSheet_ = newSheet<ui::Form5>(this);
+    if (!internalSheet_) internalSheet_ = newSheet<ui::InternalGearSheet>(this);
     ui::bringToFront(internalSheet_);
 }
 
 void Shell::showNotice()
 {
     if (!notice_) {
-        notice_ = new ui::Form4;
+        notice_ = new ui::NoticeWindow;
         notice_->setAttribute(Qt::WA_DeleteOnClose);
     }
     ui::bringToFront(notice_);
@@ -63,9 +63,9 @@ void Shell::showNotice()
 void Shell::showErrorBox()
 {
     if (!errorBox_) {
-        errorBox_ = new ui::Form3;
+        errorBox_ = new ui::ErrorBox;
         // Hiding is no close, so Qt's own rule for the last window does not see it.
-        connect(errorBox_, &ui::Form3::dismissed, this, &Shell::quitIfNothingIsShown);
+        connect(errorBox_, &ui::ErrorBox::dismissed, this, &Shell::quitIfNothingIsShown);
     }
     // Also when it is already shown: another window, the sheet just clicked or one that the window
     // system placed over it, may cover it, and a failed run must never go unseen.

@@ -5,11 +5,11 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/form5.h"
+#include "ui/error_box.h"
+#include "ui/external_gear_sheet.h"
+#include "ui/internal_gear_sheet.h"
+#include "ui/launcher_window.h"
+#include "ui/notice_window.h"
 
 namespace gear::shell {
 
@@ -30,20 +30,20 @@ public:
     // when it was already shown under another window.
     void showErrorBox();
 
-    ui::Form1* launcher() { return &launcher_; }
-    ui::Form2* externalSheet() { return externalSheet_; }
-    ui::Form5* internalSheet() { return internalSheet_; }
-    ui::Form3* errorBox() { return errorBox_; }
-    ui::Form4* notice() { return notice_; }
+    ui::LauncherWindow* launcher() { return &launcher_; }
+    ui::ExternalGearSheet* externalSheet() { return externalSheet_; }
+    ui::InternalGearSheet* internalSheet() { return internalSheet_; }
+    ui::ErrorBox* errorBox() { return errorBox_; }
+    ui::NoticeWindow* notice() { return notice_; }
 
 private:
     void quitIfNothingIsShown();
 
-    ui::Form1 launcher_;
-    QPointer<ui::Form3> errorBox_;  // made at the first failed run, then only hidden and shown
-    QPointer<ui::Form2> externalSheet_;
-    QPointer<ui::Form5> internalSheet_;
-    QPointer<ui::Form4> notice_;
+    ui::LauncherWindow launcher_;
+    QPointer<ui::ErrorBox> errorBox_;  // made at the first failed run, then only hidden and shown
+    QPointer<ui::ExternalGearSheet> externalSheet_;
+    QPointer<ui::InternalGearSheet> internalSheet_;
+    QPointer<ui::NoticeWindow> notice_;
 };
 
 }  // namespace gear::shell

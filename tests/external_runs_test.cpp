@@ -1,4 +1,4 @@
-#include "external/form2_sheet.h"
+#include "external/external_sheet_table.h"
 
 #include <gtest/gtest.h>
 

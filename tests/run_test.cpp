@@ -11,17 +11,24 @@
 #include "kernel/involute.h"
 
 namespace gear {
-namespace {
-enum class TestBox { Given, Result };
-}  // namespace
+#define GEARCALC_TEST_BOXES(ENTRY) ENTRY(Given) ENTRY(Result)
+#define GEARCALC_TEST_FRAMES(ENTRY) ENTRY(Test)
+GEARCALC_CONTROLS(TestBox, GEARCALC_TEST_BOXES);
+GEARCALC_CONTROLS(TestFrame, GEARCALC_TEST_FRAMES);
+
+template <>
+struct SheetParts<TestBox> {
+    using Button = TestBox;
+    using Frame = TestFrame;
+};
 
 template <>
 struct SheetLayout<TestBox> {
     static constexpr std::string_view sheetName = "Test";
-    static constexpr std::array boxes{
-        BoxSpec{"Given", "Test", {0, 0, 0, 0}, BoxRole::Input, "7", ""},
-        BoxSpec{"Result", "Test", {0, 0, 0, 0}, BoxRole::Output, "old", ""},
-    };
+    static constexpr auto boxes = std::to_array<BoxSpec<TestBox>>({
+        {.box = TestBox::Given, .frame = TestFrame::Test, .place = {}, .role = BoxRole::Input, .designedText = "7"},
+        {.box = TestBox::Result, .frame = TestFrame::Test, .place = {}, .role = BoxRole::Output, .designedText = "old"},
+    });
 };
 
 namespace {

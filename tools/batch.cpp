@@ -20,8 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "checks/check_fields.h"
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #include "tools/batch_io.h"
 #include "tools/batch_text.h"
@@ -44,15 +44,15 @@ constexpr std::size_t boxesOf = SheetLayout<Box>::boxes.size();
 constexpr std::size_t boxNameCount()
 {
     std::size_t count = boxesOf<Form2Box>;
-    for (const BoxSpec& box : SheetLayout<Form5Box>::boxes) count += boxNamed<Form2Box>(box.name) ? 0u : 1u;
+    for (const auto& box : SheetLayout<Form5Box>::boxes) count += boxNamed<Form2Box>(box.name) ? 0u : 1u;
     return count;
 }
 
 constexpr auto boxNames = [] {
     std::array<std::string_view, boxNameCount()> names{};
     std::size_t n = 0;
-    for (const BoxSpec& box : SheetLayout<Form2Box>::boxes) names[n++] = box.name;
-    for (const BoxSpec& box : SheetLayout<Form5Box>::boxes) {
+    for (const auto& box : SheetLayout<Form2Box>::boxes) names[n++] = box.name;
+    for (const auto& box : SheetLayout<Form5Box>::boxes) {
         if (!boxNamed<Form2Box>(box.name)) names[n++] = box.name;
     }
     return names;

@@ -1,9 +1,9 @@
-// The text of --help and --version, printed from the contract's table and the sheets' lists.
+// The text of --help and --version, printed from the contract's table and the sheets' tables.
 #include <string>
 #include <string_view>
 
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "tools/batch.h"
 
 namespace gear::batch {
@@ -66,7 +66,7 @@ std::string sheetHelp(std::string_view what)
     std::string out =
         std::string(Layout::sheetName) + ", " + std::string(what) + " (" + std::string(Layout::title) + ")\n";
     out += "  boxes, with the text of a freshly opened sheet where it is not empty:\n   ";
-    for (const BoxSpec& box : Layout::boxes) {
+    for (const auto& box : Layout::boxes) {
         out += ' ';
         out += box.name;
         if (!box.designedText.empty()) out += "=\"" + std::string(box.designedText) + "\"";

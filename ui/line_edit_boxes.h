@@ -1,4 +1,4 @@
-// A window's text boxes as the runs see them: each box is the QLineEdit that the sheet's list made
+// A window's text boxes as the runs see them: each box is the QLineEdit that the sheet's tables made
 // for it. Every read and write is told to the sheet's freshness, which learns from it what each
 // result was computed from (ui/result_freshness.h).
 #pragma once

@@ -98,7 +98,7 @@ QString inputsTable(const SheetState& sheet, int mode)
         const Section section = view.spec->section;
         if (section != Section::GearData && section != Section::Known) continue;
         // What the runs read; before any run, what this mode's run would read.
-        const bool used = sheet.runMode > 0 ? sheet.read.count(view.box) != 0 : isInputIn(*view.spec, mode);
+        const bool used = sheet.runMode > 0 ? sheet.read.count(view.box) != 0 : view.spec->typedIn.contains(mode);
         if (!used) continue;
         html += QStringLiteral("<tr>") + cell(rowName(view, mode)) + cell(view.box->text()) + cell(unitOf(view, mode)) +
                 QStringLiteral("</tr>");
@@ -112,19 +112,19 @@ QString resultsTable(const SheetState& sheet, int mode)
     for (const char* heading : {"项目", "名义值", "上偏差", "下偏差", "上极限", "下极限", "单位"})
         html += cell(QString::fromUtf8(heading), true);
     html += QStringLiteral("</tr>");
-    auto deviationOf = [&](const BoxView& nominal, char sign) -> const BoxView* {
-        const std::string wanted = std::string(1, sign) + std::string(nominal.spec->name);
+    auto deviationOf = [&](const BoxView& nominal, Bound bound) -> const BoxView* {
+        const Deviation<std::size_t> wanted{bound, static_cast<std::size_t>(&nominal - sheet.boxes.data())};
         for (const BoxView& view : sheet.boxes) {
-            if (entryForMode(view.spec->deviation, mode) == wanted) return &view;
+            if (view.spec->deviationOf[mode] == wanted) return &view;
         }
         return nullptr;
     };
     for (const BoxView& view : sheet.boxes) {
         const Section section = view.spec->section;
         if (section != Section::Result && section != Section::Measurement) continue;
-        if (!entryForMode(view.spec->deviation, mode).empty()) continue;  // in its nominal's row
-        const BoxView* upper = deviationOf(view, '+');
-        const BoxView* lower = deviationOf(view, '-');
+        if (view.spec->deviationOf[mode]) continue;  // in its nominal's row
+        const BoxView* upper = deviationOf(view, Bound::upper);
+        const BoxView* lower = deviationOf(view, Bound::lower);
         html += QStringLiteral("<tr>") + cell(rowName(view, mode)) + cell(shown(view.box)) +
                 cell(upper ? shown(upper->box) : QString()) + cell(lower ? shown(lower->box) : QString()) +
                 cell(upper ? limitText(view.box->text(), upper->box->text()) : QString()) +

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "ui/controls.h"
 #include "ui/picture_drawing.h"
 

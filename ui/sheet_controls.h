@@ -1,8 +1,12 @@
-// A sheet's text boxes and buttons, made from the sheet's list in its designed places and colours,
-// inside the frames that the window has already made. The window keeps them by the list's enums.
+// A sheet's controls, made from its tables in their designed places, colours and texts: the frames,
+// each followed by the labels that stand in it, then the text boxes, then the buttons, in the tables'
+// order, so that each control lies over the ones made before it. The window keeps them by the
+// tables' enums.
 #pragma once
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +19,8 @@
 
 namespace gear::ui {
 
-// How a sheet draws its run and help buttons: Form5's tall narrow ones wrap their captions.
+// How a sheet draws its run and help buttons: the internal sheet's tall narrow ones wrap their
+// captions.
 enum class ButtonLook { Plain, Wrapping };
 
 template <class BoxEnum>
@@ -24,36 +29,63 @@ public:
     using Box = BoxEnum;
     using Layout = SheetLayout<Box>;
     using Button = typename Layout::Button;
+    using Frame = typename Layout::Frame;
 
-    SheetControls(QWidget* window, ButtonLook look)
+    // `sheet` is the designed sheet itself, the first entry of the frame enum.
+    SheetControls(QWidget* sheet, ButtonLook look)
     {
-        for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
-            const BoxSpec& spec = Layout::boxes[i];
-            const QColor& background = spec.role == BoxRole::Input ? colour::input : colour::output;
-            boxes_[i] = addTextBox(requiredControl(window, spec.container), spec.name, spec.place, background,
-                                   qtText(spec.designedText));
+        frames_[0] = sheet;
+        addLabels(Frame{});
+        for (const auto& spec : Layout::frames) {
+            frames_[index(spec.frame)] = addFrame(frame(spec.parent), spec.name, spec.place);
+            addLabels(spec.frame);
         }
-        for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
-            const auto& spec = Layout::buttons[i];
-            QWidget* container = requiredControl(window, spec.container);
+        for (const auto& spec : Layout::boxes) {
+            const QColor& background = spec.role == BoxRole::Input ? colour::input : colour::output;
+            boxes_[index(spec.box)] =
+                addTextBox(frame(spec.frame), spec.name, spec.place, background, qtText(spec.designedText));
+        }
+        for (const auto& spec : Layout::buttons) {
+            QWidget* container = frame(spec.frame);
             const QString caption = qtText(spec.caption);
+            QAbstractButton*& button = buttons_[index(spec.button)];
             if (spec.kind == ButtonKind::Option) {
-                buttons_[i] = addOption(container, spec.name, caption, spec.place);
+                button = addOption(container, spec.name, caption, spec.place);
             } else if (look == ButtonLook::Wrapping) {
-                buttons_[i] = addWrappingButton(container, spec.name, caption, spec.place);
+                button = addWrappingButton(container, spec.name, caption, spec.place);
             } else {
-                buttons_[i] = addButton(container, spec.name, caption, spec.place);
+                button = addButton(container, spec.name, caption, spec.place);
             }
         }
     }
 
-    QLineEdit* box(Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
-    QAbstractButton* button(Button button) const { return buttons_[static_cast<std::size_t>(button)]; }
+    QWidget* frame(Frame frame) const { return frames_[index(frame)]; }
+    QLineEdit* box(Box box) const { return boxes_[index(box)]; }
+    QLabel* label(Box box) const { return labels_[index(box)]; }  // or none
+    QAbstractButton* button(Button button) const { return buttons_[index(button)]; }
     const std::array<QLineEdit*, boxCount<Box>>& boxes() const { return boxes_; }
-    static const ButtonSpec<Box>& spec(Button button) { return Layout::buttons[static_cast<std::size_t>(button)]; }
-    static QString quantity(Box box) { return qtText(Layout::boxes[static_cast<std::size_t>(box)].quantity); }
+    static const ButtonSpec<Box>& spec(Button button) { return Layout::buttons[index(button)]; }
+    static QString quantity(Box box) { return qtText(Layout::boxes[index(box)].quantity); }
 
 private:
+    template <class Enum>
+    static constexpr std::size_t index(Enum e)
+    {
+        return static_cast<std::size_t>(e);
+    }
+
+    // The labels of the boxes in that frame, with their captions as the sheet opens.
+    void addLabels(Frame frame)
+    {
+        for (const auto& spec : Layout::boxes) {
+            if (spec.frame != frame || spec.label.name.empty()) continue;
+            labels_[index(spec.box)] = addLabel(frames_[index(frame)], spec.label.name,
+                                                qtText(spec.label.caption[Layout::openingMode]), spec.label.place);
+        }
+    }
+
+    std::array<QWidget*, Layout::frames.size() + 1> frames_{};
+    std::array<QLabel*, boxCount<Box>> labels_{};
     std::array<QLineEdit*, boxCount<Box>> boxes_{};
     std::array<QAbstractButton*, Layout::buttons.size()> buttons_{};
 };

@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "kernel/sheet.h"
@@ -15,8 +18,35 @@ class QLineEdit;
 
 namespace gear::ui {
 
+// What the copy and the record read of a box's row in its sheet's table, for either sheet: the
+// boxes it names stand by their place in the table.
+struct BoxFacts {
+    std::string_view name;
+    Section section;
+    Modes typedIn;
+    PerMode<std::string_view> rowName;
+    PerMode<Unit> unit;
+    PerMode<Deviation<std::size_t>> deviationOf;
+};
+
+template <class Box>
+inline constexpr auto boxFacts = [] {
+    std::array<BoxFacts, boxCount<Box>> facts{};
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        const auto& spec = SheetLayout<Box>::boxes[i];
+        std::array<Deviation<std::size_t>, maxModes + 1> deviations{};
+        for (int mode = 0; mode <= maxModes; ++mode) {
+            const auto deviation = spec.deviationOf[mode];
+            deviations[static_cast<std::size_t>(mode)] = {deviation.bound, static_cast<std::size_t>(deviation.of)};
+        }
+        facts[i] = {spec.name,    spec.section, spec.typedIn,
+                    spec.rowName, spec.unit,    PerMode<Deviation<std::size_t>>::fromEntries(deviations)};
+    }
+    return facts;
+}();
+
 struct BoxView {
-    const BoxSpec* spec;
+    const BoxFacts* spec;
     QLineEdit* box;
     const QLabel* label;  // the label the table names, or none
 };
@@ -24,7 +54,7 @@ struct BoxView {
 struct SheetState {
     QString title;               // the window's title
     QString gearName;            // 外齿轮 or 内齿轮
-    std::vector<BoxView> boxes;  // in the table's order
+    std::vector<BoxView> boxes;  // in the table's order: a box's place in it is its place in the table
     int shownMode = 0;           // the mode whose calculate button a click would hit
     // The last calculate run and the re-checks after it: the mode it served, what each did, and
     // every box they read.

@@ -14,12 +14,12 @@ bool SheetState::visible(const BoxView& view) const { return view.box->isVisible
 
 QString rowName(const BoxView& view, int mode)
 {
-    const QString name = qtText(entryForMode(view.spec->rowName, mode));
+    const QString name = qtText(view.spec->rowName[mode]);
     if (!name.isEmpty() || !view.label) return name;
     return view.label->text().remove(QLatin1Char(' '));
 }
 
-QString unitOf(const BoxView& view, int mode) { return qtText(entryForMode(view.spec->unit, mode)); }
+QString unitOf(const BoxView& view, int mode) { return qtText(unitText(view.spec->unit[mode])); }
 
 QString sectionName(Section section)
 {
@@ -50,7 +50,7 @@ std::vector<TableRow> tableRows(const SheetState& sheet, const std::vector<Check
     for (const BoxView& view : sheet.boxes) {
         if (!sheet.visible(view)) continue;
         // A known-size box that this mode's run does not read (the deviations of a known x).
-        if (view.spec->section == Section::Known && !isInputIn(*view.spec, mode)) continue;
+        if (view.spec->section == Section::Known && !view.spec->typedIn.contains(mode)) continue;
         rows.push_back({sectionName(view.spec->section),
                         rowName(view, mode),
                         view.box->text(),

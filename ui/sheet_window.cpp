@@ -73,29 +73,20 @@ void SheetWindow::fitSheet()
     }
 }
 
-void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup)
+void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
+                              std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources,
+                              std::vector<RunButton> runs, SheetSetup setup)
 {
     views_ = std::move(views);
+    looks_ = std::move(looks);
     runs_ = std::move(runs);
     setup_ = std::move(setup);
     for (const BoxView& view : views_) {
         auto* box = view.box;
-        box->setToolTip(qtText(view.spec->quantity));
         freshness_.watch(box);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { enterPressed(box); });
     }
-    for (const BoxView& view : views_) {
-        std::set<QLineEdit*> sources;
-        for (const QString& name : qtText(view.spec->computedFrom).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (const BoxView& source : views_) {
-                const Section section = source.spec->section;
-                if ((name == QLatin1String("gear") && section == Section::GearData) ||
-                    (name == QLatin1String("known") && section == Section::Known) || name == qtText(source.spec->name))
-                    sources.insert(source.box);
-            }
-        }
-        if (!sources.empty()) freshness_.mayComputeFrom(view.box, std::move(sources));
-    }
+    for (auto& [result, from] : sources) freshness_.mayComputeFrom(result, std::move(from));
     for (QLineEdit* angle : setup_.angleBoxes) makeAngleBox(angle);
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         connect(runs_[i].button, &QAbstractButton::clicked, this, [this, i] { runClicked(runs_[i]); });
@@ -105,6 +96,22 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<RunButton>
     connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &SheetWindow::print);
+
+    // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
+    for (const ModeLook& look : looks_) {
+        if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+    }
+}
+
+void SheetWindow::setMode(int mode)
+{
+    for (const ModeLook& look : looks_) {
+        if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
+        if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+    }
+    for (const RunButton& run : runs_) {
+        if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
+    }
 }
 
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.

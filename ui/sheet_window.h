@@ -6,11 +6,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,10 +24,10 @@
 #include "ui/check_window.h"
 #include "ui/controls.h"
 #include "ui/result_freshness.h"
+#include "ui/sheet_controls.h"
 #include "ui/sheet_state.h"
 
 class QLabel;
-class QLineEdit;
 class QPrinter;
 
 namespace gear::ui {
@@ -62,33 +65,63 @@ protected:
     // The client area as designed; the window may be smaller, where the sheet scrolls.
     void setDesignedSize(int widthTwips, int heightTwips);
 
-    struct SheetSetup {
-        QString gearName;  // 外齿轮, 内齿轮: the record's file name starts with it
-        std::vector<QLineEdit*> angleBoxes;
-        QWidget* calculateFrame;  // Enter clicks what a click at this spot would hit
-        QPoint calculateSpot;
-        std::vector<std::pair<QLineEdit*, QAbstractButton*>> enterButtons;  // boxes whose Enter re-checks
-    };
-
-    // Every box and run button of the sheet's list, after the controls are made.
-    template <class Controls>
-    void setUpSheet(const Controls& controls, TextBoxes<typename Controls::Box>& boxes, SheetSetup setup)
+    // Everything the sheet's tables say, once its controls are made: the window's name and title,
+    // the tab order, the option chosen as it opens and the look of that mode, the mode switch, and
+    // every box and run button with what Enter, the freshness, the copy and the record need.
+    template <class Box>
+    void setUpSheet(const SheetControls<Box>& controls, TextBoxes<Box>& boxes)
     {
-        using Layout = typename Controls::Layout;
+        using Layout = SheetLayout<Box>;
+        setObjectName(qtText(Layout::sheetName));
+        content_->setObjectName(objectName());  // the designed controls' container, as the tables name it
+        setWindowTitle(qtText(Layout::title));
+
+        for (std::size_t i = 1; i < Layout::tabOrder.size(); ++i)
+            setTabOrder(tabStop(controls, Layout::tabOrder[i - 1]), tabStop(controls, Layout::tabOrder[i]));
+
+        SheetSetup setup;
+        setup.gearName = qtText(Layout::gearName);
+        setup.openingMode = Layout::openingMode;
         std::vector<BoxView> views;
-        for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
-            const BoxSpec& spec = Layout::boxes[i];
-            const QLabel* label = spec.label.empty() ? nullptr : requiredControl<QLabel>(content_, spec.label);
-            views.push_back({&spec, controls.box(static_cast<typename Controls::Box>(i)), label});
+        std::vector<ModeLook> looks;
+        for (const auto& spec : Layout::boxes) {
+            QLineEdit* box = controls.box(spec.box);
+            box->setToolTip(qtText(spec.quantity));
+            views.push_back({&boxFacts<Box>[static_cast<std::size_t>(spec.box)], box, controls.label(spec.box)});
+            looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn});
+            if (spec.role == BoxRole::Input && spec.unit == Unit::degree) setup.angleBoxes.push_back(box);
+        }
+        // What each result may be computed from.
+        std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources;
+        for (const auto& spec : Layout::boxes) {
+            std::set<QLineEdit*> from;
+            for (const auto& source : Layout::boxes) {
+                if ((spec.reads.gearData && source.section == Section::GearData) ||
+                    (spec.reads.known && source.section == Section::Known))
+                    from.insert(controls.box(source.box));
+            }
+            for (Box source : spec.reads.boxes) from.insert(controls.box(source));
+            if (!from.empty()) sources.emplace_back(controls.box(spec.box), std::move(from));
         }
         std::vector<RunButton> runs;
-        for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
-            const auto& spec = Layout::buttons[i];
+        for (const auto& spec : Layout::buttons) {
+            QAbstractButton* button = controls.button(spec.button);
+            if (spec.kind == ButtonKind::Option) {
+                if (spec.mode == Layout::openingMode) button->setChecked(true);  // its click does not run
+                connect(button, &QAbstractButton::clicked, this, [this, mode = spec.mode] { setMode(mode); });
+            }
             if (spec.kind != ButtonKind::Run) continue;
-            runs.push_back({controls.button(static_cast<typename Controls::Button>(i)), spec.mode,
-                            qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
+            runs.push_back(
+                {button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
+            if (spec.enterIn) setup.enterButtons.emplace_back(controls.box(*spec.enterIn), button);
+            // The calculate buttons of all modes share one spot; Enter clicks the one on top there.
+            if (spec.mode != noModeChosen) {
+                setup.calculateFrame = controls.frame(spec.frame);
+                setup.calculateSpot = pixels(spec.place).center();
+            }
         }
-        finishSetUp(std::move(views), std::move(runs), std::move(setup));
+        static_assert(calculateButtonsShareOneSpot<Box>());
+        finishSetUp(std::move(views), std::move(looks), std::move(sources), std::move(runs), std::move(setup));
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
@@ -101,14 +134,56 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct SheetSetup {
+        QString gearName;  // 外齿轮, 内齿轮: the record's file name starts with it
+        int openingMode = noModeChosen;
+        std::vector<QLineEdit*> angleBoxes;
+        QWidget* calculateFrame = nullptr;  // Enter clicks what a click at this spot would hit
+        QPoint calculateSpot;
+        std::vector<std::pair<QLineEdit*, QAbstractButton*>> enterButtons;  // boxes whose Enter re-checks
+    };
     struct RunButton {
         QAbstractButton* button;
         int mode;  // the calculate button's mode; 0 for a re-check
         QString description;
         std::function<bool()> run;
     };
+    // What a mode changes of a box: its label's caption and whether it is shown.
+    struct ModeLook {
+        QLabel* label;
+        PerMode<std::string_view> caption;
+        QLineEdit* box;
+        Modes shownIn;
+    };
+
+    template <class Box>
+    static QWidget* tabStop(const SheetControls<Box>& controls, TabStop<Box> stop)
+    {
+        using Button = typename SheetControls<Box>::Button;
+        if (stop.isBox) return controls.box(static_cast<Box>(stop.index));
+        return controls.button(static_cast<Button>(stop.index));
+    }
+    template <class Box>
+    static constexpr bool calculateButtonsShareOneSpot()
+    {
+        const ButtonSpec<Box>* first = nullptr;
+        for (const auto& spec : SheetLayout<Box>::buttons) {
+            if (spec.kind != ButtonKind::Run || spec.mode == noModeChosen) continue;
+            if (!first) first = &spec;
+            const Twips a = first->place, b = spec.place;
+            if (spec.frame != first->frame || a.left != b.left || a.top != b.top || a.width != b.width ||
+                a.height != b.height)
+                return false;
+        }
+        return true;
+    }
+
+    // Captions, the boxes shown, then the one visible calculate button; no box text changes.
+    void setMode(int mode);
     void fitSheet();
-    void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
+    void finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
+                     std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources, std::vector<RunButton> runs,
+                     SheetSetup setup);
     void runClicked(const RunButton& button);
     void refreshChecks();
     void enterPressed(QLineEdit* box);
@@ -121,6 +196,7 @@ private:
     SheetSetup setup_;
     std::vector<BoxView> views_;
     std::vector<RunButton> runs_;
+    std::vector<ModeLook> looks_;
     // What the last calculate run and the re-checks after it did, for the record.
     int runMode_ = 0;
     QStringList runDescriptions_;

@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "ui/check_window.h"
-#include "ui/form2.h"
-#include "ui/form5.h"
+#include "ui/external_gear_sheet.h"
+#include "ui/internal_gear_sheet.h"
 #include "ui/look.h"
 
 using namespace gear;
@@ -98,8 +98,8 @@ class CheckWindowTest : public QObject {
 private slots:
     void titledForItsGear()
     {
-        ui::Form2 external;
-        ui::Form5 internal;
+        ui::ExternalGearSheet external;
+        ui::InternalGearSheet internal;
         ui::CheckWindow* outside = openChecks(external, spur, "变位系数A");
         ui::CheckWindow* inside = openChecks(internal, ring, "X");
         QVERIFY(outside && inside);
@@ -120,7 +120,7 @@ private slots:
     {
         QFETCH(int, sheetX);
         QFETCH(bool, onTheRight);
-        ui::Form2 sheet;
+        ui::ExternalGearSheet sheet;
         if (sheetX >= 0) sheet.move(sheetX, 60);
         ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
         QVERIFY(window);
@@ -144,8 +144,8 @@ private slots:
     void everyRowVisibleAtDefaultSize()
     {
         QFETCH(int, gear);
-        ui::Form2 external;
-        ui::Form5 internal;
+        ui::ExternalGearSheet external;
+        ui::InternalGearSheet internal;
         ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
                                             : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
         QVERIFY(window);
@@ -162,7 +162,7 @@ private slots:
     // Values carry their unit, a length in mm; coefficients and words carry none.
     void valuesWithTheirUnits()
     {
-        ui::Form2 external;
+        ui::ExternalGearSheet external;
         ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
         QVERIFY(window);
         const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP")};
@@ -214,8 +214,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, verdict);
         QFETCH(QString, advice);
-        ui::Form2 external;
-        ui::Form5 internal;
+        ui::ExternalGearSheet external;
+        ui::InternalGearSheet internal;
         ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
                                             : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
         QVERIFY(window);
@@ -254,7 +254,7 @@ private slots:
     // The advice names the numbers: the pin range, and for odd helical gears the balls' offset.
     void adviceNamesTheNumbers()
     {
-        ui::Form2 external;
+        ui::ExternalGearSheet external;
         ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
         QVERIFY(window);
         const QRegularExpression range(QStringLiteral("^量球直径宜在 [0-9]+\\.[0-9]{2} – [0-9]+\\.[0-9]{2} 之间$"));
@@ -289,7 +289,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(bool, clears);
-        ui::Form2 sheet;
+        ui::ExternalGearSheet sheet;
         ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
         QVERIFY(window);
         type(window, "tipDiameter", QStringLiteral("45"));
@@ -317,7 +317,7 @@ private slots:
     // A text without a number is not taken, and the window says which.
     void unreadableInputSaid()
     {
-        ui::Form2 sheet;
+        ui::ExternalGearSheet sheet;
         ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
         QVERIFY(window);
         type(window, "toolTipRadius", QStringLiteral("abc"));
@@ -353,8 +353,8 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, root);
         QFETCH(bool, refused);
-        ui::Form2 external;
-        ui::Form5 internal;
+        ui::ExternalGearSheet external;
+        ui::InternalGearSheet internal;
         ui::CheckWindow* window =
             internalGear ? openChecks(internal, ring, "X") : openChecks(external, spur, "变位系数A");
         QVERIFY(window);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the centre of a control, in logical pixels from the window's client origin, from its
-designed place: the sheet's list (external/form2_sheet.h, internal/form5_sheet.h) for boxes and
-buttons, the window's source for its frames and the launcher's buttons.
+designed place: the sheet's tables (external/external_sheet_table.h, internal/internal_sheet_table.h) for its frames,
+boxes, labels and buttons, the window's source for the launcher's buttons.
 
 usage: designed_place.py SOURCE_DIR WINDOW CONTROL     (e.g. Form2 齿数)
 """
@@ -9,8 +9,9 @@ import os
 import re
 import sys
 
-SOURCES = {"Form1": ("ui/form1.cpp", None), "Form2": ("ui/form2.cpp", "external/form2_sheet.h"),
-           "Form5": ("ui/form5.cpp", "internal/form5_sheet.h")}
+SOURCES = {"Form1": ("ui/launcher_window.cpp", None),
+           "Form2": ("ui/external_gear_sheet.cpp", "external/external_sheet_table.h"),
+           "Form5": ("ui/internal_gear_sheet.cpp", "internal/internal_sheet_table.h")}
 
 
 def pixels(twips):
@@ -32,9 +33,14 @@ def places(root, window):
     if sheet_list:
         with open(os.path.join(root, sheet_list), encoding="utf-8") as f:
             table = f.read()
-        row = r'(?:BOX|BUTTON)\((\S+?),\s+(?:\w+,\s+"[^"]*",\s+)?"(\w+)",\s+(\d+),\s+(\d+),\s+(\d+),\s+(\d+),'
-        for name, container, *box in re.findall(row, table):
-            found[name] = (container, *map(int, box))
+        place = r"\.place = \{(\d+), (\d+), (\d+), (\d+)\}"
+        for row in re.split(r"(?=\{\.(?:box|button|frame) = )", table)[1:]:
+            kind, name = re.match(r"\{\.(box|button|frame) = (\S+?),", row).groups()
+            container = re.search(r"\.parent = (\w+)" if kind == "frame" else r"\.frame = (\w+)", row).group(1)
+            found[name] = (container, *map(int, re.search(place, row).groups()))
+            label = re.search(r'\.label = \{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', row)
+            if label:
+                found[label.group(1)] = (container, *map(int, label.groups()[1:]))
     return found
 
 

@@ -19,19 +19,19 @@
 #include <QtTest>
 
 #ifndef Q_MOC_RUN  // moc does not read the sheets' box names
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #endif
 #include "shell/application.h"
 #include "shell/shell.h"
 #include "ui/check_window.h"
 #include "ui/controls.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/form5.h"
+#include "ui/error_box.h"
+#include "ui/external_gear_sheet.h"
+#include "ui/internal_gear_sheet.h"
+#include "ui/launcher_window.h"
+#include "ui/notice_window.h"
 #include "ui/record_document.h"
 #include "ui/result_freshness.h"
 #include "ui/sheet_state.h"
@@ -277,7 +277,7 @@ void compareWithCore(QWidget* window, const BoxModel<Box>& expected)
 }
 
 // z 20, m 2, α 20, s 3.5 with deviations −0.05 and −0.1, calculated in the known arc thickness mode.
-void computeKnownThickness(ui::Form2& form)
+void computeKnownThickness(ui::ExternalGearSheet& form)
 {
     form.show();
     for (auto [name, text] : {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
@@ -335,7 +335,7 @@ class WindowsTest : public QObject {
 private slots:
     void form2ControlsAsDesigned()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         checkControls(&form, std::begin(form2Controls), std::end(form2Controls), "Form2");
         QCOMPARE(form.windowTitle(), QStringLiteral("高度变位外齿轮参数换算"));
         QCOMPARE(form.size(), QSize(px(5340), px(6975)));
@@ -345,7 +345,7 @@ private slots:
 
     void form2FreshSheetStacksAllFourButtons()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
             QVERIFY(!named<QRadioButton>(&form, option)->isChecked());
@@ -389,7 +389,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, secondBoxShown);
         QFETCH(QString, button);
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         box(&form, "变项A")->setText("3");
         box(&form, "变项B")->setText("15.658");
@@ -408,7 +408,7 @@ private slots:
 
     void form2TabOrder()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
         const QStringList expected{"Option1", "Option2",  "Option3",  "Option4",  "齿数",   "模数",
@@ -446,7 +446,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QStringList, typed);
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         BoxModel<Form2Box> expected;
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
@@ -454,7 +454,7 @@ private slots:
             expected.setText(*boxNamed<Form2Box>(typed[i].toStdString()), typed[i + 1].toStdString());
         }
         QVERIFY(!buttonNamed<Form2Box>(button.toStdString())->run(expected));
-        QSignalSpy failed(&form, &ui::Form2::runFailed);
+        QSignalSpy failed(&form, &ui::ExternalGearSheet::runFailed);
         auto* b = form.findChild<QPushButton*>(button);
         b->show();
         b->raise();
@@ -465,7 +465,7 @@ private slots:
 
     void form5ControlsAndLoadState()
     {
-        ui::Form5 form;
+        ui::InternalGearSheet form;
         form.show();
         checkControls(&form, std::begin(form5Controls), std::end(form5Controls), "Form5");
         QCOMPARE(form.windowTitle(), QStringLiteral("高度变位内齿轮各项换算"));
@@ -498,7 +498,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(int, shownBoxes);
         QFETCH(QString, button);
-        ui::Form5 form;
+        ui::InternalGearSheet form;
         form.show();
         for (int i = 4; i <= 7; ++i)
             box(&form, QByteArray("Text" + QByteArray::number(i)).constData())->setText(QString::number(i));
@@ -518,7 +518,7 @@ private slots:
 
     void form5TabOrder()
     {
-        ui::Form5 form;
+        ui::InternalGearSheet form;
         form.show();
         const QStringList fresh{"Text1",   "Text2",    "Text3",  "Text4",  "Text11", "Text10", "Text9",
                                 "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
@@ -555,7 +555,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, button);
         QFETCH(QStringList, typed);
-        ui::Form5 form;
+        ui::InternalGearSheet form;
         form.show();
         QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
         BoxModel<Form5Box> expected;
@@ -570,7 +570,7 @@ private slots:
 
     void enterClicksWhatTheCalculateSpotHolds()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         BoxModel<Form2Box> expected;
         for (auto [name, text] :
@@ -590,10 +590,10 @@ private slots:
         QVERIFY(!external::pinRecheck(expected));
         compareWithCore(&form, expected);
 
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         box(&ring, "Text12")->setText(QStringLiteral("3.5"));
-        QSignalSpy failed(&ring, &ui::Form5::runFailed);
+        QSignalSpy failed(&ring, &ui::InternalGearSheet::runFailed);
         QTest::keyClick(box(&ring, "Text12"), Qt::Key_Return);  // the pin measurement, on empty boxes
         QCOMPARE(failed.count(), 1);
         QCOMPARE(box(&ring, "Text13")->text(), QStringLiteral("-3.5"));
@@ -601,7 +601,7 @@ private slots:
 
     void resultsAreMutedAfterAnEditUntilTheNextRun()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         for (auto [name, text] :
              {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0"}}) {
@@ -641,7 +641,7 @@ private slots:
             QVERIFY2(!muted(current), current);
 
         // The internal sheet: the pin measurement's own diameter feeds M only.
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         for (auto [name, text] :
              {std::pair{"Text1", "60"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"}, std::pair{"Text4", "0.5"}}) {
@@ -656,7 +656,7 @@ private slots:
 
     void anglesInDegreesMinutesSecondsBecomeDecimalDegrees()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -675,7 +675,7 @@ private slots:
         alpha->setFocus();
         QCOMPARE(beta->text(), QStringLiteral("15 deg"));
 
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         ring.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&ring));
@@ -687,8 +687,8 @@ private slots:
 
     void everyBoxNamesItsQuantity()
     {
-        ui::Form2 form;
-        ui::Form5 ring;
+        ui::ExternalGearSheet form;
+        ui::InternalGearSheet ring;
         for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&ring)}) {
             for (QLineEdit* edit : window->findChildren<QLineEdit*>())
                 QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
@@ -700,7 +700,7 @@ private slots:
 
     void sheetCopiesAsATableWithSectionsUnitsAndChecks()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         computeKnownThickness(form);
         const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.at(0), QStringLiteral("高度变位外齿轮参数换算"));
@@ -738,7 +738,7 @@ private slots:
                     .isEmpty());
 
         // The internal sheet's labels lose their inner blank only in the copy.
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         box(&ring, "Text1")->setText(QStringLiteral("60"));
         QVERIFY(ring.tableText().contains(QStringLiteral("输入\t齿数\t60\t")));
@@ -747,7 +747,7 @@ private slots:
 
     void recordIsADocumentWithMarginsTitleAndTheChecks()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         computeKnownThickness(form);
         QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
 
@@ -772,7 +772,7 @@ private slots:
         }
 
         // The internal sheet from a known space width, then the pin measurement over another pin.
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         QTest::mouseClick(named<QRadioButton>(&ring, "Option2"), Qt::LeftButton);
         for (auto [name, text] :
@@ -825,7 +825,7 @@ private slots:
 
     void returnOnAFocusedButtonPressesIt()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -854,7 +854,7 @@ private slots:
 
     void angleBoxShowsItsStartWhenItLosesTheFocus()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -874,8 +874,8 @@ private slots:
 
     void errorBoxAndNoticeHaveNoMaximiseButton()
     {
-        ui::Form3 errorBox;
-        ui::Form4 notice;
+        ui::ErrorBox errorBox;
+        ui::NoticeWindow notice;
         for (QWidget* window : {static_cast<QWidget*>(&errorBox), static_cast<QWidget*>(&notice)}) {
             QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
             QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -886,7 +886,7 @@ private slots:
 
     void aSheetTallerThanTheScreenScrollsAndStaysOnIt()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         const QRect free = form.screen()->availableGeometry();
         form.move(free.right() - 20, free.bottom() - 20);  // a designed place off the screen's edge
         form.resize(form.width(), free.height() * 2);
@@ -899,8 +899,8 @@ private slots:
 
     void checksButtonCoversNoDesignedControl()
     {
-        ui::Form2 form;
-        ui::Form5 ring;
+        ui::ExternalGearSheet form;
+        ui::InternalGearSheet ring;
         for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&ring)}) {
             window->show();
             auto* checks = named<QPushButton>(window, "校核");
@@ -920,7 +920,7 @@ private slots:
 
     void checksFollowTheSheetAndWarnOnItsButton()
     {
-        ui::Form2 form;
+        ui::ExternalGearSheet form;
         form.show();
         for (auto [name, text] :
              {std::pair{"齿数", "20"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"}, std::pair{"变项A", "0"}}) {
@@ -967,7 +967,7 @@ private slots:
         QCOMPARE(window->table()->item(pinRow, 1)->text(), QStringLiteral("40.012 mm"));
         QVERIFY(!window->grab().isNull());
 
-        ui::Form5 ring;
+        ui::InternalGearSheet ring;
         ring.show();
         for (auto [name, text] :
              {std::pair{"Text1", "60"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"}, std::pair{"Text4", "0.5"}}) {
@@ -982,9 +982,9 @@ private slots:
 
     void otherWindowsAsDesigned()
     {
-        ui::Form1 launcher;
-        ui::Form3 errorBox;
-        ui::Form4 notice;
+        ui::LauncherWindow launcher;
+        ui::ErrorBox errorBox;
+        ui::NoticeWindow notice;
         checkControls(&launcher, std::begin(otherControls), std::begin(otherControls) + 2, "Form1");
         checkControls(&errorBox, std::begin(otherControls) + 2, std::begin(otherControls) + 4, "Form3");
         checkControls(&notice, std::begin(otherControls) + 4, std::end(otherControls), "Form4");
@@ -1007,7 +1007,7 @@ private slots:
         shell::Shell shell;
         shell.start();
         shell.showExternalSheet();
-        ui::Form2* sheet = shell.externalSheet();
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
         auto* calculate = named<QPushButton>(sheet, "跨棒距A");  // on top before any mode is chosen
         QTest::mouseClick(calculate, Qt::LeftButton);            // empty boxes: the run fails
         QVERIFY(shell.errorBox()->isVisible());
@@ -1016,7 +1016,7 @@ private slots:
         QVERIFY(!shell.errorBox()->isVisible());
         QTest::mouseClick(calculate, Qt::LeftButton);
         QVERIFY(shell.errorBox()->isVisible());
-        ui::Form3* const first = shell.errorBox();
+        ui::ErrorBox* const first = shell.errorBox();
         shell.errorBox()->showMinimized();
         QTest::mouseClick(calculate, Qt::LeftButton);  // already shown: brought to the front again
         QVERIFY(shell.errorBox()->isVisible());
@@ -1041,7 +1041,7 @@ private slots:
         shell.start();
         QVERIFY(shell.launcher()->isVisible());
         QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);
-        QPointer<ui::Form2> sheet = shell.externalSheet();
+        QPointer<ui::ExternalGearSheet> sheet = shell.externalSheet();
         QVERIFY(sheet && sheet->isVisible());
         box(sheet, "齿数")->setText("20");
         QTest::mouseClick(named<QPushButton>(shell.launcher(), "Command1"), Qt::LeftButton);

@@ -1,15 +1,15 @@
-#include "ui/form1.h"
+#include "ui/launcher_window.h"
 
 #include <QPushButton>
 
-#include "external/form2_sheet.h"
-#include "internal/form5_sheet.h"
+#include "external/external_sheet_table.h"
+#include "internal/internal_sheet_table.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
 
 namespace gear::ui {
 
-Form1::Form1(QWidget* parent) : QWidget(parent)
+LauncherWindow::LauncherWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("齿轮计算（KRV）"));
@@ -26,8 +26,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     internal->setIconSize(internal->size() - QSize(6, 6));
     internal->setToolTip(qtText(SheetLayout<Form5Box>::title));
 
-    connect(external, &QPushButton::clicked, this, &Form1::externalSheetRequested);
-    connect(internal, &QPushButton::clicked, this, &Form1::internalSheetRequested);
+    connect(external, &QPushButton::clicked, this, &LauncherWindow::externalSheetRequested);
+    connect(internal, &QPushButton::clicked, this, &LauncherWindow::internalSheetRequested);
 }
 
 }  // namespace gear::ui

@@ -1,14 +1,14 @@
-// Form1, the launcher: one picture button per gear sheet.
+// The launcher, the window named Form1: one picture button per gear sheet.
 #pragma once
 
 #include <QWidget>
 
 namespace gear::ui {
 
-class Form1 : public QWidget {
+class LauncherWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit LauncherWindow(QWidget* parent = nullptr);
 
 signals:
     void externalSheetRequested();  // Command1

@@ -1,4 +1,4 @@
-#include "ui/form3.h"
+#include "ui/error_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 
 namespace gear::ui {
 
-Form3::Form3(QWidget* parent) : QWidget(parent)
+ErrorBox::ErrorBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));

@@ -1,4 +1,4 @@
-#include "ui/form4.h"
+#include "ui/notice_window.h"
 
 #include <QLabel>
 
@@ -6,7 +6,7 @@
 
 namespace gear::ui {
 
-Form4::Form4(QWidget* parent) : QWidget(parent)
+NoticeWindow::NoticeWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("帮助"));

@@ -1,0 +1,29 @@
+#include "ui/external_gear_sheet.h"
+
+#include "external/external_sheet_table.h"
+#include "ui/check_content.h"
+#include "ui/controls.h"
+#include "ui/line_edit_boxes.h"
+#include "ui/sheet_controls.h"
+
+namespace gear::ui {
+
+using enum Form2Button;
+
+ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
+{
+    setDesignedSize(5340, 6975);
+    move(pixels(4605), pixels(1530));
+
+    controls_ = std::make_unique<SheetControls<Form2Box>>(content(), ButtonLook::Plain);
+    boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(controls_->boxes(), freshness());
+    setUpSheet(*controls_, *boxes_);
+    setUpChecks(controls_->button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
+        return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
+    });
+    connect(controls_->button(Command3), &QAbstractButton::clicked, this, &ExternalGearSheet::helpRequested);
+}
+
+ExternalGearSheet::~ExternalGearSheet() = default;
+
+}  // namespace gear::ui
