@@ -50,7 +50,6 @@ using Form2Boxes = TextBoxes<Form2Box>;
 
 template <>
 struct SheetLayout<Form2Box> {
-    using SheetBox = Form2Box;
     using Button = Form2Button;
     using Frame = Form2Frame;
     using enum Form2Frame;

@@ -48,7 +48,6 @@ using Form5Boxes = TextBoxes<Form5Box>;
 
 template <>
 struct SheetLayout<Form5Box> {
-    using SheetBox = Form5Box;
     using Button = Form5Button;
     using Frame = Form5Frame;
     using enum Form5Frame;

@@ -205,13 +205,13 @@ struct BoxSpec {
     std::string_view designedText = {};  // what a freshly opened sheet shows
     std::string_view quantity = {};      // what it holds, in a few words: its tooltip
     Label label = {};
-    Section section = Section::Result;
+    Section section = Section::Result;  // where it belongs in the record and the copy
     PerMode<Unit> unit = Unit::none;
-    Modes typedIn = {};                      // the modes in which a run reads it as typed
-    Modes shownIn = Modes::every();          // the modes in which it is shown, noModeChosen as the sheet opens
-    PerMode<std::string_view> rowName = {};  // its name in the record and the copied table, unambiguous
-    PerMode<Deviation<Box>> deviationOf = {};
-    Reads<Box> reads = {};
+    Modes typedIn = {};                        // the modes in which a run reads it as typed
+    Modes shownIn = Modes::every();            // the modes in which it is shown, noModeChosen as the sheet opens
+    PerMode<std::string_view> rowName = {};    // its name in the record and the copied table, unambiguous
+    PerMode<Deviation<Box>> deviationOf = {};  // the box whose upper or lower deviation it holds
+    Reads<Box> reads = {};                     // what a run may compute it from
 };
 
 enum class ButtonKind {
@@ -305,6 +305,7 @@ constexpr bool wellFormed()
     if (Layout::frames.size() + 1 != ControlNames<Frame>::names.size()) return false;
     for (std::size_t i = 0; i < Layout::boxes.size(); ++i) {
         if (static_cast<std::size_t>(Layout::boxes[i].box) != i) return false;
+        if (Layout::boxes[i].name != controlName(Layout::boxes[i].box)) return false;
         for (int mode = 0; mode <= maxModes; ++mode) {
             const auto deviation = Layout::boxes[i].deviationOf[mode];
             if (deviation && static_cast<std::size_t>(deviation.of) == i) return false;
@@ -312,6 +313,7 @@ constexpr bool wellFormed()
     }
     for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
         if (static_cast<std::size_t>(Layout::buttons[i].button) != i) return false;
+        if (Layout::buttons[i].name != controlName(Layout::buttons[i].button)) return false;
     }
     for (std::size_t i = 0; i < Layout::frames.size(); ++i) {
         if (static_cast<std::size_t>(Layout::frames[i].frame) != i + 1) return false;

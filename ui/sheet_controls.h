@@ -64,8 +64,6 @@ public:
     QLabel* label(Box box) const { return labels_[index(box)]; }  // or none
     QAbstractButton* button(Button button) const { return buttons_[index(button)]; }
     const std::array<QLineEdit*, boxCount<Box>>& boxes() const { return boxes_; }
-    static const ButtonSpec<Box>& spec(Button button) { return Layout::buttons[index(button)]; }
-    static QString quantity(Box box) { return qtText(Layout::boxes[index(box)].quantity); }
 
 private:
     template <class Enum>

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -166,10 +167,10 @@ private:
     template <class Box>
     static constexpr bool calculateButtonsShareOneSpot()
     {
-        const ButtonSpec<Box>* first = nullptr;
+        std::optional<ButtonSpec<Box>> first;
         for (const auto& spec : SheetLayout<Box>::buttons) {
             if (spec.kind != ButtonKind::Run || spec.mode == noModeChosen) continue;
-            if (!first) first = &spec;
+            if (!first) first = spec;
             const Twips a = first->place, b = spec.place;
             if (spec.frame != first->frame || a.left != b.left || a.top != b.top || a.width != b.width ||
                 a.height != b.height)
