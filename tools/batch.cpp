@@ -97,12 +97,18 @@ public:
 
 private:
     using Words = std::array<std::uint64_t, 2>;
+    // Of a name of n ≤ 16 bytes: its first eight and its last eight bytes, which overlap below 16
+    // and with n tell the name; below eight bytes, those bytes and zero.
     static Words words(std::string_view name)
     {
-        std::array<char, 16> bytes{};
-        std::memcpy(bytes.data(), name.data(), std::min<std::size_t>(name.size(), 16));
         Words w{};
-        std::memcpy(w.data(), bytes.data(), 16);
+        if (name.size() >= 8) {
+            std::memcpy(&w[0], name.data(), 8);
+            std::memcpy(&w[1], name.data() + name.size() - 8, 8);
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i)
+                w[0] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        }
         return w;
     }
     static std::size_t hash(std::size_t size, const Words& w)
