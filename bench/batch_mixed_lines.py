@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes LINES mixed request lines for gearcalc-batch to standard output: both sheets, every
 button, typed texts for the checks, keys in any order, and refused lines of every kind (bad JSON,
-unknown keys, boxes and buttons, wrong types, keys given twice, NUL bytes, huge numbers).
-usage: bench/batch_mixed_lines.py [LINES] [SEED]"""
+unknown keys, boxes and buttons, wrong types, keys given twice, NUL bytes, huge numbers). With a
+SWEEPS fraction, that share of the lines are sweeps of the profile shift over strongly negative
+shifts too, where about half the gears have no span or pin position and a step of the run fails.
+usage: bench/batch_mixed_lines.py [LINES] [SEED] [SWEEPS]"""
 import json
 import math
 import random
@@ -174,12 +176,31 @@ def bad(rng):
     return base[:-1] + ', "clicks": 5}'
 
 
+def sweep(rng):
+    """One gear of a sweep of x over -2.5..1 (Form2) or -2..1 (Form5) and of the teeth."""
+    if rng.random() < 0.55:
+        z, x = rng.randint(6, 60), rng.uniform(-2.5, 1)
+        boxes = {"齿数": str(z), "模数": rng.choice(["1", "2", "3"]), "压力角": "20",
+                 "螺旋角": rng.choice(["0", "15"]), "变项A": f"{x:.3f}"}
+        request = {"sheet": "Form2", "boxes": boxes, "clicks": [rng.choice(["Option1", "Option2"]), "变位系数A"]}
+    else:
+        z, x = rng.randint(10, 80), rng.uniform(-2, 1)
+        boxes = {"Text1": str(z), "Text2": rng.choice(["1", "2", "3"]), "Text3": "20", "Text4": f"{x:.3f}"}
+        request = {"sheet": "Form5", "boxes": boxes, "clicks": [rng.choice(["Option1", "Option3"]), "X"]}
+    return json.dumps(request, ensure_ascii=False)
+
+
 def main():
     lines = int(sys.argv[1]) if len(sys.argv) > 1 else 300000
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 17)
+    sweeps = float(sys.argv[3]) if len(sys.argv) > 3 else 0.0
     out = sys.stdout.buffer
     for _ in range(lines):
-        out.write((bad(rng) if rng.random() < 0.08 else good(rng)).encode("utf-8", "surrogatepass") + b"\n")
+        if sweeps and rng.random() < sweeps:
+            line = sweep(rng)
+        else:
+            line = bad(rng) if rng.random() < 0.08 else good(rng)
+        out.write(line.encode("utf-8", "surrogatepass") + b"\n")
 
 
 main()

@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# gearcalc-batch side by side with another build of it (the one before a change) and with the runs
-# alone: lines per second on a mixed file with and without --checks, whether every answer is the
-# same, peak memory on two large lines, and a large line under a memory limit.
-# usage: bench/batch_speed.sh BUILD_DIR OTHER_GEARCALC_BATCH [LINES] [CPU]
-# BUILD_DIR holds gearcalc-batch and batch_runs_alone; the timings are the least of three runs
-# (user + system time) pinned to CPU (default 2).
+# gearcalc-batch side by side with another build of it and with the runs alone: lines per second on
+# two mixes, with and without --checks; whether every answer is the same; peak memory on two large
+# lines, and a large line under a memory limit.
+# usage: bench/batch_speed.sh BUILD_DIR [OTHER] [LINES] [CPU]
+# BUILD_DIR holds gearcalc-batch and batch_runs_alone. OTHER is another gearcalc-batch, or a commit
+# (default 56f89b9) that is checked out beside this worktree (git worktree, base-COMMIT) and built
+# there with its own ci preset, without the windows, unless that build is there already.
+# The mixes: the mixed lines, and the same with 70 % sweeps, where about a third of all lines have
+# a failing step. The timings are the least of three runs (user + system time) pinned to CPU
+# (default 2). With SAME=another gearcalc-batch (the build before a change), every answer of both
+# mixes, with and without --checks, is compared with that tool's byte for byte.
 set -uo pipefail
 build=$1
-other=$2
+other=${2:-56f89b9}
 lines=${3:-300000}
 cpu=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 batch=$build/gearcalc-batch
+if [ ! -x "$other" ]; then
+  commit=$other
+  repo=$(git -C "$here" rev-parse --show-toplevel)
+  base=$(dirname "$repo")/base-$commit
+  if [ ! -x "$base/build/gearcalc-batch" ]; then
+    [ -d "$base" ] || git -C "$repo" worktree add --detach "$base" "$commit" >/dev/null || exit 1
+    (cd "$base" && cmake --preset ci -DGEARCALC_GUI=OFF >/dev/null && cmake --build --preset ci --target gearcalc-batch >/dev/null) ||
+      { echo "cannot build gearcalc-batch at $commit in $base"; exit 1; }
+  fi
+  other=$base/build/gearcalc-batch
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/batch_mixed_lines.py" "$lines" >"$work/mixed.jsonl"
+python3 "$here/batch_mixed_lines.py" "$lines" 17 0.7 >"$work/sweeps.jsonl"
 
 seconds() {  # the least user + system seconds of three runs of: INPUT COMMAND...
   local input=$1 best=
@@ -29,17 +46,32 @@ seconds() {  # the least user + system seconds of three runs of: INPUT COMMAND..
 }
 rate() { awk -v n="$lines" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
 
-echo "$lines mixed lines ($(wc -c <"$work/mixed.jsonl") bytes), least of three runs on CPU $cpu:"
-for checks in "" --checks; do
-  new=$(seconds "$work/mixed.jsonl" "$batch" $checks)
-  old=$(seconds "$work/mixed.jsonl" "$other" $checks)
-  runs=$(taskset -c "$cpu" "$build/batch_runs_alone" "$work/mixed.jsonl" $checks | sed -n 's/.*: \([0-9.]*\) s,.*/\1/p')
-  printf '  %-9s this %6.2f s (%s lines/s)  other %6.2f s (%s lines/s)  %.2fx   runs alone %6.2f s (%s lines/s)\n' \
-    "${checks:-plain}" "$new" "$(rate "$new")" "$old" "$(rate "$old")" "$(awk -v a="$old" -v b="$new" 'BEGIN { print a / b }')" \
-    "$runs" "$(rate "$runs")"
-  eval "seconds_${checks:+checks}new=$new"
+echo "other: $other"
+for mix in mixed sweeps; do
+  failing=$("$batch" <"$work/$mix.jsonl" 2>/dev/null | grep -c '^{"boxes".*"errors":\[[a-z,]*true')
+  echo "$lines $mix lines ($(wc -c <"$work/$mix.jsonl") bytes, $failing with a failing step), least of three runs on CPU $cpu:"
+  for checks in "" --checks; do
+    new=$(seconds "$work/$mix.jsonl" "$batch" $checks)
+    old=$(seconds "$work/$mix.jsonl" "$other" $checks)
+    runs=$(taskset -c "$cpu" "$build/batch_runs_alone" "$work/$mix.jsonl" $checks | sed -n 's/.*: \([0-9.]*\) s,.*/\1/p')
+    printf '  %-9s this %6.2f s (%s lines/s)  other %6.2f s (%s lines/s)  %.2fx   runs alone %6.2f s (%s lines/s)\n' \
+      "${checks:-plain}" "$new" "$(rate "$new")" "$old" "$(rate "$old")" "$(awk -v a="$old" -v b="$new" 'BEGIN { print a / b }')" \
+      "$runs" "$(rate "$runs")"
+    eval "seconds_${checks:+checks}new=$new"
+  done
+  awk -v a="$seconds_checksnew" -v b="$seconds_new" 'BEGIN { printf "  --checks takes %.2fx the time of a plain run\n", a / b }'
 done
-awk -v a="$seconds_checksnew" -v b="$seconds_new" 'BEGIN { printf "  --checks takes %.2fx the time of a plain run\n", a / b }'
+
+if [ -n "${SAME:-}" ]; then
+  for mix in mixed sweeps; do
+    for checks in "" --checks; do
+      "$batch" $checks <"$work/$mix.jsonl" >"$work/new" 2>/dev/null
+      "$SAME" $checks <"$work/$mix.jsonl" >"$work/same" 2>/dev/null
+      printf '  %s %-9s byte for byte beside %s: %s\n' "$mix" "${checks:-plain}" "$SAME" \
+        "$(cmp -s "$work/new" "$work/same" && echo "the same $(wc -l <"$work/new") answers" || echo DIFFERENT)"
+    done
+  done
+fi
 
 # The same answers, but for what is meant to differ: the request keys listed in an unknown key's
 # refusal, and the fields of "checks".

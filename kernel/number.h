@@ -12,41 +12,42 @@
 
 namespace gear {
 
-// A finite double inside a step's expression, or the failure of that step.
+// A finite double inside a step's expression, or the failure of that step: any infinity or NaN.
 class Num {
 public:
     constexpr Num(double value = 0.0) : value_(value) {}  // NOLINT: literals mix freely with Num
     static constexpr Num failure() { return Num(std::numeric_limits<double>::quiet_NaN()); }
     // The value of a number that has not failed.
     constexpr double value() const { return value_; }
-    // A failed number is held as NaN, which IEEE arithmetic carries through every later operation.
     bool failed() const { return !std::isfinite(value_); }
 
 private:
     double value_;
 };
 
-inline Num finiteOrFail(double result) { return std::isfinite(result) ? Num(result) : Num::failure(); }
-
-inline Num operator+(Num a, Num b) { return finiteOrFail(a.value() + b.value()); }
-inline Num operator-(Num a, Num b) { return finiteOrFail(a.value() - b.value()); }
-inline Num operator*(Num a, Num b) { return finiteOrFail(a.value() * b.value()); }
-// A division by zero, 0/0 too, gives an infinity or NaN, so it fails as any other operation does.
-inline Num operator/(Num a, Num b) { return finiteOrFail(a.value() / b.value()); }
+// IEEE arithmetic never turns an infinity or NaN back into a finite number in +, − and ×, nor in
+// sin, cos, tan, floor, |x| and √ (the infinity of an overflow stays one, or becomes NaN), so
+// these need no test of their own. The two operations that would, a division by an infinity and
+// the arc tangent of one, fail explicitly.
+inline Num operator+(Num a, Num b) { return Num(a.value() + b.value()); }
+inline Num operator-(Num a, Num b) { return Num(a.value() - b.value()); }
+inline Num operator*(Num a, Num b) { return Num(a.value() * b.value()); }
+// A division by zero, 0/0 too, gives an infinity or NaN, and so fails.
+inline Num operator/(Num a, Num b) { return std::isfinite(b.value()) ? Num(a.value() / b.value()) : Num::failure(); }
 inline Num operator-(Num a) { return Num(-a.value()); }
 
+// Comparisons are only ever asked of numbers that have not failed.
 inline bool operator<(Num a, Num b) { return a.value() < b.value(); }
 inline bool operator>(Num a, Num b) { return a.value() > b.value(); }
 inline bool operator<=(Num a, Num b) { return a.value() <= b.value(); }
 inline bool operator>=(Num a, Num b) { return a.value() >= b.value(); }
 inline bool operator==(Num a, Num b) { return a.value() == b.value(); }
 
-// Comparisons are only ever asked of numbers that have not failed. The elementary functions never
-// fail on finite arguments, and carry a failed argument on as NaN.
+// The elementary functions never fail on finite arguments.
 inline Num sin(Num a) { return Num(std::sin(a.value())); }
 inline Num cos(Num a) { return Num(std::cos(a.value())); }
-inline Num tan(Num a) { return finiteOrFail(std::tan(a.value())); }
-inline Num atan(Num a) { return Num(std::atan(a.value())); }
+inline Num tan(Num a) { return Num(std::tan(a.value())); }
+inline Num atan(Num a) { return std::isfinite(a.value()) ? Num(std::atan(a.value())) : Num::failure(); }
 inline Num floor(Num a) { return Num(std::floor(a.value())); }
 inline Num abs(Num a) { return Num(std::fabs(a.value())); }
 inline Num sqrt(Num a) { return a.value() < 0.0 ? Num::failure() : Num(std::sqrt(a.value())); }

@@ -192,6 +192,100 @@ INSTANTIATE_TEST_SUITE_P(
             R"x({"error":"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: forbidden character after backslash, near 'boxes\": {\"Text1\": \"\\q\"}}'"})x"}),
     [](const testing::TestParamInfo<AnswerRow>& row) { return std::string(row.param.name); });
 
+// The JSON grammar's faults, each refused in the JSON library's words at its byte, and the two
+// request rules no other row breaks alone.
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, BatchAnswers,
+    testing::Values(
+        AnswerRow{"ControlByte1FInText",
+                  "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"a\x1f"
+                  "b\"}}",
+                  "{\"error\":\"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: "
+                  "control character U+001F (US) must be escaped to \\\\u001F, near 'boxes\\\": {\\\"Text1\\\": "
+                  "\\\"a\\\\x1Fb\\\"}}'\"}"},
+        AnswerRow{"ControlByte1FInKey", "{\"sheet\": \"Form2\", \"\x1f\": \"1\"}",
+                  "{\"error\":\"line 1: not valid JSON at byte 21: syntax error while parsing object key - invalid "
+                  "string: control character U+001F (US) must be escaped to \\\\u001F, near '{\\\"sheet\\\": "
+                  "\\\"Form2\\\", \\\"\\\\x1F\\\": \\\"1\\\"}'\"}"},
+        AnswerRow{"RawTabInText",
+                  "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"a\x09"
+                  "b\"}}",
+                  "{\"error\":\"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: "
+                  "control character U+0009 (HT) must be escaped to \\\\u0009 or \\\\t, near 'boxes\\\": "
+                  "{\\\"Text1\\\": \\\"a\\\\x09b\\\"}}'\"}"},
+        AnswerRow{"HighSurrogateAlone", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\\ud834x\"}}",
+                  "{\"error\":\"line 1: not valid JSON at byte 46: syntax error while parsing value - invalid string: "
+                  "surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF, near '\\\": {\\\"Text1\\\": "
+                  "\\\"\\\\ud834x\\\"}}'\"}"},
+        AnswerRow{"HighSurrogateBeforeAPlainEscape",
+                  "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\\ud834\\u0041\"}}",
+                  "{\"error\":\"line 1: not valid JSON at byte 51: syntax error while parsing value - invalid string: "
+                  "surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF, near 'Text1\\\": "
+                  "\\\"\\\\ud834\\\\u0041\\\"}}'\"}"},
+        AnswerRow{"ShortUnicodeEscape", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\\u12G4\"}}",
+                  "{\"error\":\"line 1: not valid JSON at byte 44: syntax error while parsing value - invalid string: "
+                  "'\\\\u' must be followed by 4 hex digits, near 'es\\\": {\\\"Text1\\\": \\\"\\\\u12G4\\\"}}'\"}"},
+        AnswerRow{"EscapeCutByTheLineEnd", "{\"sheet\": \"Form2\", \"boxes\": {\"Text1\": \"\\",
+                  "{\"error\":\"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: "
+                  "forbidden character after backslash, near 'boxes\\\": {\\\"Text1\\\": \\\"\\\\'\"}"},
+        AnswerRow{"StringCutByTheLineEnd", "{\"sheet\": \"Form2",
+                  "{\"error\":\"line 1: not valid JSON at byte 17: syntax error while parsing value - invalid string: "
+                  "missing closing quote, near '{\\\"sheet\\\": \\\"Form2'\"}"},
+        AnswerRow{"TrailingCommaInObject", "{\"sheet\": \"Form2\",}",
+                  "{\"error\":\"line 1: not valid JSON at byte 19: syntax error while parsing object key - unexpected "
+                  "'}'; expected string literal, near '{\\\"sheet\\\": \\\"Form2\\\",}'\"}"},
+        AnswerRow{"TrailingCommaInArray", "{\"sheet\": \"Form2\", \"clicks\": [\"Option1\",]}",
+                  "{\"error\":\"line 1: not valid JSON at byte 41: syntax error while parsing value - unexpected ']'; "
+                  "expected '[', '{', or a literal, near 'clicks\\\": [\\\"Option1\\\",]}'\"}"},
+        AnswerRow{"MissingColon", "{\"sheet\" \"Form2\"}",
+                  "{\"error\":\"line 1: not valid JSON at byte 16: syntax error while parsing object separator - "
+                  "unexpected string literal; expected ':', near '{\\\"sheet\\\" \\\"Form2\\\"}'\"}"},
+        AnswerRow{"SingleQuotes", "{'sheet': 'Form2'}",
+                  "{\"error\":\"line 1: not valid JSON at byte 2: syntax error while parsing object key - invalid "
+                  "literal, near '{'sheet': 'Form2'}'\"}"},
+        AnswerRow{"Comment", "{\"sheet\": \"Form2\" /* the external gear */}",
+                  "{\"error\":\"line 1: not valid JSON at byte 19: syntax error while parsing object - invalid "
+                  "literal, near '{\\\"sheet\\\": \\\"Form2\\\" /* the external gear *...'\"}"},
+        AnswerRow{"LeadingZero", "{\"sheet\": \"Form2\", \"x\": 01}",
+                  "{\"error\":\"line 1: not valid JSON at byte 26: syntax error while parsing object - unexpected "
+                  "number literal; expected '}', near 'et\\\": \\\"Form2\\\", \\\"x\\\": 01}'\"}"},
+        AnswerRow{"BareMinus", "{\"sheet\": \"Form2\", \"x\": -}",
+                  "{\"error\":\"line 1: not valid JSON at byte 26: syntax error while parsing value - invalid number; "
+                  "expected digit after '-', near 'et\\\": \\\"Form2\\\", \\\"x\\\": -}'\"}"},
+        AnswerRow{"PointWithoutDigits", "{\"sheet\": \"Form2\", \"x\": 1.}",
+                  "{\"error\":\"line 1: not valid JSON at byte 27: syntax error while parsing value - invalid number; "
+                  "expected digit after '.', near 't\\\": \\\"Form2\\\", \\\"x\\\": 1.}'\"}"},
+        AnswerRow{"ExponentWithoutDigits", "{\"sheet\": \"Form2\", \"x\": 1e}",
+                  "{\"error\":\"line 1: not valid JSON at byte 27: syntax error while parsing value - invalid number; "
+                  "expected '+', '-', or digit after exponent, near 't\\\": \\\"Form2\\\", \\\"x\\\": 1e}'\"}"},
+        AnswerRow{"CapitalisedLiteral", "{\"sheet\": \"Form2\", \"x\": True}",
+                  "{\"error\":\"line 1: not valid JSON at byte 25: syntax error while parsing value - invalid literal, "
+                  "near 'eet\\\": \\\"Form2\\\", \\\"x\\\": True}'\"}"},
+        AnswerRow{"OnlyBlanks", "   ",
+                  "{\"error\":\"line 1: not valid JSON at byte 4: syntax error while parsing value - unexpected end of "
+                  "input; expected '[', '{', or a literal, near '   '\"}"},
+        AnswerRow{"FormFeedIsNoBlank", "\x0c{\"sheet\": \"Form2\"}",
+                  "{\"error\":\"line 1: not valid JSON at byte 1: syntax error while parsing value - invalid literal, "
+                  "near '\\\\x0C{\\\"sheet\\\": \\\"Form2\\\"}'\"}"},
+        AnswerRow{"NoBreakSpaceIsNoBlank", "\xc2\xa0{\"sheet\": \"Form2\"}",
+                  "{\"error\":\"line 1: not valid JSON at byte 1: syntax error while parsing value - invalid literal, "
+                  "near '\xc2\xa0{\\\"sheet\\\": \\\"Form2\\\"}'\"}"},
+        AnswerRow{"LoneContinuationByteOutsideAString", "{\"sheet\": \"Form2\"\x80}",
+                  "{\"error\":\"line 1: not valid JSON at byte 18: syntax error while parsing object - invalid "
+                  "literal, near '{\\\"sheet\\\": \\\"Form2\\\"\\\\x80}'\"}"},
+        AnswerRow{"TwoObjects", "{\"sheet\": \"Form2\"}{\"sheet\": \"Form5\"}",
+                  "{\"error\":\"line 1: not valid JSON at byte 19: syntax error while parsing value - unexpected '{'; "
+                  "expected end of input, near '{\\\"sheet\\\": \\\"Form2\\\"}{\\\"sheet\\\": \\\"Form5\\\"}'\"}"},
+        AnswerRow{"SheetNotAString", "{\"sheet\": 5}", "{\"error\":\"line 1: \\\"sheet\\\" is not a string\"}"},
+        AnswerRow{"BoxesNotAnObject", "{\"sheet\": \"Form2\", \"boxes\": [\"\xe9\xbd\xbf\xe6\x95\xb0\"]}",
+                  "{\"error\":\"line 1: \\\"boxes\\\" is not an object\"}"},
+        AnswerRow{"EscapedNulInABoxText",
+                  "{\"sheet\": \"Form5\", \"boxes\": {\"Text1\": \"6\\u00000\"}, \"clicks\": [\"X\"]}",
+                  "{\"boxes\":{\"Text1\":\"6\\u00000\",\"Text2\":\"\",\"Text3\":\"\",\"Text4\":\"\",\"Text5\":\"\","
+                  "\"Text6\":\"\",\"Text7\":\"\",\"Text8\":\"0\",\"Text9\":\"0\",\"Text10\":\"0\",\"Text11\":\"0\","
+                  "\"Text12\":\"0\",\"Text13\":\"0\",\"Text14\":\"0\",\"Text15\":\"0\"},\"errors\":[true]}"}),
+    [](const testing::TestParamInfo<AnswerRow>& row) { return std::string(row.param.name); });
+
 // Refused with and without --checks alike.
 struct BothRow {
     const char* name;

@@ -216,11 +216,13 @@ TEST(CheckedOperations, FailOnDivisionByZeroOverflowAndNegativeRoots)
 // infinity, so a step's result shows a failure anywhere in its expression.
 TEST(CheckedOperations, CarryAFailedOperandToTheResult)
 {
-    const Num failed = Num(1) / Num(0);
-    for (const Num result : {failed + 1, 1 - failed, failed * 0, 0 / failed, -failed, sin(failed), cos(failed),
-                             tan(failed), atan(failed), floor(failed), abs(failed), sqrt(failed),
-                             roundedTo(failed, 3), roundTo16Bit(failed)}) {
-        EXPECT_TRUE(result.failed());
+    for (const Num failed : {Num(1) / Num(0), Num(-1) / Num(0), Num(DBL_MAX) * 2, Num(0) / Num(0), sqrt(Num(-1))}) {
+        for (const Num result : {failed + 1, 1 - failed, failed * 0, failed * failed, failed - failed, 1 / failed,
+                                 0 / failed, failed / 2, -failed, sin(failed), cos(failed), tan(failed),
+                                 atan(failed), floor(failed), abs(failed), sqrt(failed), roundedTo(failed, 3),
+                                 roundTo16Bit(failed)}) {
+            EXPECT_TRUE(result.failed()) << failed.value();
+        }
     }
     EXPECT_FALSE(Num(0).failed());
 }

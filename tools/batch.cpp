@@ -70,32 +70,63 @@ constexpr auto boxPlaces = [] {
     return places;
 }();
 
-// Names of at most 16 bytes, found by comparing two words each instead of calling memcmp: the
-// reader looks up every key and click of every line.
+// Names of at most 16 bytes, found by hashing their two words and comparing those instead of
+// calling memcmp: the reader looks up every key and click of every line.
 class NameTable {
 public:
     static constexpr std::size_t none = SIZE_MAX;
 
-    void add(std::string_view name, std::size_t value) { entries_.push_back({name.size(), words(name), value}); }
+    void add(std::string_view name, std::size_t value)
+    {
+        if (slots_.size() < 4 * (entries_.size() + 1)) rehash(std::max<std::size_t>(64, 2 * slots_.size()));
+        entries_.push_back({name.size(), words(name), value});
+        place(entries_.size() - 1);
+    }
     std::size_t find(std::string_view name) const
     {
-        if (name.size() > 16) return none;
+        if (name.size() > 16 || slots_.empty()) return none;
         const auto key = words(name);
-        for (const Entry& entry : entries_) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hash(name.size(), key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t held = slots_[slot];
+            if (held == 0) return none;
+            const Entry& entry = entries_[held - 1];
             if (entry.size == name.size() && entry.words[0] == key[0] && entry.words[1] == key[1]) return entry.value;
         }
-        return none;
     }
 
 private:
     using Words = std::array<std::uint64_t, 2>;
+    // Of a name of n ≤ 16 bytes: its first eight and its last eight bytes, which overlap below 16
+    // and with n tell the name; below eight bytes, those bytes and zero.
     static Words words(std::string_view name)
     {
-        std::array<char, 16> bytes{};
-        std::memcpy(bytes.data(), name.data(), std::min<std::size_t>(name.size(), 16));
         Words w{};
-        std::memcpy(w.data(), bytes.data(), 16);
+        if (name.size() >= 8) {
+            std::memcpy(&w[0], name.data(), 8);
+            std::memcpy(&w[1], name.data() + name.size() - 8, 8);
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i)
+                w[0] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        }
         return w;
+    }
+    static std::size_t hash(std::size_t size, const Words& w)
+    {
+        const std::uint64_t h = (w[0] * 0x9E3779B97F4A7C15u) ^ (w[1] * 0xC2B2AE3D27D4EB4Fu) ^ size;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+    void place(std::size_t i)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = hash(entries_[i].size, entries_[i].words) & mask;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask;
+        slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    void rehash(std::size_t size)
+    {
+        slots_.assign(size, 0u);
+        for (std::size_t i = 0; i < entries_.size(); ++i) place(i);
     }
     struct Entry {
         std::size_t size;
@@ -103,6 +134,7 @@ private:
         std::size_t value;
     };
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // entry number + 1, or 0
 };
 
 constexpr std::size_t longestName()
