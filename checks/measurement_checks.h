@@ -133,8 +133,9 @@ struct ExternalChecks : SheetChecks {
     // sheet's s and pin diameter; the dimension over them with the deviations of s carried through.
     Value offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
 
-    // Chordal tooth thickness and height on the reference circle in the normal section, on the
-    // virtual spur gear of zn = z / (cos²βb·cos β) teeth; the deviations from those of s.
+    // Chordal tooth thickness and height on the reference cylinder in the normal plane through the
+    // tooth's middle (geometry/chords.h); the deviations from those of s. The virtual spur gear's
+    // number of teeth, zn = z / (cos²βb·cos β), for the record.
     Value virtualTeeth;
     Value chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
 

@@ -381,6 +381,75 @@ TEST_P(ExternalConstruction, ChordsAreMeasuredOnTheSampledFlanksAtNoHelix)
     EXPECT_NEAR(*checks.chordalHeight, g.tipDiameter() / 2 - (a.y + b.y) / 2, 1e-9 * g.d);
 }
 
+// The chord a caliper measures in the normal plane through the tooth's middle: the two helicoids
+// cut by that plane, their points on the reference cylinder, the chord between them and its height
+// below the tip; and for s plus each deviation, so the deviations keep their signs. The constant
+// chord's deviations likewise, from the jaws' planes touching the thinner tooth's helicoids.
+TEST_P(ExternalConstruction, ChordsAreMeasuredInTheNormalPlaneThroughTheToothsMiddle)
+{
+    const ExternalGear& row = GetParam();
+    const double r = Gear(row).d / 2;
+    auto measured = [&](double thickness) {
+        Gear g(row);
+        g.s = thickness;
+        const double w = std::hypot(r * g.twist, 1.0);
+        const Point3 tangent{-r * g.twist / w, 0, 1 / w}, across{1 / w, 0, r * g.twist / w};
+        struct Measured {
+            double chord, height, constantChord;
+        } out{};
+        double acrossSum = 0, heightSum = 0;
+        for (int side : {-1, 1}) {
+            const InvoluteHelicoid flank = g.flank(pi / 2, side);
+            auto inSection = [&](double u) {
+                const double a = root(
+                    [&](double z) {
+                        return dot(minus(flank.at(u, z), {0, r, 0}), tangent);
+                    },
+                    -g.d, g.d);
+                return flank.at(u, a);
+            };
+            const double u = root(
+                [&](double v) {
+                    return norm(minus(inSection(v), {0, 0, inSection(v).z})) - r;
+                },
+                0, 2, 90);
+            const Point3 p = inSection(u);
+            acrossSum += std::fabs(dot(p, across));
+            heightSum += p.y;
+        }
+        out.chord = acrossSum;
+        out.height = g.tipDiameter() / 2 - heightSum / 2;
+        // The jaw plane at αn to the section's radial line touches the flank's trace in the section
+        // where it reaches farthest along the jaw's normal: the constant chord is twice that point's
+        // distance across the middle.
+        const InvoluteHelicoid flank = g.flank(pi / 2, -1);
+        const Point3 jaw{across.x * std::cos(g.alphaN), std::sin(g.alphaN), across.z * std::cos(g.alphaN)};
+        auto inSection = [&](double u) {
+            const double a = root([&](double z) { return dot(minus(flank.at(u, z), {0, r, 0}), tangent); }, -g.d, g.d);
+            return flank.at(u, a);
+        };
+        const Point3 touch = inSection(argMin([&](double v) { return -dot(inSection(v), jaw); }, 0, 2));
+        out.constantChord = 2 * std::fabs(dot(touch, across));
+        return out;
+    };
+    const Gear g(row);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text5, -0.05}, {Text6, -0.12}}));
+    ASSERT_TRUE(checks.chordalThickness && checks.chordalHeight && checks.chordalThicknessUpperDeviation &&
+                checks.chordalThicknessLowerDeviation && checks.constantChordUpperDeviation &&
+                checks.constantChordLowerDeviation);
+    const auto nominal = measured(g.s), upper = measured(g.s - 0.05), lower = measured(g.s - 0.12);
+    EXPECT_NEAR(*checks.chordalThickness, nominal.chord, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalHeight, nominal.height, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalThicknessUpperDeviation, upper.chord - nominal.chord, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalThicknessLowerDeviation, lower.chord - nominal.chord, 1e-9 * g.d);
+    EXPECT_LT(*checks.chordalThicknessLowerDeviation, *checks.chordalThicknessUpperDeviation);
+    EXPECT_LT(*checks.chordalThicknessUpperDeviation, 0);
+    EXPECT_NEAR(*checks.constantChordUpperDeviation, upper.constantChord - nominal.constantChord, 1e-7 * g.d);
+    EXPECT_NEAR(*checks.constantChordLowerDeviation, lower.constantChord - nominal.constantChord, 1e-7 * g.d);
+    EXPECT_LT(*checks.constantChordUpperDeviation, 0);
+}
+
 TEST_P(ExternalConstruction, PinRangeEndsWhereTheConstructionStopsBeingMeasurable)
 {
     const ExternalGear& row = GetParam();

@@ -468,15 +468,35 @@ def external(boxes, typed=None):
 
     # Chordal sizes on the virtual spur gear, and the constant chord.
     if s is not None:
-        dn = q(z, cos(bb) ** 2 * cos(beta)) * m
         ha = (da - d) / 2 if da is not None else math.nan
-        thickness = length(dn * sin(q(s, dn)))
+
+        def normal_section_angle(thickness):
+            """Where the normal plane through the tooth's middle meets the flank's helix on the
+            reference cylinder, seen from the axis: φ + tan²β·sin φ = st/d, by bisection."""
+            psi, k = q(q(thickness, cos(beta)), d), tan(beta) ** 2
+            if not math.isfinite(psi) or not math.isfinite(k):
+                return math.nan
+            lo_, hi_ = min(0.0, psi), max(0.0, psi)
+            for _ in range(1100):
+                mid = lo_ + (hi_ - lo_) / 2
+                if mid <= lo_ or mid >= hi_:
+                    break
+                if mid + k * sin(mid) < psi:
+                    lo_ = mid
+                else:
+                    hi_ = mid
+            return lo_ + (hi_ - lo_) / 2
+
+        def chord(thickness):
+            return q(d * sin(normal_section_angle(thickness)), cos(beta))
+        phi = normal_section_angle(s)
+        thickness = length(chord(s))
         out["chordal_thickness"] = thickness
         if da is not None:
-            out["chordal_height"] = length(ha + dn / 2 * (1 - cos(q(s, dn))))
+            out["chordal_height"] = length(ha + d / 2 * (1 - cos(phi)))
         for key, e in (("chordal_thickness_upper_deviation", up), ("chordal_thickness_lower_deviation", lo)):
             if e is not None and thickness is not None:
-                out[key] = fin(dn * sin(q(s + e, dn)) - thickness)
+                out[key] = fin(chord(s + e) - thickness)
         c2 = cos(alpha_n) ** 2
         out["constant_chord"] = length(s * c2)
         if da is not None:
