@@ -236,7 +236,7 @@ private slots:
     // A box that does not hold what the thickness gives is named, with the difference and what to press.
     void aBoxThatDiffersIsNamed()
     {
-        ui::Form2 external;
+        ui::ExternalGearSheet external;
         ui::CheckWindow* window = openChecks(external, spur, "变位系数A");
         QVERIFY(window);
         fill(&external, {{"Text8", "45.000"}});
