@@ -847,8 +847,17 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
         sheet.setText(box, exact(value));
     }
     const InternalChecks checks = internalChecks(sheet);
-    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter);
+    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter && checks.pinDimensionFromThickness);
     EXPECT_NEAR(*checks.pinCentreDiameter, 2 * rc, 1e-9 * d);
+    EXPECT_NEAR(*checks.pinDimensionFromThickness, betweenPins, 1e-9 * d);
+    EXPECT_EQ(verdictName(checks.pinDimension), "ok");
+    // A pin too large to rest: with its centre on the base circle it still does not fit the space.
+    const double tooLarge = 2 * distanceTo({db / 2, 0}) * 1.01;
+    sheet.setText(Text12, exact(tooLarge));
+    EXPECT_EQ(verdictName(internalChecks(sheet).pinContact), "below_base");
+    sheet.setText(Text12, exact(2 * distanceTo({db / 2, 0}) * 0.99));
+    EXPECT_NE(verdictName(internalChecks(sheet).pinContact), "below_base");
+    sheet.setText(Text12, exact(dp));
     auto contactFor = [&](double centre) {
         const Point c{centre, 0};
         const Point p = flank.atRoll(
