@@ -73,9 +73,11 @@ Dimension outsideDimension(Dimension::Kind kind, double value, Point a, Point b,
 // too large, its centre inside the base circle.
 std::string pinFallsThrough(const checks::SheetChecks& c, bool internal)
 {
-    std::string text = c.gear.pinDiameter ? format("量棒（量球）直径 %.3f mm", *c.gear.pinDiameter) : "量棒";
-    text += internal ? "太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒"
-                     : "太小，靠不到两侧渐开线上，会落过基圆：未画量棒";
+    const bool balls = c.gear.helixAngle && *c.gear.helixAngle != 0;
+    const std::string word = balls ? "量球" : "量棒";
+    std::string text = word + (c.gear.pinDiameter ? format("直径 %.3f mm ", *c.gear.pinDiameter) : "");
+    text += internal ? "太大，中心会落入基圆以内、靠不到两侧渐开线上：未画" + word
+                     : "太小，靠不到两侧渐开线上，会落过基圆：未画" + word;
     if (c.pinRangeMin && c.pinRangeMax) {
         text += format("；直径宜在 %.2f", *c.pinRangeMin) + format(" – %.2f mm 之间", *c.pinRangeMax);
     }
