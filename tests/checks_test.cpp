@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LimitRow>& row) { return std::string(row.param.name); });
 // clang-format on
 
-// The gear to the digits it was found to: z 8, mn 1, αn 20°, x 0 starts its involute on
+// A pinion of eight teeth to the published digits: z 8, mn 1, αn 20°, x 0 starts its involute on
 // 7.6136 against db 7.5175; and where the rack's two tip roundings do not fit on its tooth (ρ*fP 0.38
 // with h*fP 1.25 at αn 25°), an undercut gear's band starts at db and says why.
 TEST(UndercutForm, EightTeethAndRoundingsThatDoNotFit)
