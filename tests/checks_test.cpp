@@ -776,6 +776,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RestRow>& row) { return std::string(row.param.name); });
 // clang-format on
 
+// Over a spread of spur gears and pins from 0.6·m to 4·m, lowered along the space's middle onto the
+// sampled involutes: no pin that falls past the base circle is said to touch anywhere, and every
+// pin that rests has its contact where the construction finds it.
+TEST(PinsThatCannotRest, NoneIsJudgedOverASpreadOfSpurGears)
+{
+    int fallen = 0, rested = 0;
+    for (int i = 0; i < 600; ++i) {
+        // A fixed spread: z 8 – 67, x −0.5 – 1, three pressure angles, pins 0.6·m – 4·m.
+        const double z = 8 + (i * 7) % 60, x = -0.5 + ((i * 13) % 31) / 20.0;
+        const double alpha = (i % 3 == 0) ? 14.5 : (i % 3 == 1) ? 20 : 25;
+        const double pinFactor = 0.6 + ((i * 17) % 35) / 10.0;
+        const ExternalGear row{"Spread", z, 2, alpha, 0, x, pinFactor};
+        const Gear g(row);
+        if (!(g.s > 0 && g.s < pi * g.m)) continue;
+        const double dp = pinFactor * g.m;
+        const TransverseFlank flank{g.db / 2, g.halfAngleAtBase(), pi / g.z, -1};
+        struct Near {
+            double roll, distance;
+        };
+        auto nearestTo = [&](double rc) {
+            auto at = [&](double u) { return std::hypot(flank.atRoll(u).x - rc, flank.atRoll(u).y); };
+            const double u = argMin(at, 0, 3, 90);
+            return Near{u, at(u)};
+        };
+        auto gap = [&](double rc) { return nearestTo(rc).distance - dp / 2; };
+        // Lowered from beyond the tips until it first touches (where the flanks meet above the base
+        // circle they stop it there), or down to the base circle.
+        bool rests = false;
+        double contact = 0;
+        double above = g.tipDiameter() / 2 + dp, below = above;
+        while (below > g.db / 2 && gap(below) > 0) {
+            above = below;
+            below = std::max(g.db / 2, below - 0.05 * g.m);
+        }
+        if (gap(below) <= 0) {
+            const double rc = root(gap, below, above, 80);
+            const Near touch = nearestTo(rc);
+            if (std::fabs(touch.roll) < 1e-5) continue;  // on the edge: either way
+            rests = touch.roll > 0;
+            const Point p = flank.atRoll(touch.roll);
+            contact = 2 * std::hypot(p.x, p.y);
+        }
+        using enum Form2Box;
+        const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, 3 * g.d}}));
+        EXPECT_EQ(checks.pinContact == Verdict::BelowBase, !rests)
+            << "z " << z << ", x " << x << ", αn " << alpha << ", dp " << dp;
+        if (rests) {
+            ++rested;
+            ASSERT_TRUE(checks.pinContactDiameter);
+            EXPECT_NEAR(*checks.pinContactDiameter, contact, 1e-6 * g.d);
+        } else {
+            ++fallen;
+            EXPECT_NE(verdictName(checks.pinProtrudes), "ok");
+        }
+    }
+    EXPECT_GT(fallen, 30);  // the spread reaches pins that fall through
+    EXPECT_GT(rested, 300);
+}
+
 // Odd z, helical: the second ball set opposite the first, half a pitch along the axis, sits in a
 // space there and touches at the same radius, so the dimension over both is D + dp.
 TEST(OffsetBalls, SecondBallOppositeAndOffsetAlongTheAxisTouchesAlike)
