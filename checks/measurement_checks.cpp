@@ -100,7 +100,7 @@ void range(SheetChecks& c, Value low, Value high)
 
 }  // namespace
 
-// The list holds each enumerator once, in order, while BelowBase stays the last.
+// The list holds each enumerator once, in order, while Differs stays the last.
 static_assert(std::size(allVerdicts) == static_cast<std::size_t>(Verdict::Differs) + 1);
 
 std::string_view verdictName(Verdict verdict)

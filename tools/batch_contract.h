@@ -116,6 +116,21 @@ inline constexpr std::array refusals{
     std::string_view{"a line for which there is not enough memory"},
 };
 
+// How the checks treat the pins, the span and the boxes the sheet leaves, in a few sentences.
+inline constexpr std::array checkRules{
+    std::string_view{"The pins and the span are computed from the gear, its tooth thickness (Form2 Text4, Form5 "
+                     "Text9) and the pin or span chosen (Form2 Text7 and Text11, Form5 Text12); no position is read "
+                     "from the M or W box, which a failed run, an earlier pin or span, or a typed number may have "
+                     "left."},
+    std::string_view{"pin_dimension and span_length compare those boxes with what the geometry gives: \"ok\" within "
+                     "0.001 mm + 1e-6 of the size, \"differs\" otherwise, \"unknown\" when the box is empty."},
+    std::string_view{"A pin or ball that cannot rest on the involutes is \"below_base\" (outside it would touch "
+                     "below the base circle, inside its centre would lie inside it); its centre, contact, protrusion "
+                     "and dimension are null, and so is a deviation whose limit thickness lets the ball fall through."},
+    std::string_view{"An undercut gear's involute starts where the trochoid cut by the rack's tip rounding crosses "
+                     "it (root_form_diameter), or at db where the rack's two tip roundings do not fit on its tooth."},
+};
+
 struct CheckField {
     std::string_view name;
     std::string_view kind;  // "number", "verdict" or "flag"

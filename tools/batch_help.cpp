@@ -147,11 +147,18 @@ Measurement checks (--checks):
   sheet's boxes as the clicks left them, in full double precision with the true pi. Numbers are
   JSON numbers (shortest exact), null where they cannot be had; flags are true or false; verdicts
   are one of:
-   )";
-    for (const std::string_view verdict : verdictNames()) out += " \"" + std::string(verdict) + "\"";
+    )";
+    std::string verdicts;
+    for (const std::string_view verdict : verdictNames())
+        verdicts += (verdicts.empty() ? "\"" : " \"") + std::string(verdict) + "\"";
+    fill(out, verdicts, 4, 4);
     out +=
-        "\n  The typed texts (tip_diameter, root_diameter, tool_dedendum, tool_tip_radius, form_diameter) are\n"
+        "  The typed texts (tip_diameter, root_diameter, tool_dedendum, tool_tip_radius, form_diameter) are\n"
         "  read as typed into a box and replace the standard values; an empty one is not typed.\n";
+    for (const std::string_view rule : checkRules) {
+        out += "  ";
+        fill(out, rule, 2, 2);
+    }
     checkFields(out, "Form2", externalCheckFields());
     checkFields(out, "Form5", internalCheckFields());
 

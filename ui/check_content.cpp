@@ -108,14 +108,14 @@ QString pinAdvice(const checks::SheetChecks& c)
 // A box of the sheet against what the geometry gives from the tooth thickness: which box, by how
 // much, and what to press. `again`: the √ that computes it from the pin or span chosen.
 CheckRow boxRow(const QString& name, const Value& fromThickness, Verdict verdict, const Value& box,
-                const QString& boxName, const QString& again)
+                const QString& boxName, const QString& again, const QString& thickness = QStringLiteral("齿厚"))
 {
     QString advice;
     if (verdict == Verdict::Differs && box && fromThickness) {
         const double by = *box - *fromThickness;
-        advice = QStringLiteral("%1框为 %2，比由齿厚算得的值%3 %4 mm：按 %5 重算（齿厚不对时先按 计算）")
+        advice = QStringLiteral("%1框为 %2，比由%6算得的值%3 %4 mm：按 %5 重算（%6不对时先按 计算）")
                      .arg(boxName, QString::number(*box, 'f', 3), by > 0 ? QStringLiteral("大") : QStringLiteral("小"),
-                          QString::number(std::fabs(by), 'f', 3), again);
+                          QString::number(std::fabs(by), 'f', 3), again, thickness);
     }
     return row(name, mm(fromThickness), verdict, advice);
 }
@@ -167,10 +167,11 @@ void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool int
                                                : word + QStringLiteral("太小：") + pinAdvice(c)));
     // A pin that cannot rest on the involutes: the same verdict as a tip inside the base circle.
     if (c.pinContact == Verdict::BelowBase) contact.verdict = QStringLiteral("落过基圆");
-    rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿厚）") : QStringLiteral("跨棒距 M（由齿厚）"),
+    rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿槽宽）") : QStringLiteral("跨棒距 M（由齿厚）"),
                           c.pinDimensionFromThickness, c.pinDimension, c.gear.overPins,
                           internal ? QStringLiteral("棒间距 M ") : QStringLiteral("跨棒距 M "),
-                          QStringLiteral("量棒直径旁的 √")));
+                          QStringLiteral("量棒直径旁的 √"),
+                          internal ? QStringLiteral("齿槽宽") : QStringLiteral("齿厚")));
     if (!internal) rows.push_back(plain(QStringLiteral("轮齿沿测量线的最大伸出半径"), mm(c.toothReach)));
     rows.push_back(row(internal ? word + QStringLiteral("向内露出齿顶") : word + QStringLiteral("露出齿顶"),
                        mm(c.pinProtrusion), c.pinProtrudes, QStringLiteral("千分尺量不到：") + pinAdvice(c)));
