@@ -52,6 +52,9 @@ void forEachField(const ExternalChecks& c, Sink& o)
     o.number("span_contact_diameter", c.spanContactDiameter, "where the span's anvils touch the flanks");
     o.verdict("span_contact", c.spanContact, "the contact against the flank's involute band");
     o.number("min_face_width", c.minFaceWidth, "the least face width the span needs, W·sin|βb|");
+    o.number("span_recommended", c.spanRecommended,
+             "the span k (1 <= k < z) whose anvils touch inside the involute band nearest to d + 2x·mn; null when "
+             "none does");
     pinFields(c, o);
     o.number("undercut_limit_x", c.undercutLimitX,
              "the least x that the generating rack does not undercut: h*FfP − z·sin²αt / (2 cos β)");

@@ -1,11 +1,14 @@
 #include "checks/measurement_checks.h"
 
+#include "checks/span_choice.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
 
 #include "geometry/ball.h"
+#include "geometry/basic_rack.h"
 #include "geometry/chords.h"
 #include "geometry/cylinder_gear.h"
 #include "geometry/flank.h"
@@ -13,6 +16,7 @@
 #include "geometry/reach.h"
 #include "geometry/root_form.h"
 #include "geometry/span.h"
+#include "geometry/tooth_thickness.h"
 #include "kernel/number_text.h"
 
 namespace gear::checks {
@@ -91,36 +95,6 @@ void range(SheetChecks& c, Value low, Value high)
 
 }  // namespace
 
-// The list holds each enumerator once, in order, while BelowBase stays the last.
-static_assert(std::size(allVerdicts) == static_cast<std::size_t>(Verdict::BelowBase) + 1);
-
-std::string_view verdictName(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Ok:
-        return "ok";
-    case Verdict::TipSide:
-        return "tip_side";
-    case Verdict::RootSide:
-        return "root_side";
-    case Verdict::Undercut:
-        return "undercut";
-    case Verdict::Thin:
-        return "thin";
-    case Verdict::Pointed:
-        return "pointed";
-    case Verdict::NotBeyondTip:
-        return "not_beyond_tip";
-    case Verdict::Invalid:
-        return "invalid";
-    case Verdict::BelowBase:
-        return "below_base";
-    case Verdict::Unknown:
-        break;
-    }
-    return "unknown";
-}
-
 Value readNumber(std::string_view text)
 {
     // The text-to-number rule reads 0 from a text without a number; here that is "unknown".
@@ -139,7 +113,7 @@ bool ExternalChecks::warns() const
 
 bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes, tip}); }
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed)
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed, MeasuredBoxes measured)
 {
     using enum Form2Box;
     ExternalChecks c;
@@ -152,12 +126,13 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text4);
     g.thicknessUpper = number(sheet, Text5);
     g.thicknessLower = number(sheet, Text6);
-    g.pinDiameter = number(sheet, Text7);
-    g.overPins = number(sheet, Text8);
-    g.span = number(sheet, Text11);
-    g.baseTangent = number(sheet, Text12);
-    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
-    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
+    const bool pinKnown = measured.pin == MeasuredIn::Known, spanKnown = measured.span == MeasuredIn::Known;
+    g.pinDiameter = number(sheet, pinKnown ? 变项A : Text7);
+    g.overPins = number(sheet, pinKnown ? 变项B : Text8);
+    g.span = number(sheet, spanKnown ? 变项A : Text11);
+    g.baseTangent = number(sheet, spanKnown ? 变项B : Text12);
+    coefficient(typed.toolDedendum, geo::standardBasicRack.dedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, geo::standardBasicRack.tipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
     // A gear: two teeth at least (for two pins to face each other) and at most a million (beyond, a
     // pitch angle is too small against the diameters for the involute to keep its digits), a
@@ -180,7 +155,8 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     const Value s = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // Tip and root: as typed, or the standard proportions for the shift and the rack's dedendum.
-    diameter(typed.tip, x ? Value(d + 2 * m * (1 + *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.tip, x ? Value(d + 2 * m * (geo::standardBasicRack.addendum + *x)) : std::nullopt, c.tipDiameter,
+             c.tipAssumed);
     diameter(typed.root, x ? Value(d - 2 * m * (c.toolDedendum - *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
 
@@ -217,6 +193,10 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         c.minFaceWidth = finite(geo::spanMinFaceWidth(gear, *g.baseTangent));
         c.spanContact = judged(c.spanContactDiameter);
     }
+    if (s && x && c.bandFrom && c.bandTo) {
+        if (const auto k = recommendedSpan(gear, *s, d + 2 * *x * m, *c.bandFrom, *c.bandTo))
+            c.spanRecommended = static_cast<double>(*k);
+    }
 
     // The teeth's reach along the measuring line through both pin centres.
     if (da) {
@@ -250,6 +230,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     // the range runs from the ball that touches on the band's low end (or stands just out) to the
     // one that touches on its top, none beyond 100·d.
     if (s && c.bandFrom && c.bandTo && c.toothReach) {
+        c.pinRangeSearched = true;
         const double limit = 100 * d;
         auto within = [&](Value dp) { return dp && *dp <= limit ? dp : std::nullopt; };
         auto touchingAt = [&](double diameter) -> Value {
@@ -270,11 +251,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
 
     // The normal tooth thickness on the tip circle.
     if (da && s && *da > db) {
-        const double alphaAt = std::acos(db / *da);
-        const double sat =
-            *da * (gear.transverse(*s) / d + geo::involute(gear.transversePressureAngle) - geo::involute(alphaAt));
-        const double betaA = std::atan(std::tan(gear.helixAngle) * *da / d);
-        const double normal = sat * std::cos(betaA);
+        const double normal = geo::normalThicknessAt(gear, *s, *da);
         c.tipThickness = length(normal);
         c.tip = normal <= 0 ? Verdict::Pointed : normal < 0.25 * m ? Verdict::Thin : Verdict::Ok;
     }
@@ -328,7 +305,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     return c;
 }
 
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed)
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed, MeasuredBoxes measured)
 {
     using enum Form5Box;
     InternalChecks c;
@@ -341,10 +318,11 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text9);
     g.thicknessUpper = number(sheet, Text10);
     g.thicknessLower = number(sheet, Text11);
-    g.pinDiameter = number(sheet, Text12);
-    g.overPins = number(sheet, Text13);
-    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
-    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
+    const bool pinKnown = measured.pin == MeasuredIn::Known;
+    g.pinDiameter = number(sheet, pinKnown ? Text4 : Text12);
+    g.overPins = number(sheet, pinKnown ? Text5 : Text13);
+    coefficient(typed.toolDedendum, geo::standardBasicRack.dedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, geo::standardBasicRack.tipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
     if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth >= 2 && *g.teeth <= 1e6) || !(*g.module > 0) ||
         !(*g.pressureAngle > 0 && *g.pressureAngle < 90)) {
@@ -361,7 +339,8 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     const Value e = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // The tip circle lies inside, the root circle outside.
-    diameter(typed.tip, x ? Value(d - 2 * m * (1 - *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
+    diameter(typed.tip, x ? Value(d - 2 * m * (geo::standardBasicRack.addendum - *x)) : std::nullopt, c.tipDiameter,
+             c.tipAssumed);
     diameter(typed.root, x ? Value(d + 2 * m * (c.toolDedendum + *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
     const Value& da = c.tipDiameter;
     if (da) c.tip = *da <= db ? Verdict::BelowBase : Verdict::Ok;
@@ -401,6 +380,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     // Inside, a larger pin touches lower (nearer the tip) and stands out farther; the largest pin
     // that touches the involute has its centre on the base circle.
     if (e && da && c.bandFrom && c.bandTo) {
+        c.pinRangeSearched = true;
         if (const Value largest = geo::largestInternalPin(gear, *e)) {
             // The least pin touches where the flanks meet (inv αM = inv αt + e/d), the largest on
             // the base circle; between them the pin that touches on a diameter is the ideal pin's.

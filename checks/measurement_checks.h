@@ -12,25 +12,13 @@
 #include <optional>
 #include <string_view>
 
+#include "checks/measured_boxes.h"
+#include "checks/verdicts.h"
 #include "external/form2_sheet.h"
+#include "geometry/basic_rack.h"
 #include "internal/form5_sheet.h"
 
 namespace gear::checks {
-
-// Invalid: the measurement cannot be taken as given (W ≤ 0, k not a whole number in 1 ≤ k < z,
-// dp ≤ 0, M too small, the pin centres inside the base circle). BelowBase: an internal gear's tip
-// circle lies inside its base circle.
-enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown, Invalid, BelowBase };
-// Every verdict, in the enum's order, for the lists that name them all.
-inline constexpr Verdict allVerdicts[] = {Verdict::Ok,      Verdict::TipSide,  Verdict::RootSide,     Verdict::Undercut,
-                                          Verdict::Thin,    Verdict::Pointed,  Verdict::NotBeyondTip, Verdict::Unknown,
-                                          Verdict::Invalid, Verdict::BelowBase};
-
-// "ok", "tip_side", ... as the batch tool writes them.
-std::string_view verdictName(Verdict verdict);
-
-// Whether the verdict says the measurement or the gear needs a change: anything but ok or unknown.
-constexpr bool warns(Verdict verdict) { return verdict != Verdict::Ok && verdict != Verdict::Unknown; }
 
 using Value = std::optional<double>;
 
@@ -40,10 +28,6 @@ using Value = std::optional<double>;
 struct TypedInputs {
     std::string_view tip{}, root{}, toolDedendum{}, toolTipRadius{}, formDiameter{};
 };
-
-// The standard basic rack profile's dedendum and tip radius coefficients h*fP and ρ*fP.
-inline constexpr double standardToolDedendum = 1.25;
-inline constexpr double standardToolTipRadius = 0.38;
 
 // The gear and its measurement as read from a sheet, for the checks and for drawing them.
 struct GearReading {
@@ -61,7 +45,7 @@ struct SheetChecks {
 
     // The generating rack, h*fP and ρ*fP as typed or standard, and the root form circle d_Ff where
     // its straight flank stops generating the involute (typed, or from the rack; inside, typed or df).
-    double toolDedendum = standardToolDedendum, toolTipRadius = standardToolTipRadius;
+    double toolDedendum = geometry::standardBasicRack.dedendum, toolTipRadius = geometry::standardBasicRack.tipRadius;
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
     Value rootFormDiameter;
     bool rootFormAssumed = true;
@@ -81,6 +65,7 @@ struct SheetChecks {
     Value idealPinDiameter;
     // The least and greatest pin (ball) diameter that touches within the band and stands out.
     Value pinRangeMin, pinRangeMax;
+    bool pinRangeSearched = false;  // the gear was known well enough to look: no range means none exists
 };
 
 struct ExternalChecks : SheetChecks {
@@ -88,6 +73,8 @@ struct ExternalChecks : SheetChecks {
     Value spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
     Value minFaceWidth;
+    // The k whose anvils touch inside the band nearest to d + 2x·mn (checks/span_choice.h).
+    Value spanRecommended;
     Value undercutLimitX;
     Verdict undercut = Verdict::Unknown;
     Value tipThickness;  // normal, on the tip circle: s_at·cos βa
@@ -118,8 +105,9 @@ struct InternalChecks : SheetChecks {
     bool warns() const;
 };
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed = {});
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed = {});
+// `measured`: which boxes hold the pin and the span to judge (checks/measured_boxes.h).
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed = {}, MeasuredBoxes measured = {});
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed = {}, MeasuredBoxes measured = {});
 
 // The number in a box's text, or nothing when the text holds no number (empty, letters) or one
 // beyond the double range.

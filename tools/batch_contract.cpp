@@ -37,7 +37,7 @@ std::vector<CheckField> internalCheckFields() { return fieldsOf<checks::Internal
 std::vector<std::string_view> verdictNames()
 {
     std::vector<std::string_view> names;
-    for (const checks::Verdict verdict : checks::allVerdicts) names.push_back(checks::verdictName(verdict));
+    for (const checks::VerdictEntry& entry : checks::verdictTable) names.push_back(entry.name);
     return names;
 }
 

@@ -78,8 +78,8 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form2Box>::spec(变位系数A).place).center();
     setup.enterButtons = {{c.box(Text7), c.button(Command1)}, {c.box(Text11), c.button(Command2)}};
     setUpSheet(c, *boxes_, std::move(setup));
-    setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
-        return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
+    setUpChecks(c.button(校核), [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
+        return externalContent(checks::externalChecks(*boxes_, typed, measured), withDrawing);
     });
     for (const auto& [option, mode] :
          {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},

@@ -76,8 +76,8 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     setup.calculateSpot = pixels(SheetControls<Form5Box>::spec(X).place).center();
     setup.enterButtons = {{c.box(Text12), c.button(Command1)}};
     setUpSheet(c, *boxes_, std::move(setup));
-    setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
-        return internalContent(checks::internalChecks(*boxes_, typed), withDrawing);
+    setUpChecks(c.button(校核), [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
+        return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
     });
     for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownSpaceWidth},
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {

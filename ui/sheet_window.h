@@ -85,14 +85,16 @@ protected:
         for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
             const auto& spec = Layout::buttons[i];
             if (spec.kind != ButtonKind::Run) continue;
-            runs.push_back({controls.button(static_cast<typename Controls::Button>(i)), spec.mode,
-                            qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
+            const auto button = static_cast<typename Controls::Button>(i);
+            runs.push_back({controls.button(button), spec.mode, qtText(spec.description),
+                            [run = spec.run, &boxes] { return run(boxes); },
+                            [button](checks::MeasuredBoxes before) { return checks::afterClick(before, button); }});
         }
         finishSetUp(std::move(views), std::move(runs), std::move(setup));
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedInputs, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
     ResultFreshness& freshness() { return freshness_; }
@@ -106,6 +108,7 @@ private:
         int mode;  // the calculate button's mode; 0 for a re-check
         QString description;
         std::function<bool()> run;
+        std::function<checks::MeasuredBoxes(checks::MeasuredBoxes)> measuredAfter;
     };
     void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
@@ -125,6 +128,7 @@ private:
     int runMode_ = 0;
     QStringList runDescriptions_;
     std::set<const QLineEdit*> runReads_;
+    checks::MeasuredBoxes measured_;  // where the measurement the checks judge stands
     bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;

@@ -165,7 +165,8 @@ private slots:
         ui::Form2 external;
         ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
         QVERIFY(window);
-        const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP")};
+        const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP"),
+                                   QStringLiteral("宜用跨齿数 k")};
         const QRegularExpression number(QStringLiteral("^-?[0-9]"));
         for (int r = 0; r < window->table()->rowCount(); ++r) {
             const QString name = window->table()->item(r, 0)->text(), value = window->table()->item(r, 1)->text();
@@ -193,14 +194,16 @@ private slots:
         QTest::newRow("rack by default") << 0 << "" << "基本齿条 h*fP / ρ*fP" << "1.25 / 0.38" << "" << "按默认（标准基本齿廓）";
         QTest::newRow("form circle from the rack") << 0 << "" << "齿根形成圆直径 dFf" << "" << "" << "由基本齿条算出";
         QTest::newRow("good pin") << 0 << "" << "量棒接触点直径 dc" << "" << "合格" << "";
-        QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "偏向齿顶" << "量棒太大：量棒直径宜在";
-        QTest::newRow("pin far too small") << 0 << "1" << "量棒露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：量棒直径宜在";
+        QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "接触点超出齿顶，不能测量" << "量棒太大：量棒直径宜在";
+        QTest::newRow("pin far too small") << 0 << "1" << "量棒露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：量棒直径宜在";
         QTest::newRow("pin range") << 0 << "" << "可用量棒直径" << "" << "" << "量棒直径宜在";
         QTest::newRow("no pin at all") << 0 << "0" << "量棒接触点直径 dc" << "未知" << "无法测量" << "量棒直径与跨棒距不成立";
         QTest::newRow("balls on a helical gear") << 1 << "" << "量球接触点直径 dc" << "" << "合格" << "";
-        QTest::newRow("offset balls") << 1 << "" << "两球错开量距 Mr" << "" << "" << "奇数齿斜齿轮：两球轴向错开";
-        QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆与基圆" << "" << "合格" << "";
-        QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：";
+        QTest::newRow("offset balls") << 1 << "" << "错开两球跨球距 Mr" << "" << "" << "两球径向相对、轴向错开半个齿距；计算单的跨棒距 M 为两球在同一端面内";
+        QTest::newRow("offset balls' upper deviation") << 1 << "" << "Mr 上偏差" << "" << "" << "由弧齿厚上偏差算出";
+        QTest::newRow("offset balls' axial distance") << 1 << "" << "两球轴向错开距离" << "12.138 mm" << "" << "π·mn / (2 sin|β|)";
+        QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆在基圆以外 da > db" << "" << "合格" << "";
+        QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：";
         // clang-format on
     }
     void rowsVerdictsAndAdvice()
@@ -239,10 +242,15 @@ private slots:
         const QRegularExpression range(QStringLiteral("^量球直径宜在 [0-9]+\\.[0-9]{2} – [0-9]+\\.[0-9]{2} 之间$"));
         QVERIFY2(range.match(cell(window, QStringLiteral("可用量球直径"), 3)).hasMatch(),
                  qPrintable(cell(window, QStringLiteral("可用量球直径"), 3)));
-        // π·mn / (2 sin 15°) = 12.14 for mn 2.
-        QVERIFY2(cell(window, QStringLiteral("两球错开量距 Mr"), 3)
-                     .startsWith(QStringLiteral("奇数齿斜齿轮：两球轴向错开 12.14 放置；")),
-                 qPrintable(cell(window, QStringLiteral("两球错开量距 Mr"), 3)));
+        // π·mn / (2 sin 15°) = 12.138 mm for mn 2, in a row of its own with its unit; Mr and both
+        // its deviations too, signed, in mm.
+        QCOMPARE(cell(window, QStringLiteral("两球轴向错开距离"), 1), QStringLiteral("12.138 mm"));
+        const QRegularExpression mm(QStringLiteral("^[0-9]+\\.[0-9]{3} mm$"));
+        const QRegularExpression deviation(QStringLiteral("^[+−][0-9]+\\.[0-9]{3} mm$"));
+        QVERIFY2(mm.match(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)).hasMatch(),
+                 qPrintable(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)));
+        for (const QString& name : {QStringLiteral("Mr 上偏差"), QStringLiteral("Mr 下偏差")})
+            QVERIFY2(deviation.match(cell(window, name, 1)).hasMatch(), qPrintable(name + cell(window, name, 1)));
     }
 
     void typedInputsBelongToTheGear_data()

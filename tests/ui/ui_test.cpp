@@ -949,7 +949,7 @@ private slots:
         };
         const int pinRow = rowOf(QStringLiteral("量棒接触点直径 dc"));
         QVERIFY(pinRow >= 0);
-        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("偏向齿顶"));
+        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("接触点超出齿顶，不能测量"));
         QVERIFY(window->table()->item(pinRow, 3)->text().startsWith(QStringLiteral("量棒太大：")));
 
         // A typed tip diameter replaces the assumed one at once.
