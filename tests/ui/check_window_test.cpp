@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 #include "ui/check_window.h"
 #include "ui/form2.h"
@@ -251,6 +252,36 @@ private slots:
                  qPrintable(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)));
         for (const QString& name : {QStringLiteral("Mr 上偏差"), QStringLiteral("Mr 下偏差")})
             QVERIFY2(deviation.match(cell(window, name, 1)).hasMatch(), qPrintable(name + cell(window, name, 1)));
+    }
+
+    // The measurement the user made: in the known-M mode the typed 3.5 mm pin and its M, not the
+    // sheet's own 3.456; a √ after it judges the pin in 量棒直径 again. The same for the span.
+    void judgesTheMeasurementTheUserMade()
+    {
+        ui::Form2 external;
+        const Texts knownM{{"齿数", "20"},  {"模数", "2"},    {"压力角", "20"},
+                           {"螺旋角", "0"}, {"变项A", "3.5"}, {"变项B", "45.859"}};
+        external.findChild<QAbstractButton*>(QStringLiteral("Option4"))->click();
+        ui::CheckWindow* window = openChecks(external, knownM, "跨棒距A");
+        QVERIFY(window);
+        // Within the rounding of the sheet's thickness, which the pin's place may be worked out from.
+        auto millimetres = [](const QString& text) { return text.chopped(3).toDouble(); };
+        const QString typedPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
+        QVERIFY2(std::fabs(millimetres(typedPin) - (45.859 - 3.5)) < 0.005, qPrintable(typedPin));
+        click(&external, "Command1");
+        const QString ownPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
+        QVERIFY2(std::fabs(millimetres(ownPin) - (45.719 - 3.456)) < 0.005, qPrintable(ownPin));
+
+        ui::Form2 spanSheet;
+        const Texts knownW{{"齿数", "20"},  {"模数", "2"},  {"压力角", "20"},
+                           {"螺旋角", "0"}, {"变项A", "4"}, {"变项B", "21.6"}};
+        spanSheet.findChild<QAbstractButton*>(QStringLiteral("Option3"))->click();
+        ui::CheckWindow* spanWindow = openChecks(spanSheet, knownW, "公法线A");
+        QVERIFY(spanWindow);
+        // d_W = √(db² + W²) for the typed W 21.6 over 4 teeth, not the sheet's k 3.
+        const double db = 40 * std::cos(20 * std::numbers::pi / 180);
+        const QString contact = cell(spanWindow, QStringLiteral("公法线测点直径 dW"), 1);
+        QVERIFY2(std::fabs(millimetres(contact) - std::sqrt(db * db + 21.6 * 21.6)) < 0.005, qPrintable(contact));
     }
 
     void typedInputsBelongToTheGear_data()
