@@ -165,14 +165,14 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
     auto& rows = content.rows;
     addCircles(rows, c, false);
 
-    const QString useSpan = c.spanRecommended ? QStringLiteral("改用跨齿数 k = %1").arg(number(c.spanRecommended, 0))
+    const QString useSpan = c.spanRecommended ? QStringLiteral("改用 k = %1").arg(number(c.spanRecommended, 0))
                                               : QStringLiteral("没有测点在渐开线段内的跨齿数：改用跨棒距");
     rows.push_back(row(QStringLiteral("公法线测点直径 dW"), mm(c.spanContactDiameter), c.spanContact,
                        c.spanContact == Verdict::Invalid ? QStringLiteral("跨齿数须为 1 至 z−1 的整数，公法线须大于 0")
                        : c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：") + useSpan
                                                            : QStringLiteral("测点低于渐开线段：") + useSpan));
     rows.push_back(plain(QStringLiteral("宜用跨齿数 k"), plainNumber(c.spanRecommended, 0),
-                         c.spanRecommended ? QStringLiteral("测点在渐开线段内、最接近 d+2xm 圆；计算单的跨齿数不变")
+                         c.spanRecommended ? QStringLiteral("测点在渐开线段内，最接近 d+2xm 圆")
                          : c.bandFrom && c.bandTo && c.gear.thickness && c.gear.shift
                              ? QStringLiteral("没有测点在渐开线段内的跨齿数")
                              : QStringLiteral("齿轮数据或齿厚未知")));
@@ -185,14 +185,16 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
     // Odd helical gears: the sheet's M has both balls in one transverse plane; Mr is the other way
     // to measure, over two balls set opposite each other, half a pitch apart along the axis.
     if (c.offsetBallDimension || c.offsetBallAxialDistance) {
+        rows.push_back(plain(QStringLiteral("同端面两球跨球距 M"), mm(c.gear.overPins),
+                             QStringLiteral("计算单的跨棒距：两球在同一端面内")));
         rows.push_back(plain(QStringLiteral("错开两球跨球距 Mr"), mm(c.offsetBallDimension),
-                             QStringLiteral("两球径向相对、轴向错开半个齿距；计算单的跨棒距 M 为两球在同一端面内")));
+                             QStringLiteral("两球径向相对，轴向错开半个齿距")));
         rows.push_back(plain(QStringLiteral("Mr 上偏差"), mmDeviation(c.offsetBallUpperDeviation),
                              QStringLiteral("由弧齿厚上偏差算出")));
         rows.push_back(plain(QStringLiteral("Mr 下偏差"), mmDeviation(c.offsetBallLowerDeviation),
                              QStringLiteral("由弧齿厚下偏差算出")));
         rows.push_back(plain(QStringLiteral("两球轴向错开距离"), mm(c.offsetBallAxialDistance),
-                             QStringLiteral("π·mn / (2 sin|β|)，量 Mr 时两球沿轴向相距此值")));
+                             QStringLiteral("量 Mr 时两球沿轴向的距离")));
     }
     rows.push_back(row(QStringLiteral("不根切的最小变位系数"), plainNumber(c.undercutLimitX, 4), c.undercut,
                        QStringLiteral("齿根根切：变位系数应不小于 %1").arg(number(c.undercutLimitX, 4))));

@@ -200,9 +200,10 @@ private slots:
         QTest::newRow("pin range") << 0 << "" << "可用量棒直径" << "" << "" << "量棒直径宜在";
         QTest::newRow("no pin at all") << 0 << "0" << "量棒接触点直径 dc" << "未知" << "无法测量" << "量棒直径与跨棒距不成立";
         QTest::newRow("balls on a helical gear") << 1 << "" << "量球接触点直径 dc" << "" << "合格" << "";
-        QTest::newRow("offset balls") << 1 << "" << "错开两球跨球距 Mr" << "" << "" << "两球径向相对、轴向错开半个齿距；计算单的跨棒距 M 为两球在同一端面内";
+        QTest::newRow("offset balls") << 1 << "" << "错开两球跨球距 Mr" << "" << "" << "两球径向相对，轴向错开半个齿距";
+        QTest::newRow("the sheet's M beside it") << 1 << "" << "同端面两球跨球距 M" << "" << "" << "计算单的跨棒距：两球在同一端面内";
         QTest::newRow("offset balls' upper deviation") << 1 << "" << "Mr 上偏差" << "" << "" << "由弧齿厚上偏差算出";
-        QTest::newRow("offset balls' axial distance") << 1 << "" << "两球轴向错开距离" << "12.138 mm" << "" << "π·mn / (2 sin|β|)";
+        QTest::newRow("offset balls' axial distance") << 1 << "" << "两球轴向错开距离" << "12.138 mm" << "" << "量 Mr 时两球沿轴向的距离";
         QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆在基圆以外 da > db" << "" << "合格" << "";
         QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：";
         // clang-format on
@@ -252,6 +253,24 @@ private slots:
                  qPrintable(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)));
         for (const QString& name : {QStringLiteral("Mr 上偏差"), QStringLiteral("Mr 下偏差")})
             QVERIFY2(deviation.match(cell(window, name, 1)).hasMatch(), qPrintable(name + cell(window, name, 1)));
+    }
+
+    // Where the gear is not known yet, the pins that can be used are unknown, not "none"; where it
+    // is known and no pin both touches the involute and stands out, there is none.
+    void pinRangeUnknownUntilTheGearIsKnown()
+    {
+        ui::Form2 external;
+        external.show();
+        fill(&external, {{"齿数", "20"}, {"模数", "2"}});
+        click(&external, "校核");
+        ui::CheckWindow* window = external.checkWindow();
+        QVERIFY(window);
+        QCOMPARE(cell(window, QStringLiteral("可用量棒直径"), 1), QStringLiteral("未知"));
+        QCOMPARE(cell(window, QStringLiteral("宜用跨齿数 k"), 1), QStringLiteral("未知"));
+        fill(&external, {{"压力角", "20"}, {"变项A", "0"}});
+        click(&external, "变位系数A");
+        QVERIFY(cell(window, QStringLiteral("可用量棒直径"), 1).endsWith(QStringLiteral(" mm")));
+        QCOMPARE(cell(window, QStringLiteral("宜用跨齿数 k"), 1), QStringLiteral("3"));
     }
 
     // The measurement the user made: in the known-M mode the typed 3.5 mm pin and its M, not the
