@@ -23,9 +23,11 @@ void circleFields(const SheetChecks& c, Sink& o)
 template <class Sink>
 void pinFields(const SheetChecks& c, Sink& o)
 {
-    o.number("pin_centre_diameter", c.pinCentreDiameter, "D, the circle through the pin or ball centres");
+    o.number("pin_centre_diameter", c.pinCentreDiameter,
+             "D, the circle through the pin or ball centres, from the tooth thickness and the pin chosen");
     o.number("pin_contact_diameter", c.pinContactDiameter, "where the pins or balls touch the flanks");
-    o.verdict("pin_contact", c.pinContact, "the contact against the flank's involute band");
+    o.verdict("pin_contact", c.pinContact,
+              "the contact against the flank's involute band; below_base for a pin that cannot rest on the involutes");
     o.number("pin_protrusion", c.pinProtrusion,
              "how far the pins stand out beyond the teeth along the measuring line, M/2 less the teeth's reach");
     o.verdict("pin_protrudes", c.pinProtrudes, "whether a micrometer reaches the pins");
@@ -45,11 +47,23 @@ void formAndRangeFields(const SheetChecks& c, Sink& o)
              "the greatest pin or ball that touches within the involute band and stands out");
 }
 
+// Appended after the earlier fields: the dimension over (inside: between) the pins from the tooth
+// thickness, and the sheet's M box against it.
+template <class Sink>
+void pinDimensionFields(const SheetChecks& c, Sink& o)
+{
+    o.number("pin_dimension_from_thickness", c.pinDimensionFromThickness,
+             "M from the tooth thickness and the pin chosen: D + dp, odd z D·cos(π/2z) + dp (inside: − dp)");
+    o.verdict("pin_dimension", c.pinDimension,
+              "the M box against it: ok within 0.001 mm + 1e-6 of the size, else differs; unknown when empty");
+}
+
 template <class Sink>
 void forEachField(const ExternalChecks& c, Sink& o)
 {
     circleFields(c, o);
-    o.number("span_contact_diameter", c.spanContactDiameter, "where the span's anvils touch the flanks");
+    o.number("span_contact_diameter", c.spanContactDiameter,
+             "where the span's anvils touch the flanks, for the span from the tooth thickness");
     o.verdict("span_contact", c.spanContact, "the contact against the flank's involute band");
     o.number("min_face_width", c.minFaceWidth, "the least face width the span needs, W·sin|βb|");
     o.number("span_recommended", c.spanRecommended,
@@ -82,6 +96,11 @@ void forEachField(const ExternalChecks& c, Sink& o)
     o.number("constant_chord_contact_diameter", c.constantChordContactDiameter,
              "where the jaws touch the flanks in the normal section through the tooth's middle");
     o.verdict("constant_chord_contact", c.constantChordContact, "the jaws' contact against the flank's involute band");
+    pinDimensionFields(c, o);
+    o.number("span_length_from_thickness", c.spanLengthFromThickness,
+             "W over the k teeth chosen from the tooth thickness: db·cos βb·((k − 1)π/z + st/d + inv αt)");
+    o.verdict("span_length", c.spanLength,
+              "the W box against it: ok within 0.001 mm + 1e-6 of the size, else differs; unknown when empty");
 }
 
 template <class Sink>
@@ -91,6 +110,7 @@ void forEachField(const InternalChecks& c, Sink& o)
     pinFields(c, o);
     o.verdict("tip", c.tip, "below_base when the tip circle lies inside the base circle");
     formAndRangeFields(c, o);
+    pinDimensionFields(c, o);
 }
 
 }  // namespace gear::checks

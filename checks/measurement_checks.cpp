@@ -85,6 +85,14 @@ bool anyWarns(std::initializer_list<Verdict> verdicts)
     return false;
 }
 
+// A box against the size the geometry gives: unknown when either is missing.
+Verdict compared(Value box, Value fromGeometry)
+{
+    if (!box || !fromGeometry) return Verdict::Unknown;
+    const double tolerance = boxToleranceMm + boxToleranceRelative * std::fabs(*fromGeometry);
+    return std::fabs(*box - *fromGeometry) <= tolerance ? Verdict::Ok : Verdict::Differs;
+}
+
 void range(SheetChecks& c, Value low, Value high)
 {
     if (low && high && *low < *high) {
@@ -108,10 +116,11 @@ Value readNumber(std::string_view text)
 
 bool ExternalChecks::warns() const
 {
-    return anyWarns({spanContact, pinContact, pinProtrudes, undercut, tip, constantChordContact});
+    return anyWarns(
+        {spanLength, spanContact, pinDimension, pinContact, pinProtrudes, undercut, tip, constantChordContact});
 }
 
-bool InternalChecks::warns() const { return anyWarns({pinContact, pinProtrudes, tip}); }
+bool InternalChecks::warns() const { return anyWarns({pinDimension, pinContact, pinProtrudes, tip}); }
 
 ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed, MeasuredBoxes measured)
 {
@@ -183,15 +192,17 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         return judge(contact, c.bandFrom, c.bandTo, Verdict::RootSide, Verdict::TipSide);
     };
 
-    // The span: W > 0 over a whole number of teeth, 1 ≤ k < z.
-    const bool badSpan = (g.baseTangent && !(*g.baseTangent > 0)) ||
-                         (g.span && !(*g.span == std::floor(*g.span) && *g.span >= 1 && *g.span < z));
-    if (badSpan) {
+    // The span over k teeth, 1 ≤ k < z a whole number, from the thickness; the W box is compared.
+    if (g.span && !(*g.span == std::floor(*g.span) && *g.span >= 1 && *g.span < z)) {
         c.spanContact = Verdict::Invalid;
-    } else if (g.baseTangent) {
-        c.spanContactDiameter = length(geo::spanContactDiameter(gear, *g.baseTangent));
-        c.minFaceWidth = finite(geo::spanMinFaceWidth(gear, *g.baseTangent));
+    } else if (g.span && s) {
+        c.spanLengthFromThickness = length(geo::spanLength(gear, *s, *g.span));
+        if (c.spanLengthFromThickness) {
+            c.spanContactDiameter = length(geo::spanContactDiameter(gear, *c.spanLengthFromThickness));
+            c.minFaceWidth = finite(geo::spanMinFaceWidth(gear, *c.spanLengthFromThickness));
+        }
         c.spanContact = judged(c.spanContactDiameter);
+        c.spanLength = compared(g.baseTangent, c.spanLengthFromThickness);
     }
     if (s && x && c.bandFrom && c.bandTo) {
         if (const auto k = recommendedSpan(gear, *s, d + 2 * *x * m, *c.bandFrom, *c.bandTo))
@@ -205,22 +216,26 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     }
     const double chord = geo::measuringChordFactor(z);
 
-    // Pins or balls: the pin-centre circle from M, then where they touch and whether they stand out.
-    if (known({g.pinDiameter, g.overPins})) {
-        const double dp = *g.pinDiameter, overPins = *g.overPins;
-        const double centre = (overPins - dp) / chord;
-        if (!(dp > 0) || !(overPins > dp) || !(centre >= db) || !std::isfinite(centre)) {
-            c.pinContact = c.pinProtrudes = Verdict::Invalid;
-        } else {
-            c.pinCentreDiameter = centre;
-            c.pinContactDiameter = geo::externalBallContact(gear, centre, dp);
-            // None: it would touch below the base circle.
-            c.pinContact = c.pinContactDiameter ? judged(c.pinContactDiameter) : Verdict::RootSide;
-            if (c.toothReach) {
-                c.pinProtrusion = finite(overPins / 2 - *c.toothReach);
+    // Pins or balls of the chosen diameter seated by the thickness: where they touch and whether
+    // they stand out; the M box is compared with the dimension over them.
+    if (g.pinDiameter && !(*g.pinDiameter > 0)) {
+        c.pinContact = c.pinProtrudes = Verdict::Invalid;
+    } else if (g.pinDiameter && s) {
+        const double dp = *g.pinDiameter;
+        const geo::BallSeat seat = geo::externalBallSeat(gear, *s, dp);
+        if (seat.rest == geo::BallSeat::Rest::BelowBase) {
+            c.pinContact = Verdict::BelowBase;
+        } else if (seat.rests()) {
+            c.pinCentreDiameter = seat.centre;
+            c.pinContactDiameter = seat.contact;
+            c.pinContact = judged(seat.contact);
+            c.pinDimensionFromThickness = length(*seat.centre * chord + dp);
+            if (c.toothReach && c.pinDimensionFromThickness) {
+                c.pinProtrusion = finite(*c.pinDimensionFromThickness / 2 - *c.toothReach);
                 if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
         }
+        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness);
     }
 
     // The pin or ball that touches on the circle d + 2x·mn.
@@ -261,9 +276,10 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         c.offsetBallAxialDistance = length(geo::offsetBallAxialDistance(gear));
         if (s && g.pinDiameter && *g.pinDiameter > 0) {
             const double dp = *g.pinDiameter;
+            // Null where that thickness lets the ball fall past the base circle.
             auto over = [&](double thickness) -> Value {
-                const Value centre = geo::externalBallCentre(gear, thickness, dp);
-                return centre ? finite(*centre + dp) : std::nullopt;
+                const geo::BallSeat seat = geo::externalBallSeat(gear, thickness, dp);
+                return seat.rests() ? finite(*seat.centre + dp) : std::nullopt;
             };
             c.offsetBallDimension = over(*s);
             if (c.offsetBallDimension) {
@@ -359,20 +375,25 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     };
 
     const double chord = geo::measuringChordFactor(z);
-    if (known({g.pinDiameter, g.overPins})) {
-        const double dp = *g.pinDiameter, between = *g.overPins;
-        const double centre = (between + dp) / chord;
-        if (!(dp > 0) || !(between > 0) || !(centre >= db) || !std::isfinite(centre)) {
-            c.pinContact = c.pinProtrudes = Verdict::Invalid;
-        } else {
+    if (g.pinDiameter && !(*g.pinDiameter > 0)) {
+        c.pinContact = c.pinProtrudes = Verdict::Invalid;
+    } else if (g.pinDiameter && e) {
+        const double dp = *g.pinDiameter;
+        const geo::BallSeat seat = geo::internalPinSeat(gear, *e, dp);
+        if (seat.rest == geo::BallSeat::Rest::BelowBase) {
+            c.pinContact = Verdict::BelowBase;
+        } else if (seat.rests()) {
+            const double centre = *seat.centre;
             c.pinCentreDiameter = centre;
-            c.pinContactDiameter = geo::internalPinContact(gear, centre, dp);
-            c.pinContact = judged(c.pinContactDiameter);
+            c.pinContactDiameter = seat.contact;
+            c.pinContact = judged(seat.contact);
+            c.pinDimensionFromThickness = length(centre * chord - dp);
             if (da) {
                 c.pinProtrusion = finite((*da - (centre - dp)) / 2);
                 if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
         }
+        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness);
     }
 
     if (x && e) c.idealPinDiameter = length(geo::idealInternalPin(gear, *e, d + 2 * *x * m));

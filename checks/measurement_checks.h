@@ -3,10 +3,13 @@
 // is involute, from the root form circle to the tip), whether the pins stand out beyond the teeth
 // along the measuring line, which pins can be used at all, the ideal pin, the balls of an odd
 // helical gear set half a pitch apart along the axis, undercut by the generating rack, the tooth's
-// thickness at the tip, the chordal thickness and the constant chord. Computed from the numbers in
-// the sheet's boxes in full double precision with the true π (geometry/ holds the shape): estimates
-// beside the sheet's runs, which they never change. A box that is empty or unreadable makes what
-// needs it unknown; a value that cannot be had is unknown (never a negative length).
+// thickness at the tip, the chordal thickness and the constant chord. Computed in full double
+// precision with the true π (geometry/ holds the shape) from the gear, its tooth thickness and the
+// pin or span chosen: the dimension over pins and the span in the sheet's boxes are only compared
+// with what the geometry gives, since a failed run, an earlier pin or span, or a typed number may
+// have left them. Estimates beside the sheet's runs, which they never change. A box that is empty
+// or unreadable makes what needs it unknown; a value that cannot be had is unknown (never a
+// negative length).
 #pragma once
 
 #include <optional>
@@ -19,6 +22,11 @@
 #include "internal/form5_sheet.h"
 
 namespace gear::checks {
+
+// How far a box may lie from the size the geometry gives and still agree with it: its rounding to
+// three decimals and the four-decimal thickness it was computed from, 0.001 mm + 1e-6 of the size.
+inline constexpr double boxToleranceMm = 0.001;
+inline constexpr double boxToleranceRelative = 1e-6;
 
 using Value = std::optional<double>;
 
@@ -54,8 +62,14 @@ struct SheetChecks {
     // to d_Ff inside. bandFrom < bandTo when both are known.
     Value bandFrom, bandTo;
 
+    // The pins or balls of the diameter chosen, seated in the spaces by the tooth thickness: their
+    // centre circle D and contact (unknown when they cannot rest on the involutes, pinContact then
+    // below_base), the dimension over (inside: between) them that follows, and the sheet's M box
+    // against it.
     Value pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
+    Value pinDimensionFromThickness;
+    Verdict pinDimension = Verdict::Unknown;
     // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
     // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
     // pins' inner faces against the tip circle, (da − (D − dp))/2).
@@ -70,6 +84,10 @@ struct SheetChecks {
 
 struct ExternalChecks : SheetChecks {
     Value transversePressureAngle, baseHelixAngle;  // radians
+    // The span over the chosen number of teeth from the tooth thickness, the sheet's W box against
+    // it, and where the anvils touch.
+    Value spanLengthFromThickness;
+    Verdict spanLength = Verdict::Unknown;
     Value spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
     Value minFaceWidth;

@@ -68,6 +68,17 @@ Dimension outsideDimension(Dimension::Kind kind, double value, Point a, Point b,
              {moved(b, 0.15 * overshoot), moved(b, shift + overshoot)}}};
 }
 
+// Why no pin is drawn where it cannot rest on the involutes, and which pins can be used.
+std::string pinFallsThrough(const checks::SheetChecks& c)
+{
+    std::string text = c.gear.pinDiameter ? format("量棒（量球）直径 %.3f mm", *c.gear.pinDiameter) : "量棒";
+    text += "靠不到两侧渐开线上，会落过基圆：未画量棒";
+    if (c.pinRangeMin && c.pinRangeMax) {
+        text += format("；直径宜在 %.2f", *c.pinRangeMin) + format(" – %.2f mm 之间", *c.pinRangeMax);
+    }
+    return text;
+}
+
 // A unit vector across the line from b to a, on the upper side of the drawing.
 Point upward(Point a, Point b)
 {
@@ -164,8 +175,8 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         // The other ball's contacts lie in its own plane.
         drawing.pinContacts = pins.contacts;
         if (offsetBalls && drawing.pinContacts.size() == 4) drawing.pinContacts.resize(2);
-        const double value =
-            offsetBalls ? *c.offsetBallDimension : g.overPins.value_or(distance(pins.faces.a, pins.faces.b));
+        const double value = offsetBalls ? *c.offsetBallDimension
+                                         : c.pinDimensionFromThickness.value_or(distance(pins.faces.a, pins.faces.b));
         drawing.dimensions.push_back(
             outsideDimension(offsetBalls ? Dimension::Kind::OverOffsetBalls : Dimension::Kind::OverPins, value,
                              pins.faces.a, pins.faces.b, upward(pins.faces.a, pins.faces.b), ra + 1.5 * m, 0.6 * m));
@@ -177,13 +188,16 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
                                            c.offsetBallAxialDistance.value_or(0)));
         }
         if (!contactRadius) drawing.notes.push_back("量棒接触点在基圆以下或未知：未标接触点");
-    } else if (g.pinDiameter || g.overPins) {
-        drawing.notes.push_back("量棒直径或跨棒距无效：未画量棒");
+    } else if (c.pinContact == checks::Verdict::BelowBase) {
+        drawing.notes.push_back(pinFallsThrough(c));
+    } else if (c.pinContact == checks::Verdict::Invalid) {
+        drawing.notes.push_back("量棒直径无效：未画量棒");
     }
 
     // The span over k teeth, centred at the bottom: on a tooth for an odd k, on a space for an even k.
-    const bool spanGiven = g.span && g.baseTangent && c.spanContact != checks::Verdict::Invalid;
-    if (spanGiven && (*g.span >= 1) && (*g.span < z) && (*g.baseTangent > 0)) {
+    // W from the thickness: the span box may hold what an earlier span or run left.
+    const bool spanGiven = g.span && c.spanLengthFromThickness && c.spanContact != checks::Verdict::Invalid;
+    if (spanGiven && (*g.span >= 1) && (*g.span < z)) {
         const long k = std::lround(*g.span);
         const double offset = k % 2 ? pitch / 2 : 0;
         const double middle = offset + std::round((-pi / 2 - offset) / pitch) * pitch;
@@ -203,12 +217,14 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         }
         // W between the anvils, on a line beyond the tip circle.
         const double at = ra + 1.2 * m;
-        drawing.dimensions.push_back(
-            {Dimension::Kind::Span, *g.baseTangent, {along(middle, at, -half), along(middle, at, half)}, {}});
+        drawing.dimensions.push_back({Dimension::Kind::Span,
+                                      *c.spanLengthFromThickness,
+                                      {along(middle, at, -half), along(middle, at, half)},
+                                      {}});
         drawing.extent = std::max(drawing.extent, std::hypot(high, half));
         if (beta != 0) drawing.notes.push_back(format("端面内两测面相距 W / cos βb = %.3f mm", transverse));
-    } else if (g.span || g.baseTangent) {
-        drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数且公法线大于 0：未画公法线");
+    } else if (c.spanContact == checks::Verdict::Invalid) {
+        drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数：未画公法线");
     }
     if (c.spanContact == checks::Verdict::TipSide && !drawing.anvils.empty()) {
         drawing.notes.push_back("公法线测点超出齿顶：测面实际碰在齿顶棱边上");
@@ -260,12 +276,16 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
         drawing.pins = {pins.first, pins.second};
         drawing.pinContacts = pins.contacts;
         // M between the pins' inner sides, across the bore.
-        drawing.dimensions.push_back(
-            {Dimension::Kind::BetweenPins, g.overPins.value_or(distance(pins.faces.a, pins.faces.b)), pins.faces, {}});
+        drawing.dimensions.push_back({Dimension::Kind::BetweenPins,
+                                      c.pinDimensionFromThickness.value_or(distance(pins.faces.a, pins.faces.b)),
+                                      pins.faces,
+                                      {}});
         drawing.focus = pins.first.centre;
         drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
-    } else if (g.pinDiameter || g.overPins) {
-        drawing.notes.push_back("量棒直径或棒间距无效：未画量棒");
+    } else if (c.pinContact == checks::Verdict::BelowBase) {
+        drawing.notes.push_back(pinFallsThrough(c));
+    } else if (c.pinContact == checks::Verdict::Invalid) {
+        drawing.notes.push_back("量棒直径无效：未画量棒");
     }
     return drawing;
 }

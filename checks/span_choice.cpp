@@ -1,21 +1,16 @@
 #include "checks/span_choice.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "geometry/involute.h"
 #include "geometry/span.h"
 
 namespace gear::checks {
 namespace {
 
-// Where the anvils over k teeth touch, for W = db·cos βb·((k − 1)π/z + st/d + inv αt). It rises
-// with k.
+// Where the anvils over k teeth touch, for the span from the thickness. It rises with k.
 double contactOver(const geometry::CylinderGear& gear, double s, long k)
 {
-    const double w = gear.baseDiameter * std::cos(gear.baseHelixAngle) *
-                     ((static_cast<double>(k) - 1) * std::numbers::pi / gear.teeth + gear.halfAngleAtBase(s));
-    return geometry::spanContactDiameter(gear, w);
+    return geometry::spanContactDiameter(gear, geometry::spanLength(gear, s, static_cast<double>(k)));
 }
 
 // The least k in [lo, hi] for which `holds` (false below, true from there on), or hi + 1.

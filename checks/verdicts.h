@@ -9,10 +9,23 @@
 
 namespace gear::checks {
 
-// Invalid: the measurement cannot be taken as given (W ≤ 0, k not a whole number in 1 ≤ k < z,
-// dp ≤ 0, M too small, the pin centres inside the base circle). BelowBase: an internal gear's tip
-// circle lies inside its base circle.
-enum class Verdict { Ok, TipSide, RootSide, Undercut, Thin, Pointed, NotBeyondTip, Unknown, Invalid, BelowBase };
+// Invalid: the measurement cannot be taken as given (k not a whole number in 1 ≤ k < z, dp ≤ 0).
+// BelowBase: a pin or ball that cannot rest on the involutes (it falls past the base circle), or an
+// internal gear's tip circle inside its base circle. Differs: a box does not hold what the geometry
+// gives for the gear, its thickness and the pin or span chosen.
+enum class Verdict {
+    Ok,
+    TipSide,
+    RootSide,
+    Undercut,
+    Thin,
+    Pointed,
+    NotBeyondTip,
+    Unknown,
+    Invalid,
+    BelowBase,
+    Differs
+};
 
 struct VerdictEntry {
     Verdict verdict;
@@ -33,7 +46,9 @@ inline constexpr std::array verdictTable{
     VerdictEntry{Verdict::NotBeyondTip, "not_beyond_tip", "未露出齿顶，不能测量", "千分尺的测砧碰到轮齿，量不到量棒"},
     VerdictEntry{Verdict::Unknown, "unknown", "未知", "所需数据未知：先在计算单中计算"},
     VerdictEntry{Verdict::Invalid, "invalid", "无法测量", "所给的测量不成立"},
-    VerdictEntry{Verdict::BelowBase, "below_base", "齿顶圆在基圆内", "齿顶圆在基圆以内，齿顶一段不是渐开线"},
+    VerdictEntry{Verdict::BelowBase, "below_base", "在基圆以内，不在渐开线上",
+                 "量棒（球）落到基圆以下、靠不上渐开线，或齿顶圆在基圆以内"},
+    VerdictEntry{Verdict::Differs, "differs", "与框中不符", "框中的尺寸不是按齿厚和所选量棒或跨齿数算出的"},
 };
 
 constexpr const VerdictEntry& entryOf(Verdict verdict) { return verdictTable[static_cast<std::size_t>(verdict)]; }
@@ -44,7 +59,7 @@ constexpr bool tableInOrder()
     for (std::size_t i = 0; i < verdictTable.size(); ++i) {
         if (verdictTable[i].verdict != static_cast<Verdict>(i)) return false;
     }
-    return verdictTable.size() == static_cast<std::size_t>(Verdict::BelowBase) + 1;
+    return verdictTable.size() == static_cast<std::size_t>(Verdict::Differs) + 1;
 }
 static_assert(tableInOrder());
 

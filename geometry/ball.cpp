@@ -69,6 +69,46 @@ Length externalBallCentre(const CylinderGear& g, double s, double dp)
     return centreFromInvolute(g.baseDiameter, inv);
 }
 
+BallSeat externalBallSeat(const CylinderGear& g, double s, double dp)
+{
+    const double db = g.baseDiameter, cb = std::cos(g.baseHelixAngle);
+    const double inv =
+        involute(g.transversePressureAngle) + g.transverse(s) / g.referenceDiameter + dp / (db * cb) - pi / g.teeth;
+    BallSeat seat;
+    if (inv < 0) {
+        seat.rest = BallSeat::Rest::BelowBase;
+        return seat;
+    }
+    const double alphaM = inverseInvolute(inv);
+    if (!std::isfinite(alphaM)) return seat;
+    const double tanContact = std::tan(alphaM) - dp * cb / db;
+    if (tanContact < 0) {
+        seat.rest = BallSeat::Rest::BelowBase;
+        return seat;
+    }
+    seat.centre = positive(db / std::cos(alphaM));
+    seat.contact = positive(db / std::cos(std::atan(tanContact)));
+    if (seat.centre && seat.contact) seat.rest = BallSeat::Rest::OnInvolutes;
+    return seat;
+}
+
+BallSeat internalPinSeat(const CylinderGear& g, double e, double dp)
+{
+    const double db = g.baseDiameter;
+    const double inv = involute(g.transversePressureAngle) + e / g.referenceDiameter - dp / db;
+    BallSeat seat;
+    if (inv <= 0) {
+        seat.rest = BallSeat::Rest::BelowBase;
+        return seat;
+    }
+    const double alphaM = inverseInvolute(inv);
+    if (!std::isfinite(alphaM)) return seat;
+    seat.centre = positive(db / std::cos(alphaM));
+    seat.contact = positive(db / std::cos(std::atan(std::tan(alphaM) + dp / db)));
+    if (seat.centre && seat.contact) seat.rest = BallSeat::Rest::OnInvolutes;
+    return seat;
+}
+
 Length externalBallContact(const CylinderGear& g, double centre, double dp)
 {
     if (!(centre >= g.baseDiameter)) return std::nullopt;

@@ -17,6 +17,23 @@ namespace gear::geometry {
 
 using Length = std::optional<double>;
 
+// Where a pin or ball of diameter dp rests in a space of a gear whose tooth thickness is given: on
+// both involutes, or falling past the base circle towards the root (its centre would lie inside the
+// base circle, or it would touch below it); unknown where the values make no angle (its αM beyond
+// the inverse involute's reach).
+struct BallSeat {
+    enum class Rest { OnInvolutes, BelowBase, Unknown } rest = Rest::Unknown;
+    Length centre, contact;  // the pin-centre diameter D and where it touches, when it rests
+    bool rests() const { return rest == Rest::OnInvolutes; }
+};
+
+// Outside: inv αM = inv αt + st/d + u/cos βb − π/z, D = db / cos αM, tan αc = tan αM − u·cos βb;
+// below the base circle when inv αM < 0 or tan αc < 0 (on it, tan αc = 0, it touches db).
+BallSeat externalBallSeat(const CylinderGear& gear, double normalThickness, double pinDiameter);
+// Inside (spur), e the space width: inv αM = inv αt + e/d − u, tan αc = tan αM + u; below the base
+// circle when inv αM ≤ 0.
+BallSeat internalPinSeat(const CylinderGear& gear, double spaceWidth, double pinDiameter);
+
 // The pin-centre diameter D for a pin or ball of diameter dp in a gear of normal thickness s;
 // nothing when the centre would lie below the base circle or the values are not finite.
 Length externalBallCentre(const CylinderGear& gear, double normalThickness, double pinDiameter);

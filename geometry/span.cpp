@@ -1,8 +1,18 @@
 #include "geometry/span.h"
 
 #include <cmath>
+#include <numbers>
+
+#include "geometry/involute.h"
 
 namespace gear::geometry {
+
+double spanLength(const CylinderGear& g, double s, double k)
+{
+    return g.baseDiameter * std::cos(g.baseHelixAngle) *
+           ((k - 1) * std::numbers::pi / g.teeth + g.transverse(s) / g.referenceDiameter +
+            involute(g.transversePressureAngle));
+}
 
 double spanContactDiameter(const CylinderGear& g, double w)
 {

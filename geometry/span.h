@@ -10,6 +10,11 @@
 
 namespace gear::geometry {
 
+// The span over k teeth of a gear of normal tooth thickness s, from the flanks' involutes:
+// W = db·cos βb·((k − 1)·π/z + st/d + inv αt), the base-cylinder arc between the two outer flanks,
+// taken along the helicoid's normal.
+double spanLength(const CylinderGear& gear, double normalThickness, double teethSpanned);
+
 double spanContactDiameter(const CylinderGear& gear, double baseTangentLength);
 double spanMinFaceWidth(const CylinderGear& gear, double baseTangentLength);
 

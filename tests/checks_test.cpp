@@ -209,9 +209,12 @@ TEST_P(ExternalConstruction, BallOrPinTouchesTheHelicoidWhereTheChecksSay)
 
     using enum Form2Box;
     const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, overPins}}));
-    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter);
+    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter && checks.pinDimensionFromThickness);
     EXPECT_NEAR(*checks.pinCentreDiameter, 2 * ball.centreRadius, 1e-9 * g.d);
     EXPECT_NEAR(*checks.pinContactDiameter, ball.contactDiameter, 1e-6 * g.d);
+    // M from the thickness is the dimension over the balls as placed, and the box holding it agrees.
+    EXPECT_NEAR(*checks.pinDimensionFromThickness, overPins, 1e-9 * g.d);
+    EXPECT_EQ(verdictName(checks.pinDimension), "ok");
 
     // The ball that touches on d + 2x·mn, found on the construction.
     const double wanted = g.d + 2 * g.x * g.m;
@@ -265,7 +268,10 @@ TEST_P(ExternalConstruction, SpanAnvilsAreParallelPlanesTouchingTheHelicoids)
 
     using enum Form2Box;
     const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text11, k}, {Text12, w}}));
-    ASSERT_TRUE(checks.spanContactDiameter && checks.minFaceWidth);
+    ASSERT_TRUE(checks.spanContactDiameter && checks.minFaceWidth && checks.spanLengthFromThickness);
+    // W from the thickness is the distance between the planes as placed.
+    EXPECT_NEAR(*checks.spanLengthFromThickness, w, 1e-9 * g.d);
+    EXPECT_EQ(verdictName(checks.spanLength), "ok");
     EXPECT_NEAR(*checks.spanContactDiameter, contact, 1e-7 * g.d);
     // The common normal between the planes runs W·|n.z| along the axis.
     EXPECT_NEAR(*checks.minFaceWidth, w * std::fabs(n.z), 1e-9 * g.d);
@@ -405,6 +411,59 @@ INSTANTIATE_TEST_SUITE_P(
                     ExternalGear{"SmallPinion", 9, 4, 25, 0, 0.5, 1.6},
                     ExternalGear{"UndercutPinion", 10, 2, 20, 0, 0, 1.728}),
     [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// A pin or ball rests on the involutes when, lowered along the space's middle, it comes to touch
+// both flanks' helicoids above their ends on the base cylinder; it falls past the base circle when it
+// still clears them with its centre on the base circle, or when it first touches an involute at its
+// end there. Pins either side of the least one that rests, for a spur and a helical gear.
+struct RestRow {
+    const char* name;
+    ExternalGear gear;
+    double pinFactor;  // of the least ball whose centre lies on the base circle
+};
+
+class PinsThatCannotRest : public testing::TestWithParam<RestRow> {};
+
+TEST_P(PinsThatCannotRest, AreBelowBaseAsTheLoweredBallShows)
+{
+    const RestRow& row = GetParam();
+    const Gear g(row.gear);
+    const double least = g.db * std::cos(g.bb) * -(g.halfAngleAtBase() - pi / g.z);
+    ASSERT_GT(least, 0);
+    const double dp = row.pinFactor * least;
+    const InvoluteHelicoid flank = g.flank(pi / g.z, -1);
+    auto gap = [&](double rc) { return nearest(flank, {rc, 0, 0}, dp).distance - dp / 2; };
+    bool rests = false;
+    if (gap(g.db / 2) < 0) {
+        const double rc = root(gap, g.db / 2, 4 * g.d, 60);
+        rests = nearest(flank, {rc, 0, 0}, dp).roll > 1e-4;  // not on the involute's end
+    }
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row.gear, g, {{Text7, dp}, {Text8, 3 * g.d}}));
+    EXPECT_EQ(checks.pinContact == Verdict::BelowBase, !rests) << verdictName(checks.pinContact);
+    if (!rests) {
+        EXPECT_FALSE(checks.pinCentreDiameter || checks.pinContactDiameter || checks.pinProtrusion ||
+                     checks.pinDimensionFromThickness);
+        EXPECT_EQ(verdictName(checks.pinProtrudes), "unknown");
+        EXPECT_EQ(verdictName(checks.pinDimension), "unknown");
+    } else {
+        EXPECT_EQ(verdictName(checks.pinDimension), "differs");  // the box holds 3d
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Pins, PinsThatCannotRest,
+    testing::Values(RestRow{"SpurFallsThrough", {"", 20, 2, 20, 0, 0, 0}, 0.8},
+                    RestRow{"SpurJustFallsThrough", {"", 20, 2, 20, 0, 0, 0}, 0.99},
+                    RestRow{"SpurRests", {"", 20, 2, 20, 0, 0, 0}, 1.05},
+                    RestRow{"SpurRestsWell", {"", 20, 2, 20, 0, 0, 0}, 1.3},
+                    RestRow{"HelicalFallsThrough", {"", 30, 2, 20, 15, 0, 0}, 0.8},
+                    RestRow{"HelicalRests", {"", 30, 2, 20, 15, 0, 0}, 1.05},
+                    RestRow{"OddSpurFallsThrough", {"", 21, 3, 20, 0, 0.3, 0}, 0.95},
+                    RestRow{"OddSpurRests", {"", 21, 3, 20, 0, 0.3, 0}, 1.1}),
+    [](const testing::TestParamInfo<RestRow>& row) { return std::string(row.param.name); });
 // clang-format on
 
 // Odd z, helical: the second ball set opposite the first, half a pitch along the axis, sits in a
@@ -572,15 +631,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VerdictRow{"DefaultPinTouchesTheFlank", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Ok},
         VerdictRow{"LargePinTouchesAboveTheTip", {GEAR20, {Text7, "8"}, {Text8, "57.545"}}, &ExternalChecks::pinContact, Verdict::TipSide},
-        VerdictRow{"SmallPinTouchesBelowATypedFormDiameter", {GEAR20, {Text7, "0.8"}, {Text8, "41.319"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "", "", "", "40.5"}},
+        VerdictRow{"SmallPinTouchesBelowATypedFormDiameter", {GEAR20, {Text7, "2.6"}, {Text8, "41.423"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "", "", "", "38.5"}},
+        VerdictRow{"PinThatRestsJustAboveTheBaseCircleIsRootSide", {GEAR20, {Text7, "2.4"}, {Text8, "40.128"}}, &ExternalChecks::pinContact, Verdict::RootSide},
+        VerdictRow{"PinTooSmallToRestIsBelowBase", {GEAR20, {Text7, "2.0"}, {Text8, "44.342"}}, &ExternalChecks::pinContact, Verdict::BelowBase},
+        VerdictRow{"PinOfTheFailedRunIsBelowBase", {GEAR20, {Text7, "1.5"}, {Text8, "43.089"}}, &ExternalChecks::pinContact, Verdict::BelowBase},
+        VerdictRow{"PinThatFallsThroughDoesNotStandOut", {GEAR20, {Text7, "1.5"}, {Text8, "43.089"}}, &ExternalChecks::pinProtrudes, Verdict::Unknown},
+        VerdictRow{"MOfAPinThatFallsThroughIsNotJudged", {GEAR20, {Text7, "1.5"}, {Text8, "43.089"}}, &ExternalChecks::pinDimension, Verdict::Unknown},
+        VerdictRow{"HelicalBallTooSmallIsBelowBase", {{齿数, "30"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "15"}, {Text3, "0"}, {Text4, "3.1416"}, {Text7, "2.0"}, {Text8, "9.49284325511789E+17"}}, &ExternalChecks::pinContact, Verdict::BelowBase},
+        VerdictRow{"HelicalBallThatFallsThroughIsNotSaidToStandOut", {{齿数, "30"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "15"}, {Text3, "0"}, {Text4, "3.1416"}, {Text7, "2.0"}, {Text8, "9.49284325511789E+17"}}, &ExternalChecks::pinProtrudes, Verdict::Unknown},
         VerdictRow{"PinContactExactlyOnTheTipIsTipSide", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::TipSide, {pinContact20}},
         VerdictRow{"PinContactExactlyOnTheFormCircleIsRootSide", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::RootSide, {"", "", "", "", pinContact20}},
-        VerdictRow{"SmallPinDoesNotStandOut", {GEAR20, {Text7, "1"}, {Text8, "41.826"}}, &ExternalChecks::pinProtrudes, Verdict::NotBeyondTip},
+        VerdictRow{"SmallPinDoesNotStandOut", {GEAR20, {Text7, "2.8"}, {Text8, "42.334"}}, &ExternalChecks::pinProtrudes, Verdict::NotBeyondTip},
         VerdictRow{"DefaultPinStandsOut", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinProtrudes, Verdict::Ok},
         VerdictRow{"OddSpurPinsDoNotReachBeyondTheTips", {{齿数, "9"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text4, "3.14159"}, {Text7, "3.25"}, {Text8, "21.7284"}}, &ExternalChecks::pinProtrudes, Verdict::NotBeyondTip},
         VerdictRow{"PinOfNoDiameterIsInvalid", {GEAR20, {Text7, "0"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Invalid},
-        VerdictRow{"MBelowThePinIsInvalid", {GEAR20, {Text7, "3.456"}, {Text8, "3"}}, &ExternalChecks::pinContact, Verdict::Invalid},
-        VerdictRow{"PinCentresInsideTheBaseCircleAreInvalid", {GEAR20, {Text7, "3.456"}, {Text8, "40"}}, &ExternalChecks::pinProtrudes, Verdict::Invalid},
+        VerdictRow{"MBelowThePinDiffers", {GEAR20, {Text7, "3.456"}, {Text8, "3"}}, &ExternalChecks::pinDimension, Verdict::Differs},
+        VerdictRow{"MBelowThePinLeavesTheContactToTheThickness", {GEAR20, {Text7, "3.456"}, {Text8, "3"}}, &ExternalChecks::pinContact, Verdict::Ok},
+        VerdictRow{"PinDimensionAsTheSheetGivesIt", {GEAR20, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinDimension, Verdict::Ok},
+        VerdictRow{"PinDimensionWithinItsTolerance", {GEAR20, {Text7, "3.456"}, {Text8, "44.781"}}, &ExternalChecks::pinDimension, Verdict::Ok},
+        VerdictRow{"PinDimensionJustBeyondItsTolerance", {GEAR20, {Text7, "3.456"}, {Text8, "44.7812"}}, &ExternalChecks::pinDimension, Verdict::Differs},
+        VerdictRow{"MLeftFromAnotherPinDiffers", {GEAR20, {Text7, "3.0"}, {Text8, "44.78"}}, &ExternalChecks::pinDimension, Verdict::Differs},
+        VerdictRow{"EmptyMBoxIsUnknown", {GEAR20, {Text7, "3.456"}}, &ExternalChecks::pinDimension, Verdict::Unknown},
+        VerdictRow{"EmptyMBoxLeavesTheContactToTheThickness", {GEAR20, {Text7, "3.456"}}, &ExternalChecks::pinContact, Verdict::Ok},
+        VerdictRow{"PinWithoutAThicknessIsUnknown", {{齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text7, "3.456"}, {Text8, "44.78"}}, &ExternalChecks::pinContact, Verdict::Unknown},
         VerdictRow{"ProgramsSpanTouchesTheFlanks", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Ok},
         VerdictRow{"SpanOverTooManyTeeth", {GEAR20, {Text11, "8"}, {Text12, "44.842"}}, &ExternalChecks::spanContact, Verdict::TipSide},
         VerdictRow{"TypedFormDiameterDecides", {GEAR20, {Text11, "1"}, {Text12, "3.512"}}, &ExternalChecks::spanContact, Verdict::RootSide, {"", "", "", "", "38"}},
@@ -590,8 +663,13 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictRow{"SpanOfNoTeethIsInvalid", {GEAR20, {Text11, "0"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
         VerdictRow{"SpanOverAllTeethIsInvalid", {GEAR20, {Text11, "20"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
         VerdictRow{"SpanOverPartOfATeethIsInvalid", {GEAR20, {Text11, "2.5"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
-        VerdictRow{"NegativeSpanLengthIsInvalid", {GEAR20, {Text11, "3"}, {Text12, "-15.321"}}, &ExternalChecks::spanContact, Verdict::Invalid},
-        VerdictRow{"EmptySpanBoxAloneIsNotInvalid", {GEAR20, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Ok},
+        VerdictRow{"NegativeSpanLengthDiffers", {GEAR20, {Text11, "3"}, {Text12, "-15.321"}}, &ExternalChecks::spanLength, Verdict::Differs},
+        VerdictRow{"SpanWithoutTeethSpannedIsUnknown", {GEAR20, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::Unknown},
+        VerdictRow{"SpanFromTheThicknessNeedsNoWBox", {GEAR20, {Text11, "3"}}, &ExternalChecks::spanContact, Verdict::Ok},
+        VerdictRow{"EmptyWBoxIsUnknown", {GEAR20, {Text11, "3"}}, &ExternalChecks::spanLength, Verdict::Unknown},
+        VerdictRow{"SpanAsTheSheetGivesIt", {GEAR20, {Text11, "3"}, {Text12, "15.321"}}, &ExternalChecks::spanLength, Verdict::Ok},
+        VerdictRow{"WLeftFromAnotherSpanDiffers", {GEAR20, {Text11, "4"}, {Text12, "15.321"}}, &ExternalChecks::spanLength, Verdict::Differs},
+        VerdictRow{"WLeftFromAnotherSpanLeavesTheContactToTheThickness", {GEAR20, {Text11, "8"}, {Text12, "15.321"}}, &ExternalChecks::spanContact, Verdict::TipSide},
         VerdictRow{"TwentyTeethAreNotUndercut", {GEAR20}, &ExternalChecks::undercut, Verdict::Ok},
         VerdictRow{"TenTeethUnshiftedAreUndercut", {GEAR10, {Text3, "0"}}, &ExternalChecks::undercut, Verdict::Undercut},
         VerdictRow{"ShiftExactlyOnTheLimitIsNotUndercut", {GEAR10, {Text3, limit10}}, &ExternalChecks::undercut, Verdict::Ok},
@@ -638,7 +716,8 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedRow{"PinContact", {Z20M1, {Text7, "1.7"}, {Text8, "22.29409294937739"}}, &ExternalChecks::pinContactDiameter, 19.9594, 1e-4},
         PublishedRow{"SpanContact", {Z20M1, {Text11, "2"}, {Text12, "4.7083079419"}}, &ExternalChecks::spanContactDiameter, 19.3746, 1e-4},
         PublishedRow{"TipThickness", {Z20M1}, &ExternalChecks::tipThickness, 0.6949, 1e-4},
-        PublishedRow{"SpanContactModuleTwo", {{齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text11, "3"}, {Text12, "15.320878752"}}, &ExternalChecks::spanContactDiameter, 40.59, 1e-2},
+        PublishedRow{"SpanContactModuleTwo", {{齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text4, "3.141592653589793"}, {Text11, "3"}, {Text12, "15.320878752"}}, &ExternalChecks::spanContactDiameter, 40.59, 1e-2},
+        PublishedRow{"SpanLengthModuleTwo", {{齿数, "20"}, {模数, "2"}, {压力角, "20"}, {螺旋角, "0"}, {Text3, "0"}, {Text4, "3.141592653589793"}, {Text11, "3"}}, &ExternalChecks::spanLengthFromThickness, 15.3209, 1e-4},
         PublishedRow{"UndercutLimitTipRadiusQuarter", {{齿数, "20"}, {模数, "1"}, {压力角, "20"}, {螺旋角, "0"}}, &ExternalChecks::undercutLimitX, -0.0843, 1e-4, {"", "", "1.25", "0.25"}},
         PublishedRow{"UndercutLimitThirtyTeeth", {{齿数, "30"}, {模数, "1"}, {压力角, "20"}, {螺旋角, "0"}}, &ExternalChecks::undercutLimitX, -0.6363, 1e-4, {"", "", "1.25", "0.20"}},
         PublishedRow{"UndercutLimitTwelveTeeth", {Z12}, &ExternalChecks::undercutLimitX, 0.298, 1e-3},
@@ -666,6 +745,8 @@ TEST(InternalVerdicts, TipBelowTheBaseCircleAndTheBandsEnds)
     EXPECT_EQ(verdictName(internalChecks(sheet, {contact}).pinContact), "tip_side");
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38", "", "", "", contact}).pinContact), "root_side");
     sheet.setText(Text13, "0");
+    EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinDimension), "differs");
+    sheet.setText(Text12, "0");
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinContact), "invalid");
 }
 
@@ -677,13 +758,13 @@ TEST(UnknownValues, InvalidPinsAndSpansLeaveNoValues)
     using enum Form2Box;
     for (auto [box, text] :
          {std::pair{齿数, "20"}, std::pair{模数, "2"}, std::pair{压力角, "20"}, std::pair{螺旋角, "0"},
-          std::pair{Text3, "0"}, std::pair{Text4, "3.1416"}, std::pair{Text7, "3.456"}, std::pair{Text8, "3"},
+          std::pair{Text3, "0"}, std::pair{Text4, "3.1416"}, std::pair{Text7, "0"}, std::pair{Text8, "44.78"},
           std::pair{Text11, "0"}, std::pair{Text12, "15.321"}}) {
         sheet.setText(box, text);
     }
     const ExternalChecks c = externalChecks(sheet);
-    EXPECT_FALSE(c.pinCentreDiameter || c.pinContactDiameter || c.pinProtrusion);
-    EXPECT_FALSE(c.spanContactDiameter || c.minFaceWidth);
+    EXPECT_FALSE(c.pinCentreDiameter || c.pinContactDiameter || c.pinProtrusion || c.pinDimensionFromThickness);
+    EXPECT_FALSE(c.spanContactDiameter || c.minFaceWidth || c.spanLengthFromThickness);
     EXPECT_TRUE(c.idealPinDiameter && c.pinRangeMin && c.pinRangeMax);  // they need no M
 }
 

@@ -88,6 +88,21 @@ QString pinAdvice(const checks::SheetChecks& c)
     return QStringLiteral("换用其他直径的%1").arg(word);
 }
 
+// A box of the sheet against what the geometry gives from the tooth thickness: which box, by how
+// much, and what to press. `again`: the √ that computes it from the pin or span chosen.
+CheckRow boxRow(const QString& name, const Value& fromThickness, Verdict verdict, const Value& box,
+                const QString& boxName, const QString& again)
+{
+    QString advice;
+    if (verdict == Verdict::Differs && box && fromThickness) {
+        const double by = *box - *fromThickness;
+        advice = QStringLiteral("%1框为 %2，比由齿厚算得的值%3 %4 mm：按 %5 重算（齿厚不对时先按 计算）")
+                     .arg(boxName, QString::number(*box, 'f', 3), by > 0 ? QStringLiteral("大") : QStringLiteral("小"),
+                          QString::number(std::fabs(by), 'f', 3), again);
+    }
+    return row(name, mm(fromThickness), verdict, advice);
+}
+
 // The circles, the rack and the involute band: the same rows on both sheets.
 void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal)
 {
@@ -124,8 +139,15 @@ void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool int
                        c.pinContact == Verdict::Invalid
                            ? (internal ? QStringLiteral("量棒直径与棒间距不成立：检查 dp 与 M")
                                        : QStringLiteral("量棒直径与跨棒距不成立：检查 dp 与 M"))
+                       : c.pinContact == Verdict::BelowBase
+                           ? (internal ? word + QStringLiteral("太大，中心落入基圆以内：") + pinAdvice(c)
+                                       : word + QStringLiteral("太小，靠不到渐开线、会落过基圆：") + pinAdvice(c))
                        : c.pinContact == Verdict::TipSide ? word + QStringLiteral("太大：") + pinAdvice(c)
                                                           : word + QStringLiteral("太小：") + pinAdvice(c)));
+    rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿厚）") : QStringLiteral("跨棒距 M（由齿厚）"),
+                          c.pinDimensionFromThickness, c.pinDimension, c.gear.overPins,
+                          internal ? QStringLiteral("棒间距 M ") : QStringLiteral("跨棒距 M "),
+                          QStringLiteral("量棒直径旁的 √")));
     if (!internal) rows.push_back(plain(QStringLiteral("轮齿沿测量线的最大伸出半径"), mm(c.toothReach)));
     rows.push_back(row(internal ? word + QStringLiteral("向内露出齿顶") : word + QStringLiteral("露出齿顶"),
                        mm(c.pinProtrusion), c.pinProtrudes, QStringLiteral("千分尺量不到：") + pinAdvice(c)));
@@ -167,8 +189,10 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
 
     const QString useSpan = c.spanRecommended ? QStringLiteral("改用 k = %1").arg(number(c.spanRecommended, 0))
                                               : QStringLiteral("没有测点在渐开线段内的跨齿数：改用跨棒距");
+    rows.push_back(boxRow(QStringLiteral("公法线 W（由齿厚）"), c.spanLengthFromThickness, c.spanLength,
+                          c.gear.baseTangent, QStringLiteral("公法线 W "), QStringLiteral("跨齿数旁的 √")));
     rows.push_back(row(QStringLiteral("公法线测点直径 dW"), mm(c.spanContactDiameter), c.spanContact,
-                       c.spanContact == Verdict::Invalid ? QStringLiteral("跨齿数须为 1 至 z−1 的整数，公法线须大于 0")
+                       c.spanContact == Verdict::Invalid   ? QStringLiteral("跨齿数须为 1 至 z−1 的整数")
                        : c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：") + useSpan
                                                            : QStringLiteral("测点低于渐开线段：") + useSpan));
     rows.push_back(plain(QStringLiteral("宜用跨齿数 k"), plainNumber(c.spanRecommended, 0),
@@ -214,8 +238,8 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
                            ? QStringLiteral("测点超出齿顶：改用分度圆弦齿厚")
                            : QStringLiteral("测点低于渐开线段：改用分度圆弦齿厚")));
     content.warns = c.warns();
-    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
-    content.spanWarns = checks::warns(c.spanContact);
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes) || checks::warns(c.pinDimension);
+    content.spanWarns = checks::warns(c.spanContact) || checks::warns(c.spanLength);
     return content;
 }
 
@@ -231,7 +255,7 @@ CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing)
                        QStringLiteral("齿顶圆在基圆以内：增大齿顶圆直径或变位系数")));
     addPins(rows, c, true);
     content.warns = c.warns();
-    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes);
+    content.pinWarns = checks::warns(c.pinContact) || checks::warns(c.pinProtrudes) || checks::warns(c.pinDimension);
     return content;
 }
 

@@ -112,6 +112,13 @@ def judge(contact, low, high, low_side, high_side):
     return "ok" if low is not None and high is not None else "unknown"
 
 
+def compared(box, from_geometry):
+    """A box against the size the geometry gives: within 0.001 mm + 1e-6 of the size."""
+    if box is None or from_geometry is None:
+        return "unknown"
+    return "ok" if abs(box - from_geometry) <= 0.001 + 1e-6 * abs(from_geometry) else "differs"
+
+
 def first_true(holds, lo, hi):
     """The boundary in (lo, hi] above which a monotone condition holds; None if it fails at hi."""
     if not holds(hi):
@@ -174,12 +181,13 @@ EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_
                    "offset_ball_lower_deviation", "offset_ball_axial_distance", "chordal_thickness", "chordal_height",
                    "chordal_thickness_upper_deviation", "chordal_thickness_lower_deviation", "constant_chord",
                    "constant_chord_height", "constant_chord_upper_deviation", "constant_chord_lower_deviation",
-                   "constant_chord_contact_diameter"]
-EXTERNAL_VERDICTS = ["span_contact", "pin_contact", "pin_protrudes", "undercut", "tip", "constant_chord_contact"]
+                   "constant_chord_contact_diameter", "pin_dimension_from_thickness", "span_length_from_thickness"]
+EXTERNAL_VERDICTS = ["span_contact", "pin_contact", "pin_protrudes", "undercut", "tip", "constant_chord_contact",
+                     "pin_dimension", "span_length"]
 INTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "pin_centre_diameter",
                    "pin_contact_diameter", "pin_protrusion", "ideal_pin_diameter", "root_form_diameter",
-                   "pin_range_min", "pin_range_max"]
-INTERNAL_VERDICTS = ["pin_contact", "pin_protrudes", "tip"]
+                   "pin_range_min", "pin_range_max", "pin_dimension_from_thickness"]
+INTERNAL_VERDICTS = ["pin_contact", "pin_protrudes", "tip", "pin_dimension"]
 
 
 def blank(fields, verdicts):
@@ -267,14 +275,18 @@ def external(boxes, typed=None, measured=("results", "results")):
     def judged(contact):
         return judge(contact, band_from, band_to, "root_side", "tip_side")
 
-    # The span.
-    if (W is not None and not W > 0) or (k is not None and not (k == math.floor(k) and 1 <= k < z)):
+    # The span over k teeth from the thickness; the W box only compared with it.
+    if k is not None and not (k == math.floor(k) and 1 <= k < z):
         out["span_contact"] = "invalid"
-    elif W is not None:
-        wt = q(W, cos(bb))
-        out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
-        out["min_face_width"] = fin(W * sin(abs(bb)))
+    elif k is not None and st is not None:
+        span = length(db * cos(bb) * ((k - 1) * math.pi / z + q(st, d) + inv(at)))
+        out["span_length_from_thickness"] = span
+        if span is not None:
+            wt = q(span, cos(bb))
+            out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
+            out["min_face_width"] = fin(span * sin(abs(bb)))
         out["span_contact"] = judged(out["span_contact_diameter"])
+        out["span_length"] = compared(W, span)
 
     # The span to use: every k from 1 up to below z, the anvils' contact for W from the thickness,
     # strictly inside the band, the one nearest to d + 2x·mn (the smaller k on a tie).
@@ -306,20 +318,39 @@ def external(boxes, typed=None, measured=("results", "results")):
             return None
         return length(q(db, cos(inv_inv(v))))
 
-    if dp is not None and M is not None:
-        D = (M - dp) / chord
-        if not dp > 0 or not M > dp or not D >= db or not math.isfinite(D):
-            out["pin_contact"] = out["pin_protrudes"] = "invalid"
-        else:
-            out["pin_centre_diameter"] = D
-            c = contact_from_centre(D, dp)
-            out["pin_contact_diameter"] = c
-            out["pin_contact"] = judged(c) if c is not None else "root_side"
-            if reach is not None:
-                p = fin(M / 2 - reach)
+    def seat(thickness, pin):
+        """Where the pin rests on both involutes, (D, contact); "below_base" when it falls past the
+        base circle (centre inside it, or a contact below it); None when no angle can be had."""
+        v = inv(at) + q(q(thickness, cos(beta)), d) + q(pin, db * cos(bb)) - math.pi / z
+        if v < 0:
+            return "below_base"
+        aM = inv_inv(v)
+        if not math.isfinite(aM):
+            return None
+        t = tan(aM) - pin * cos(bb) / db
+        if t < 0:
+            return "below_base"
+        D, c = length(q(db, cos(aM))), length(q(db, cos(atan(t))))
+        return (D, c) if D is not None and c is not None else None
+
+    if dp is not None and not dp > 0:
+        out["pin_contact"] = out["pin_protrudes"] = "invalid"
+    elif dp is not None and s is not None:
+        seated = seat(s, dp)
+        if seated == "below_base":
+            out["pin_contact"] = "below_base"
+        elif seated is not None:
+            D, c = seated
+            out["pin_centre_diameter"], out["pin_contact_diameter"] = D, c
+            out["pin_contact"] = judged(c)
+            over_pins = length(D * chord + dp)
+            out["pin_dimension_from_thickness"] = over_pins
+            if reach is not None and over_pins is not None:
+                p = fin(over_pins / 2 - reach)
                 out["pin_protrusion"] = p
                 if p is not None:
                     out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
 
     # The ideal ball: u > 0 with inv αM = C + u / cos βb, tan αM = tan αy + u·cos βb.
     if x is not None and s is not None:
@@ -374,8 +405,8 @@ def external(boxes, typed=None, measured=("results", "results")):
         out["offset_ball_axial_distance"] = length(q(math.pi * m, 2 * sin(abs(beta))))
         if s is not None and dp is not None and dp > 0:
             def over(thickness):
-                D = centre_for(thickness, dp)
-                return fin(D + dp) if D is not None else None
+                seated = seat(thickness, dp)
+                return fin(seated[0] + dp) if isinstance(seated, tuple) else None
             mr = over(s)
             out["offset_ball_dimension"] = mr
             if mr is not None:
@@ -454,20 +485,26 @@ def internal(boxes, typed=None, measured=("results", "results")):
         return length(q(db, cos(inv_inv(v))))
 
     chord = chord_factor(z)
-    if dp is not None and M is not None:
-        D = (M + dp) / chord
-        if not dp > 0 or not M > 0 or not D >= db or not math.isfinite(D):
-            out["pin_contact"] = out["pin_protrudes"] = "invalid"
-        else:
-            out["pin_centre_diameter"] = D
-            c = contact_from_centre(D, dp)
-            out["pin_contact_diameter"] = c
-            out["pin_contact"] = judge(c, band_from, band_to, "tip_side", "root_side")
-            if da is not None:
-                p = fin((da - (D - dp)) / 2)
-                out["pin_protrusion"] = p
-                if p is not None:
-                    out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+    if dp is not None and not dp > 0:
+        out["pin_contact"] = out["pin_protrudes"] = "invalid"
+    elif dp is not None and e is not None:
+        v = inv(at) + e / d - dp / db
+        aM = inv_inv(v) if v > 0 else math.nan
+        if not v > 0:
+            out["pin_contact"] = "below_base"  # its centre would lie inside the base circle
+        elif math.isfinite(aM):
+            D = length(q(db, cos(aM)))
+            c = length(q(db, cos(atan(tan(aM) + dp / db))))
+            if D is not None and c is not None:
+                out["pin_centre_diameter"], out["pin_contact_diameter"] = D, c
+                out["pin_contact"] = judge(c, band_from, band_to, "tip_side", "root_side")
+                out["pin_dimension_from_thickness"] = length(D * chord - dp)
+                if da is not None:
+                    p = fin((da - (D - dp)) / 2)
+                    out["pin_protrusion"] = p
+                    if p is not None:
+                        out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
     if x is not None and e is not None:
         dy = d + 2 * x * m
         if dy >= db:

@@ -83,7 +83,7 @@ def first_requests(rng, n):
                               "变项B": num_text(rng, (z + 2) * m, (z + 5) * m, 3), "Text1": up, "Text2": lo})
             else:
                 boxes.update({"Text4": num_text(rng, 1.2 * m, 2.1 * m, 4), "Text5": up, "Text6": lo,
-                              "Text7": num_text(rng, 1.5 * m, 2 * m, 3), "Text11": str(rng.randint(1, 9))})
+                              "Text7": pin_text(rng, m), "Text11": str(rng.randint(1, 9))})
             clicks = [click]
             if rng.random() < 0.4:
                 clicks.append(rng.choice(["Command1", "Command2", "Option2"]))
@@ -102,7 +102,7 @@ def first_requests(rng, n):
                               "Text5": num_text(rng, (z - 5) * m, (z - 1) * m, 3), "Text6": up, "Text7": lo})
             else:
                 boxes.update({"Text9": num_text(rng, 1.0 * m, 2.3 * m, 4), "Text10": up, "Text11": lo,
-                              "Text12": num_text(rng, 1.5 * m, 2 * m, 3)})
+                              "Text12": pin_text(rng, m)})
             clicks = [click]
             if rng.random() < 0.3:
                 clicks.append(rng.choice(["Command1", "Option3"]))
@@ -116,12 +116,35 @@ def module(text):
         return 2.0
 
 
+def pin_text(rng, m):
+    """Small, usual and large pins: from 0.6·m, many of which cannot rest, to 4·m."""
+    lo, hi = rng.choice([(0.6, 1.4), (1.4, 2.1), (1.4, 2.1), (2.1, 4.0)])
+    return num_text(rng, lo * float(m), hi * float(m), rng.choice([1, 2, 3]))
+
+
+def typed_size(rng, text):
+    """A size typed over the sheet's: on it, within or just beyond the boxes' tolerance, or another."""
+    try:
+        value = float(sheets.number(text))
+    except (sheets.Fail, ValueError):
+        value = 50.0
+    kind = rng.random()
+    if kind < 0.15:
+        return ""
+    if kind < 0.3:
+        return rng.choice(ODD_TEXTS)
+    if kind < 0.8:
+        by = rng.choice([0.0, 0.0004, -0.0009, 0.0011, -0.0015, 0.01, -0.3])
+        return "%.4f" % (value + by)
+    return num_text(rng, 0.5 * abs(value), 1.5 * abs(value) + 1, 3)
+
+
 def follow_up(rng, request, answer):
     """The inverse runs fed with a forward run's results, and re-checks with other pins or spans."""
     boxes = dict(answer["boxes"])
     if request["sheet"] == "Form2":
         m = module(boxes["模数"])
-        choice = rng.choice(["s", "w", "m", "pin", "span"])
+        choice = rng.choice(["s", "w", "m", "pin", "span", "pin", "other pin", "other span", "typed m", "typed w"])
         if choice == "s":
             boxes.update({"变项A": boxes["Text4"], "Text1": boxes["Text5"], "Text2": boxes["Text6"]})
             clicks = ["齿厚A"]
@@ -134,14 +157,26 @@ def follow_up(rng, request, answer):
                           "Text2": boxes["Text10"]})
             clicks = ["跨棒距A"]
         elif choice == "pin":
-            boxes["Text7"] = num_text(rng, 1.4 * float(m), 2.1 * float(m), rng.choice([1, 2, 3]))
+            boxes["Text7"] = pin_text(rng, m)
             clicks = ["Command1"]
-        else:
+        elif choice == "span":
             boxes["Text11"] = rng.choice([str(rng.randint(1, 10)), num_text(rng, 1, 9, 1)])
             clicks = ["Command2"]
+        elif choice == "other pin":  # M left from the pin before
+            boxes["Text7"] = pin_text(rng, m)
+            clicks = []
+        elif choice == "other span":  # W left from the span before
+            boxes["Text11"] = str(rng.randint(1, 10))
+            clicks = []
+        elif choice == "typed m":
+            boxes["Text8"] = typed_size(rng, boxes["Text8"])
+            clicks = []
+        else:
+            boxes["Text12"] = typed_size(rng, boxes["Text12"])
+            clicks = []
     else:
         m = module(boxes["Text2"])
-        choice = rng.choice(["s", "m", "pin"])
+        choice = rng.choice(["s", "m", "pin", "pin", "other pin", "typed m"])
         if choice == "s":
             boxes.update({"Text4": boxes["Text9"], "Text5": boxes["Text10"], "Text6": boxes["Text11"]})
             clicks = ["S"]
@@ -149,9 +184,15 @@ def follow_up(rng, request, answer):
             boxes.update({"Text4": boxes["Text12"], "Text5": boxes["Text13"], "Text6": boxes["Text14"],
                           "Text7": boxes["Text15"]})
             clicks = ["M1"]
-        else:
-            boxes["Text12"] = num_text(rng, 1.4 * float(m), 2.1 * float(m), rng.choice([1, 2, 3]))
+        elif choice == "pin":
+            boxes["Text12"] = pin_text(rng, m)
             clicks = ["Command1"]
+        elif choice == "other pin":
+            boxes["Text12"] = pin_text(rng, m)
+            clicks = []
+        else:
+            boxes["Text13"] = typed_size(rng, boxes["Text13"])
+            clicks = []
     return {"sheet": request["sheet"], "boxes": boxes, "clicks": clicks}
 
 

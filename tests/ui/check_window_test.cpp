@@ -196,7 +196,10 @@ private slots:
         QTest::newRow("form circle from the rack") << 0 << "" << "齿根形成圆直径 dFf" << "" << "" << "由基本齿条算出";
         QTest::newRow("good pin") << 0 << "" << "量棒接触点直径 dc" << "" << "合格" << "";
         QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "接触点超出齿顶，不能测量" << "量棒太大：量棒直径宜在";
-        QTest::newRow("pin far too small") << 0 << "1" << "量棒露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：量棒直径宜在";
+        QTest::newRow("pin too small to stand out") << 0 << "2.8" << "量棒露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：量棒直径宜在";
+        QTest::newRow("pin far too small") << 0 << "1" << "量棒接触点直径 dc" << "未知" << "在基圆以内，不在渐开线上" << "量棒太小，靠不到渐开线、会落过基圆：量棒直径宜在";
+        QTest::newRow("M from the thickness") << 0 << "" << "跨棒距 M（由齿厚）" << "44.780 mm" << "合格" << "";
+        QTest::newRow("W from the thickness") << 0 << "" << "公法线 W（由齿厚）" << "15.321 mm" << "合格" << "";
         QTest::newRow("pin range") << 0 << "" << "可用量棒直径" << "" << "" << "量棒直径宜在";
         QTest::newRow("no pin at all") << 0 << "0" << "量棒接触点直径 dc" << "未知" << "无法测量" << "量棒直径与跨棒距不成立";
         QTest::newRow("balls on a helical gear") << 1 << "" << "量球接触点直径 dc" << "" << "合格" << "";
@@ -233,6 +236,24 @@ private slots:
         const int r = rowOf(window, row);
         const bool warns = !verdict.isEmpty() && verdict != QStringLiteral("合格") && verdict != QStringLiteral("未知");
         QCOMPARE(window->table()->item(r, 1)->foreground().color() == ui::colour::warningText, warns);
+    }
+
+    // A box that does not hold what the thickness gives is named, with the difference and what to press.
+    void aBoxThatDiffersIsNamed()
+    {
+        ui::Form2 external;
+        ui::CheckWindow* window = openChecks(external, spur, "变位系数A");
+        QVERIFY(window);
+        fill(&external, {{"Text8", "45.000"}});
+        click(&external, "Command2");  // the span again: M stays as typed
+        QApplication::processEvents();
+        const QString row = QStringLiteral("跨棒距 M（由齿厚）");
+        QCOMPARE(cell(window, row, 1), QStringLiteral("44.780 mm"));
+        QCOMPARE(cell(window, row, 2), QStringLiteral("与框中不符"));
+        QCOMPARE(
+            cell(window, row, 3),
+            QStringLiteral(
+                "跨棒距 M 框为 45.000，比由齿厚算得的值大 0.220 mm：按 量棒直径旁的 √ 重算（齿厚不对时先按 计算）"));
     }
 
     // The advice names the numbers: the pin range, and for odd helical gears the balls' offset.
