@@ -1,6 +1,6 @@
 // The checks as named fields, in the order an answer lists them: the batch tool writes them as
 // JSON, its help prints the names with their meaning, and the documentation is held to the same
-// names. A sink has number(name, Value, meaning), verdict(name, Verdict, meaning) and
+// names. A sink has number(name, Length, meaning), verdict(name, Verdict, meaning) and
 // flag(name, bool, meaning); `meaning` is a short line on what the field is and how it is found.
 #pragma once
 

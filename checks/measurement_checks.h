@@ -19,6 +19,7 @@
 #include "checks/verdicts.h"
 #include "external/form2_sheet.h"
 #include "geometry/basic_rack.h"
+#include "geometry/length.h"
 #include "internal/form5_sheet.h"
 
 namespace gear::checks {
@@ -28,7 +29,9 @@ namespace gear::checks {
 inline constexpr double boxToleranceMm = 0.001;
 inline constexpr double boxToleranceRelative = 1e-6;
 
-using Value = std::optional<double>;
+// Every number the checks read from a box or find: mostly lengths in mm, also the teeth, the angles
+// and the shift as read.
+using geometry::Length;
 
 // What the user typed beside the sheet (texts, read by the number reader): the tip and root
 // diameters, the generating rack's dedendum and tip radius coefficients, and the root form diameter.
@@ -39,79 +42,79 @@ struct TypedInputs {
 
 // The gear and its measurement as read from a sheet, for the checks and for drawing them.
 struct GearReading {
-    Value teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
-    Value pinDiameter, overPins, span, baseTangent;
-    Value thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
+    Length teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
+    Length pinDiameter, overPins, span, baseTangent;
+    Length thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
 };
 
 // What both sheets check: the circles, the involute band, and the pins or balls of the dimension
 // over or between them. Diameters in mm, angles in radians.
 struct SheetChecks {
     GearReading gear;
-    Value referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
+    Length referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
     bool tipAssumed = true, rootAssumed = true;
 
     // The generating rack, h*fP and ρ*fP as typed or standard, and the root form circle d_Ff where
     // its straight flank stops generating the involute (typed, or from the rack; inside, typed or df).
     double toolDedendum = geometry::standardBasicRack.dedendum, toolTipRadius = geometry::standardBasicRack.tipRadius;
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
-    Value rootFormDiameter;
+    Length rootFormDiameter;
     bool rootFormAssumed = true;
     // The band of the flank that is involute, every contact is judged against it: from
     // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
     // to d_Ff inside. bandFrom < bandTo when both are known.
-    Value bandFrom, bandTo;
+    Length bandFrom, bandTo;
 
     // The pins or balls of the diameter chosen, seated in the spaces by the tooth thickness: their
     // centre circle D and contact (unknown when they cannot rest on the involutes, pinContact then
     // below_base), the dimension over (inside: between) them that follows, and the sheet's M box
     // against it.
-    Value pinCentreDiameter, pinContactDiameter;
+    Length pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
-    Value pinDimensionFromThickness;
+    Length pinDimensionFromThickness;
     Verdict pinDimension = Verdict::Unknown;
     // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
     // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
     // pins' inner faces against the tip circle, (da − (D − dp))/2).
-    Value toothReach;
-    Value pinProtrusion;
+    Length toothReach;
+    Length pinProtrusion;
     Verdict pinProtrudes = Verdict::Unknown;
-    Value idealPinDiameter;
+    Length idealPinDiameter;
     // The least and greatest pin (ball) diameter that touches within the band and stands out.
-    Value pinRangeMin, pinRangeMax;
+    Length pinRangeMin, pinRangeMax;
     bool pinRangeSearched = false;  // the gear was known well enough to look: no range means none exists
 };
 
 struct ExternalChecks : SheetChecks {
-    Value transversePressureAngle, baseHelixAngle;  // radians
+    Length transversePressureAngle, baseHelixAngle;  // radians
     // The span over the chosen number of teeth from the tooth thickness, the sheet's W box against
     // it, and where the anvils touch.
-    Value spanLengthFromThickness;
+    Length spanLengthFromThickness;
     Verdict spanLength = Verdict::Unknown;
-    Value spanContactDiameter;
+    Length spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
-    Value minFaceWidth;
+    Length minFaceWidth;
     // The k whose anvils touch inside the band nearest to d + 2x·mn (checks/span_choice.h).
-    Value spanRecommended;
-    Value undercutLimitX;
+    Length spanRecommended;
+    Length undercutLimitX;
     Verdict undercut = Verdict::Unknown;
-    Value tipThickness;  // normal, on the tip circle: s_at·cos βa
+    Length tipThickness;  // normal, on the tip circle: s_at·cos βa
     Verdict tip = Verdict::Unknown;
 
     // Odd z, helical: two balls diametrically opposite, half a pitch apart along the axis, for the
     // sheet's s and pin diameter; the dimension over them with the deviations of s carried through.
-    Value offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
+    Length offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
 
     // Chordal tooth thickness and height on the reference circle in the normal section, on the
     // virtual spur gear of zn = z / (cos²βb·cos β) teeth; the deviations from those of s.
-    Value virtualTeeth;
-    Value chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
+    Length virtualTeeth;
+    Length chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
 
     // Constant chord s·cos²αn at the height ha − (s/2)·sin αn·cos αn below the tip, its deviations,
     // and the diameter where the caliper's jaws touch the flanks in the normal section through the
     // tooth's middle, judged against the band.
-    Value constantChord, constantChordHeight, constantChordUpperDeviation, constantChordLowerDeviation;
-    Value constantChordContactDiameter;
+    Length constantChord, constantChordHeight, constantChordUpperDeviation, constantChordLowerDeviation;
+    Length constantChordContactDiameter;
     Verdict constantChordContact = Verdict::Unknown;
 
     bool warns() const;
@@ -129,6 +132,6 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
 
 // The number in a box's text, or nothing when the text holds no number (empty, letters) or one
 // beyond the double range.
-Value readNumber(std::string_view text);
+Length readNumber(std::string_view text);
 
 }  // namespace gear::checks

@@ -24,7 +24,7 @@ std::string format(const char* pattern, double value)
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // A whole number of teeth that a drawing can hold, or 0.
-int wholeTeeth(const checks::Value& z)
+int wholeTeeth(const checks::Length& z)
 {
     if (!z || !(*z >= 3 && *z <= 2000) || std::nearbyint(*z) != *z) return 0;
     return static_cast<int>(*z);

@@ -686,7 +686,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PublishedRow {
     const char* name;
     std::vector<std::pair<Form2Box, const char*>> boxes;
-    Value ExternalChecks::*value;
+    Length ExternalChecks::*value;
     double expected, unit;  // the last printed digit
     TypedInputs typed = {};
     friend void PrintTo(const PublishedRow& row, std::ostream* out) { *out << row.name; }
@@ -699,7 +699,7 @@ TEST_P(Published, AgreeToTheLastDigit)
     BoxModel<Form2Box> sheet;
     for (const auto& [box, text] : GetParam().boxes) sheet.setText(box, text);
     const ExternalChecks checks = externalChecks(sheet, GetParam().typed);
-    const Value& v = checks.*GetParam().value;
+    const Length& v = checks.*GetParam().value;
     ASSERT_TRUE(v);
     EXPECT_NEAR(*v, GetParam().expected, GetParam().unit / 2);
 }
@@ -779,7 +779,7 @@ struct LengthSink {
         }
         return false;
     }
-    void number(std::string_view name, const Value& v, std::string_view)
+    void number(std::string_view name, const Length& v, std::string_view)
     {
         if (isLength(name) && v && !(*v >= 0)) negative.emplace_back(name);
     }

@@ -646,7 +646,7 @@ public:
     ChecksObject(const ChecksObject&) = delete;
     ChecksObject& operator=(const ChecksObject&) = delete;
 
-    void number(std::string_view name, const checks::Value& value, std::string_view /*meaning*/)
+    void number(std::string_view name, const checks::Length& value, std::string_view /*meaning*/)
     {
         key(name);
         if (!value || !std::isfinite(*value)) {

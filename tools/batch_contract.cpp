@@ -9,7 +9,7 @@ namespace {
 // Takes each field's name, kind and meaning; the values are those of an empty sheet and unused.
 struct Collect {
     std::vector<CheckField>& fields;
-    void number(std::string_view name, const checks::Value&, std::string_view meaning)
+    void number(std::string_view name, const checks::Length&, std::string_view meaning)
     {
         fields.push_back({name, "number", meaning});
     }

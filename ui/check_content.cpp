@@ -5,22 +5,22 @@
 namespace gear::ui {
 namespace {
 
-using checks::Value;
+using checks::Length;
 using checks::Verdict;
 
-QString number(const Value& v, int decimals = 3) { return v ? QString::number(*v, 'f', decimals) : QString(); }
+QString number(const Length& v, int decimals = 3) { return v ? QString::number(*v, 'f', decimals) : QString(); }
 
 // A value and its unit; "未知" without one where the value cannot be had.
 struct Cell {
     QString value, unit;
 };
 
-Cell mm(const Value& v, int decimals = 3)
+Cell mm(const Length& v, int decimals = 3)
 {
     return v ? Cell{number(v, decimals), QStringLiteral("mm")} : Cell{QStringLiteral("未知"), {}};
 }
 
-Cell plainNumber(const Value& v, int decimals) { return {v ? number(v, decimals) : QStringLiteral("未知"), {}}; }
+Cell plainNumber(const Length& v, int decimals) { return {v ? number(v, decimals) : QStringLiteral("未知"), {}}; }
 
 // A deviation with its sign, "+0.010" or "−0.020".
 QString signedNumber(double v)
@@ -30,7 +30,7 @@ QString signedNumber(double v)
 }
 
 // A size's two deviations, "上偏差 −0.050，下偏差 −0.100", with what else there is to say.
-QString deviations(const Value& size, const Value& upper, const Value& lower, const QString& note)
+QString deviations(const Length& size, const Length& upper, const Length& lower, const QString& note)
 {
     if (!size || (!upper && !lower)) return note;
     return QStringLiteral("%1；上偏差 %2，下偏差 %3")
@@ -38,19 +38,19 @@ QString deviations(const Value& size, const Value& upper, const Value& lower, co
              lower ? signedNumber(*lower) : QStringLiteral("未知"));
 }
 
-QString range(const Value& from, const Value& to, int decimals = 2)
+QString range(const Length& from, const Length& to, int decimals = 2)
 {
     return QStringLiteral("%1 – %2").arg(number(from, decimals), number(to, decimals));
 }
 
 // A range of diameters; where there is none, `absent` says whether none exists (无) or it is 未知.
-Cell mmRange(const Value& from, const Value& to, const QString& absent, int decimals = 2)
+Cell mmRange(const Length& from, const Length& to, const QString& absent, int decimals = 2)
 {
     return from && to ? Cell{range(from, to, decimals), QStringLiteral("mm")} : Cell{absent, {}};
 }
 
 // A deviation as a size of its own: "+0.012 mm", or 未知.
-Cell mmDeviation(const Value& v)
+Cell mmDeviation(const Length& v)
 {
     return v ? Cell{signedNumber(*v), QStringLiteral("mm")} : Cell{QStringLiteral("未知"), {}};
 }
@@ -90,7 +90,7 @@ QString pinAdvice(const checks::SheetChecks& c)
 
 // A box of the sheet against what the geometry gives from the tooth thickness: which box, by how
 // much, and what to press. `again`: the √ that computes it from the pin or span chosen.
-CheckRow boxRow(const QString& name, const Value& fromThickness, Verdict verdict, const Value& box,
+CheckRow boxRow(const QString& name, const Length& fromThickness, Verdict verdict, const Length& box,
                 const QString& boxName, const QString& again)
 {
     QString advice;

@@ -432,11 +432,11 @@ void CheckWindow::typedEdited()
 
 bool CheckWindow::refusesTip() const
 {
-    const checks::Value typedTip = checks::readNumber(tip_->text().toStdString());
-    const checks::Value typedRoot = checks::readNumber(root_->text().toStdString());
+    const checks::Length typedTip = checks::readNumber(tip_->text().toStdString());
+    const checks::Length typedRoot = checks::readNumber(root_->text().toStdString());
     if (!typedTip && !typedRoot) return false;
-    const checks::Value tip = typedTip ? typedTip : assumedTip_;
-    const checks::Value root = typedRoot ? typedRoot : assumedRoot_;
+    const checks::Length tip = typedTip ? typedTip : assumedTip_;
+    const checks::Length root = typedRoot ? typedRoot : assumedRoot_;
     if (!tip || !root) return false;
     // Outside the tip circle lies beyond the root circle, inside within it.
     return internal_ ? *tip >= *root : *tip <= *root;
