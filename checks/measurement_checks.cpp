@@ -135,6 +135,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text4);
     g.thicknessUpper = number(sheet, Text5);
     g.thicknessLower = number(sheet, Text6);
+    g.measured = measured;
     const bool pinKnown = measured.pin == MeasuredIn::Known, spanKnown = measured.span == MeasuredIn::Known;
     g.pinDiameter = number(sheet, pinKnown ? 变项A : Text7);
     g.overPins = number(sheet, pinKnown ? 变项B : Text8);
@@ -334,6 +335,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text9);
     g.thicknessUpper = number(sheet, Text10);
     g.thicknessLower = number(sheet, Text11);
+    g.measured = measured;
     const bool pinKnown = measured.pin == MeasuredIn::Known;
     g.pinDiameter = number(sheet, pinKnown ? Text4 : Text12);
     g.overPins = number(sheet, pinKnown ? Text5 : Text13);

@@ -45,6 +45,7 @@ struct GearReading {
     Length teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
     Length pinDiameter, overPins, span, baseTangent;
     Length thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
+    MeasuredBoxes measured;                 // which boxes the pin and span above were read from
 };
 
 // What both sheets check: the circles, the involute band, and the pins or balls of the dimension

@@ -144,10 +144,14 @@ void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool int
                                        : word + QStringLiteral("太小，靠不到渐开线、会落过基圆：") + pinAdvice(c))
                        : c.pinContact == Verdict::TipSide ? word + QStringLiteral("太大：") + pinAdvice(c)
                                                           : word + QStringLiteral("太小：") + pinAdvice(c)));
+    // The M box is the known one after a calculation from a known M: its remedy is 计算 again.
+    const bool pinKnown = c.gear.measured.pin == checks::MeasuredIn::Known;
     rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿厚）") : QStringLiteral("跨棒距 M（由齿厚）"),
                           c.pinDimensionFromThickness, c.pinDimension, c.gear.overPins,
-                          internal ? QStringLiteral("棒间距 M ") : QStringLiteral("跨棒距 M "),
-                          QStringLiteral("量棒直径旁的 √")));
+                          pinKnown   ? QStringLiteral("已知跨棒距 M ")
+                          : internal ? QStringLiteral("棒间距 M ")
+                                     : QStringLiteral("跨棒距 M "),
+                          pinKnown ? QStringLiteral("计算") : QStringLiteral("量棒直径旁的 √")));
     if (!internal) rows.push_back(plain(QStringLiteral("轮齿沿测量线的最大伸出半径"), mm(c.toothReach)));
     rows.push_back(row(internal ? word + QStringLiteral("向内露出齿顶") : word + QStringLiteral("露出齿顶"),
                        mm(c.pinProtrusion), c.pinProtrudes, QStringLiteral("千分尺量不到：") + pinAdvice(c)));
@@ -189,8 +193,10 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
 
     const QString useSpan = c.spanRecommended ? QStringLiteral("改用 k = %1").arg(number(c.spanRecommended, 0))
                                               : QStringLiteral("没有测点在渐开线段内的跨齿数：改用跨棒距");
+    const bool spanKnown = c.gear.measured.span == checks::MeasuredIn::Known;
     rows.push_back(boxRow(QStringLiteral("公法线 W（由齿厚）"), c.spanLengthFromThickness, c.spanLength,
-                          c.gear.baseTangent, QStringLiteral("公法线 W "), QStringLiteral("跨齿数旁的 √")));
+                          c.gear.baseTangent, spanKnown ? QStringLiteral("已知公法线 W ") : QStringLiteral("公法线 W "),
+                          spanKnown ? QStringLiteral("计算") : QStringLiteral("跨齿数旁的 √")));
     rows.push_back(row(QStringLiteral("公法线测点直径 dW"), mm(c.spanContactDiameter), c.spanContact,
                        c.spanContact == Verdict::Invalid   ? QStringLiteral("跨齿数须为 1 至 z−1 的整数")
                        : c.spanContact == Verdict::TipSide ? QStringLiteral("测点超出齿顶：") + useSpan
