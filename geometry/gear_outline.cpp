@@ -15,9 +15,11 @@ namespace {
 std::vector<Point> outline(int teeth, bool internal, double alphaDegrees, int pointsPerFlank, double inner,
                            double outer)
 {
-    const double referenceRadius = teeth / 2.0;
-    const TransverseSection section = transverseSection(teeth, internal, referenceRadius, radians(alphaDegrees),
-                                                        std::numbers::pi / (2 * teeth), inner, outer, inner, outer);
+    const CylinderGear gear = cylinderGear(teeth, 1, radians(alphaDegrees), 0);
+    const double halfPitch = std::numbers::pi / 2;  // the tooth (inside, the space) in module units
+    const TransverseSection section =
+        transverseSection(teeth, internal, gear.referenceDiameter / 2, gear.transversePressureAngle,
+                          gear.halfAngleAtReference(halfPitch), inner, outer, inner, outer);
     return sectionOutline(section, 0, pointsPerFlank);
 }
 
