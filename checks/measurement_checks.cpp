@@ -1,12 +1,11 @@
 #include "checks/measurement_checks.h"
 
-#include "checks/span_choice.h"
-
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
 
+#include "checks/span_choice.h"
 #include "geometry/ball.h"
 #include "geometry/basic_rack.h"
 #include "geometry/chords.h"
