@@ -39,7 +39,8 @@ template <class Sink>
 void formAndRangeFields(const SheetChecks& c, Sink& o)
 {
     o.number("root_form_diameter", c.rootFormDiameter,
-             "d_Ff, where the flank's involute ends at the root: typed, or from the generating rack (inside: df)");
+             "d_Ff, where the flank's involute ends at the root: typed, or from the generating rack (undercut: where "
+             "its tip rounding's trochoid crosses the involute; inside: df)");
     o.flag("root_form_assumed", c.rootFormAssumed, "d_Ff was not typed");
     o.number("pin_range_min", c.pinRangeMin,
              "the least pin or ball that touches within the involute band and stands out");
@@ -83,8 +84,9 @@ void forEachField(const ExternalChecks& c, Sink& o)
     o.number("offset_ball_axial_distance", c.offsetBallAxialDistance,
              "how far apart the two balls sit along the axis, π·mn / (2 sin|β|)");
     o.number("chordal_thickness", c.chordalThickness,
-             "chordal tooth thickness on the reference circle, normal section: dn·sin(s/dn)");
-    o.number("chordal_height", c.chordalHeight, "its height below the tip: ha + (dn/2)·(1 − cos(s/dn))");
+             "chordal tooth thickness on the reference cylinder, normal plane through the tooth's middle: "
+             "d·sin φ / cos β, φ + tan²β·sin φ = st/d");
+    o.number("chordal_height", c.chordalHeight, "its height below the tip: ha + (d/2)·(1 − cos φ)");
     o.number("chordal_thickness_upper_deviation", c.chordalThicknessUpperDeviation,
              "the chordal thickness for s plus its upper deviation, less the chordal thickness");
     o.number("chordal_thickness_lower_deviation", c.chordalThicknessLowerDeviation,

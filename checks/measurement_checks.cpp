@@ -16,6 +16,7 @@
 #include "geometry/root_form.h"
 #include "geometry/span.h"
 #include "geometry/tooth_thickness.h"
+#include "geometry/undercut_form.h"
 #include "kernel/number_text.h"
 
 namespace gear::checks {
@@ -176,7 +177,15 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         c.rootFormDiameter = typedForm;
         c.rootFormAssumed = false;
     } else if (x) {
-        c.rootFormDiameter = length(geo::rootFormDiameter(gear, *x, formHeight));
+        c.toolTipRoundingsFit = geo::rackTipRoundingsFit(c.toolDedendum, c.toolTipRadius, gear.normalPressureAngle);
+        if (geo::rootFormBracket(gear, *x, formHeight) > 0) {
+            c.rootFormDiameter = length(geo::rootFormDiameter(gear, *x, formHeight));
+        } else {
+            // Undercut: the involute starts where the rounding's trochoid crosses it.
+            const double crossing = geo::undercutFormDiameter(gear, *x, c.toolDedendum, c.toolTipRadius);
+            c.rootFormFromUndercut = std::isfinite(crossing);
+            c.rootFormDiameter = length(c.rootFormFromUndercut ? crossing : db);
+        }
     }
     if (c.rootFormDiameter) c.bandFrom = std::max(db, *c.rootFormDiameter);
     const geo::TransverseFlank flank =

@@ -61,6 +61,11 @@ struct SheetChecks {
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
     Length rootFormDiameter;
     bool rootFormAssumed = true;
+    // Outside, for a gear the rack undercuts: d_Ff is where the trochoid of the rack's tip rounding
+    // crosses the involute (rootFormFromUndercut), or db where the rack's two tip roundings do not
+    // fit on its tooth (toolTipRoundingsFit false), which leaves that trochoid unknown.
+    bool rootFormFromUndercut = false;
+    bool toolTipRoundingsFit = true;
     // The band of the flank that is involute, every contact is judged against it: from
     // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
     // to d_Ff inside. bandFrom < bandTo when both are known.
@@ -106,8 +111,9 @@ struct ExternalChecks : SheetChecks {
     // sheet's s and pin diameter; the dimension over them with the deviations of s carried through.
     Length offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
 
-    // Chordal tooth thickness and height on the reference circle in the normal section, on the
-    // virtual spur gear of zn = z / (cos²βb·cos β) teeth; the deviations from those of s.
+    // Chordal tooth thickness and height on the reference cylinder in the normal plane through the
+    // tooth's middle (geometry/chords.h); the deviations from those of s. The virtual spur gear's
+    // number of teeth, zn = z / (cos²βb·cos β), for the record.
     Length virtualTeeth;
     Length chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
 

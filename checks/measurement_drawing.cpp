@@ -69,10 +69,13 @@ Dimension outsideDimension(Dimension::Kind kind, double value, Point a, Point b,
 }
 
 // Why no pin is drawn where it cannot rest on the involutes, and which pins can be used.
-std::string pinFallsThrough(const checks::SheetChecks& c)
+// Outside such a pin is too small and falls past the base circle towards the root; inside it is
+// too large, its centre inside the base circle.
+std::string pinFallsThrough(const checks::SheetChecks& c, bool internal)
 {
     std::string text = c.gear.pinDiameter ? format("量棒（量球）直径 %.3f mm", *c.gear.pinDiameter) : "量棒";
-    text += "靠不到两侧渐开线上，会落过基圆：未画量棒";
+    text += internal ? "太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒"
+                     : "太小，靠不到两侧渐开线上，会落过基圆：未画量棒";
     if (c.pinRangeMin && c.pinRangeMax) {
         text += format("；直径宜在 %.2f", *c.pinRangeMin) + format(" – %.2f mm 之间", *c.pinRangeMax);
     }
@@ -189,7 +192,7 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         }
         if (!contactRadius) drawing.notes.push_back("量棒接触点在基圆以下或未知：未标接触点");
     } else if (c.pinContact == checks::Verdict::BelowBase) {
-        drawing.notes.push_back(pinFallsThrough(c));
+        drawing.notes.push_back(pinFallsThrough(c, false));
     } else if (c.pinContact == checks::Verdict::Invalid) {
         drawing.notes.push_back("量棒直径无效：未画量棒");
     }
@@ -283,7 +286,7 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
         drawing.focus = pins.first.centre;
         drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
     } else if (c.pinContact == checks::Verdict::BelowBase) {
-        drawing.notes.push_back(pinFallsThrough(c));
+        drawing.notes.push_back(pinFallsThrough(c, true));
     } else if (c.pinContact == checks::Verdict::Invalid) {
         drawing.notes.push_back("量棒直径无效：未画量棒");
     }

@@ -1,9 +1,13 @@
 // Tooth thickness as a caliper measures it, in the normal section.
 //
-// Chordal thickness and height on the reference circle: on the virtual spur gear of
-// zn = z / (cos²βb·cos β) teeth and reference diameter dn = zn·mn, s̄ = dn·sin(s/dn) and
-// h̄ = ha + (dn/2)·(1 − cos(s/dn)), ha the addendum (da − d)/2; for β = 0 the chord between the two
-// flank points on the reference circle and its height below the tip.
+// Chordal thickness and height on the reference cylinder, in the normal plane through the tooth's
+// middle: the chord between the two flanks' points there and its height below the tip. The flank's
+// helix on the reference cylinder stands at the angle ψ = st/d from the middle in the transverse
+// plane and turns by 2 tan β / d per unit of axial advance; the normal plane through the middle
+// meets it where φ + tan²β·sin φ = ψ, at s̄ = d·sin φ / cos β and h̄ = ha + (d/2)·(1 − cos φ),
+// ha the addendum (da − d)/2. For β = 0, φ = s/d: the chord on the reference circle. (The virtual
+// spur gear of zn = z / (cos²βb·cos β) teeth, dn·sin(s/dn), misses it by 0.0016 mm in height at
+// β 30°, z 20, mn 2.)
 //
 // Constant chord: the jaws of a caliper shaped like the basic rack (flanks at ±αn) stand
 // s·cos²αn apart at ha − (s/2)·sin αn·cos αn below the tip, whatever the number of teeth. A jaw
@@ -22,6 +26,7 @@ struct Chord {
     double thickness = 0, height = 0;
 };
 
+// zn = z / (cos²βb·cos β), the number of teeth of the virtual spur gear.
 double virtualTeeth(const CylinderGear& gear);
 
 Chord chordalTooth(const CylinderGear& gear, double normalThickness, double addendum);

@@ -23,9 +23,13 @@ double toothReach(const TransverseFlank& flank, double ra, double gamma)
     if (psiTop >= gamma) return top;  // the top covers the line
     // The projection r·cos(γ − ψ(r)) grows downward from the top while tan(γ − ψ)·tan αr > 1.
     // Where the tooth still covers the line (ψ ≥ γ) the projection is r itself, which grows upward.
+    // Where the flank turns a right angle or more from the line (two teeth: γ = π/2, and a pointed
+    // top), its projection is ≤ 0 and grows downward; tan would wrap round there.
     auto leans = [&](double r) {
         const double psi = flank.halfAngle(r);
-        return psi >= gamma ? -1 : std::tan(gamma - psi) * std::tan(pressureAngleAt(rb, r)) - 1;
+        if (psi >= gamma) return -1.0;
+        if (gamma - psi >= std::numbers::pi / 2) return 1.0;
+        return std::tan(gamma - psi) * std::tan(pressureAngleAt(rb, r)) - 1;
     };
     auto projection = [&](double r) { return r * std::cos(std::max(0.0, gamma - flank.halfAngle(r))); };
     if (!(leans(top) > 0)) return projection(top);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/check_fields.h"
+#include "external/form2_sheet.h"
 #include "geometry/flank.h"
 #include "geometry/helicoid.h"
 #include "kernel/run.h"
@@ -356,7 +358,9 @@ TEST_P(ExternalConstruction, TheRackStopsCuttingTheInvoluteOnTheRootFormCircle)
         EXPECT_NEAR(*checks.rootFormDiameter, 2 * std::hypot(p.x, p.y), 1e-6 * g.d);
     } else {
         EXPECT_LT(clearance(phi), -1e-9);  // the end point has cut into the involute
-        EXPECT_EQ(*checks.rootFormDiameter, g.db);
+        // Then the rounding's trochoid decides, above the base circle (UndercutConstruction).
+        EXPECT_TRUE(checks.rootFormFromUndercut);
+        EXPECT_GT(*checks.rootFormDiameter, g.db);
     }
 }
 
@@ -377,6 +381,99 @@ TEST_P(ExternalConstruction, ChordsAreMeasuredOnTheSampledFlanksAtNoHelix)
     ASSERT_TRUE(checks.chordalThickness && checks.chordalHeight);
     EXPECT_NEAR(*checks.chordalThickness, std::hypot(a.x - b.x, a.y - b.y), 1e-9 * g.d);
     EXPECT_NEAR(*checks.chordalHeight, g.tipDiameter() / 2 - (a.y + b.y) / 2, 1e-9 * g.d);
+}
+
+// The chord a caliper measures in the normal plane through the tooth's middle: the two helicoids
+// cut by that plane, their points on the reference cylinder, the chord between them and its height
+// below the tip; and for s plus each deviation, so the deviations keep their signs. The constant
+// chord's deviations likewise, from the jaws' planes touching the thinner tooth's helicoids.
+TEST_P(ExternalConstruction, ChordsAreMeasuredInTheNormalPlaneThroughTheToothsMiddle)
+{
+    const ExternalGear& row = GetParam();
+    const double r = Gear(row).d / 2;
+    auto measured = [&](double thickness) {
+        Gear g(row);
+        g.s = thickness;
+        const double w = std::hypot(r * g.twist, 1.0);
+        const Point3 tangent{-r * g.twist / w, 0, 1 / w}, across{1 / w, 0, r * g.twist / w};
+        struct Measured {
+            double chord, height, constantChord;
+        } out{};
+        double acrossSum = 0, heightSum = 0;
+        for (int side : {-1, 1}) {
+            const InvoluteHelicoid flank = g.flank(pi / 2, side);
+            auto inSection = [&](double u) {
+                const double a = root(
+                    [&](double z) {
+                        return dot(minus(flank.at(u, z), {0, r, 0}), tangent);
+                    },
+                    -g.d, g.d);
+                return flank.at(u, a);
+            };
+            const double u = root(
+                [&](double v) {
+                    return norm(minus(inSection(v), {0, 0, inSection(v).z})) - r;
+                },
+                0, 2, 90);
+            const Point3 p = inSection(u);
+            acrossSum += std::fabs(dot(p, across));
+            heightSum += p.y;
+        }
+        out.chord = acrossSum;
+        out.height = g.tipDiameter() / 2 - heightSum / 2;
+        // The jaw plane at αn to the section's radial line touches the flank's trace in the section
+        // where it reaches farthest along the jaw's normal: the constant chord is twice that point's
+        // distance across the middle.
+        const InvoluteHelicoid flank = g.flank(pi / 2, -1);
+        const Point3 jaw{across.x * std::cos(g.alphaN), std::sin(g.alphaN), across.z * std::cos(g.alphaN)};
+        auto inSection = [&](double u) {
+            const double a = root([&](double z) { return dot(minus(flank.at(u, z), {0, r, 0}), tangent); }, -g.d, g.d);
+            return flank.at(u, a);
+        };
+        const Point3 touch = inSection(argMin([&](double v) { return -dot(inSection(v), jaw); }, 0, 2));
+        out.constantChord = 2 * std::fabs(dot(touch, across));
+        return out;
+    };
+    const Gear g(row);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text5, -0.05}, {Text6, -0.12}}));
+    ASSERT_TRUE(checks.chordalThickness && checks.chordalHeight && checks.chordalThicknessUpperDeviation &&
+                checks.chordalThicknessLowerDeviation && checks.constantChordUpperDeviation &&
+                checks.constantChordLowerDeviation);
+    const auto nominal = measured(g.s), upper = measured(g.s - 0.05), lower = measured(g.s - 0.12);
+    EXPECT_NEAR(*checks.chordalThickness, nominal.chord, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalHeight, nominal.height, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalThicknessUpperDeviation, upper.chord - nominal.chord, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.chordalThicknessLowerDeviation, lower.chord - nominal.chord, 1e-9 * g.d);
+    EXPECT_LT(*checks.chordalThicknessLowerDeviation, *checks.chordalThicknessUpperDeviation);
+    EXPECT_LT(*checks.chordalThicknessUpperDeviation, 0);
+    EXPECT_NEAR(*checks.constantChordUpperDeviation, upper.constantChord - nominal.constantChord, 1e-7 * g.d);
+    EXPECT_NEAR(*checks.constantChordLowerDeviation, lower.constantChord - nominal.constantChord, 1e-7 * g.d);
+    EXPECT_LT(*checks.constantChordUpperDeviation, 0);
+}
+
+// The normal tooth thickness on the tip: the tip cylinder unrolled, the two flanks' helicoids cut it
+// in two parallel lines, and their distance apart is the thickness, measured across the lines.
+TEST_P(ExternalConstruction, TipThicknessIsMeasuredOnTheUnrolledTipCylinder)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const double ra = g.tipDiameter() / 2;
+    const InvoluteHelicoid left = g.flank(0, 1), right = g.flank(0, -1);
+    // The roll at which a helicoid reaches the tip radius, and the point there at axial position z.
+    const double u = std::sqrt(ra * ra / (g.db * g.db / 4) - 1);
+    auto onTip = [&](const InvoluteHelicoid& h, double z) {
+        const Point3 p = h.at(u, z);
+        return Point{ra * std::atan2(p.y, p.x), p.z};  // unrolled: arc length, axial position
+    };
+    const Point a0 = onTip(left, 0), a1 = onTip(left, g.m), b0 = onTip(right, 0);
+    // The distance of b0 from the line through a0 and a1.
+    const double lx = a1.x - a0.x, ly = a1.y - a0.y;
+    const double across = std::fabs((b0.x - a0.x) * ly - (b0.y - a0.y) * lx) / std::hypot(lx, ly);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.tipThickness);
+    EXPECT_NEAR(*checks.tipThickness, across, 1e-9 * g.d);
 }
 
 TEST_P(ExternalConstruction, PinRangeEndsWhereTheConstructionStopsBeingMeasurable)
@@ -410,6 +507,220 @@ INSTANTIATE_TEST_SUITE_P(
                     ExternalGear{"SteepHelix", 24, 2, 20, 40, 0.1, 1.7},
                     ExternalGear{"SmallPinion", 9, 4, 25, 0, 0.5, 1.6},
                     ExternalGear{"UndercutPinion", 10, 2, 20, 0, 0, 1.728}),
+    [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// An undercut gear: the rack, in the transverse section its normal profile stretched by 1 / cos β
+// along the rolling direction, rolled over the blank at sampled positions; the tooth is what it
+// never covers, and its outline leaves the involute at the highest point of the involute that some
+// position of the rack covers. A point is covered when, taken back into the rack's normal section,
+// it lies within ρ of the rack tooth shrunk by ρ (its rounded corners are that shrunk tooth's
+// corners grown by ρ), or inside the shrunk tooth.
+struct UndercutRow {
+    const char* name;
+    double z, m, alpha, beta, x;
+    TypedInputs typed;
+    double dedendum, tipRadius;
+};
+
+class UndercutConstruction : public testing::TestWithParam<UndercutRow> {};
+
+// The diameter up to which the rack, rolled over the blank, cuts the involute of the gear's flank
+// (0 when it cuts none, NaN when its two tip roundings do not fit on its tooth).
+double rolledRackCutsUpTo(const Gear& g, double dedendum, double tipRadius)
+{
+    const double mn = g.m, r = g.d / 2, rho = tipRadius * mn, h = dedendum * mn;
+    const double cosB = std::cos(g.beta), pitchN = pi * mn;
+    // The shrunk rack tooth in the normal section: across ξ from the tooth's middle, η above the tip
+    // line; its corners, the roundings' centres, at (±ξc, ρ), its sides inclined at αn.
+    const double xiC = pitchN / 4 - (h - rho) * std::tan(g.alphaN) - rho / std::cos(g.alphaN);
+    if (!(xiC >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    const Point side{std::sin(g.alphaN), std::cos(g.alphaN)};  // up the right side
+    auto distanceToSegment = [](Point p, Point a, Point b) {
+        const double lx = b.x - a.x, ly = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * lx + (p.y - a.y) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
+        return std::hypot(p.x - a.x - t * lx, p.y - a.y - t * ly);
+    };
+    auto distanceToShrunkTooth = [&](Point p) {
+        // Inside, less than zero: how far it is from the nearest side (the corners stay sharp there).
+        const double halfWidth = xiC + (p.y - rho) * std::tan(g.alphaN);
+        if (p.y >= rho && std::fabs(p.x) <= halfWidth)
+            return -std::min(p.y - rho, (halfWidth - std::fabs(p.x)) * std::cos(g.alphaN));
+        const double far = 10 * g.d;  // the sides run far up, beyond the gear
+        const Point left{-xiC, rho}, right{xiC, rho};
+        return std::min({distanceToSegment(p, left, right),
+                         distanceToSegment(p, right, {right.x + far * side.x, right.y + far * side.y}),
+                         distanceToSegment(p, left, {left.x - far * side.x, left.y + far * side.y})});
+    };
+    // How deep the rack at roll φ reaches into the gear's point p (> 0: covered): the gear turned by
+    // φ, the rack moved r·φ along its rolling line y = r, its reference line x·mn beyond it.
+    const double tipLine = r + g.x * mn - h;
+    auto depth = [&](Point p, double phi) {
+        const double c = std::cos(phi), s = std::sin(phi);
+        const Point fixed{p.x * c + p.y * s, -p.x * s + p.y * c};
+        double across = (fixed.x - r * phi) * cosB;
+        across -= pitchN * std::nearbyint(across / pitchN);  // the nearest rack tooth
+        return rho - distanceToShrunkTooth({across, fixed.y - tipLine});
+    };
+    // The deepest reach over the roll: each local maximum of the samples refined (the rounding's
+    // and the straight flank's are near alike close to the form circle).
+    auto covered = [&](Point p) {
+        const int n = 4000;
+        const double span = 1.5, step = 2 * span / n;
+        std::vector<double> sampled(n + 1);
+        for (int i = 0; i <= n; ++i) sampled[static_cast<std::size_t>(i)] = depth(p, -span + step * i);
+        double deepest = -1;
+        for (std::size_t i = 1; i < static_cast<std::size_t>(n); ++i) {
+            if (sampled[i] < sampled[i - 1] || sampled[i] < sampled[i + 1]) continue;
+            const double phi0 = -span + step * static_cast<double>(i);
+            const double phi = argMin([&](double a) { return -depth(p, a); }, phi0 - step, phi0 + step, 100);
+            deepest = std::max(deepest, depth(p, phi));
+        }
+        return deepest;
+    };
+    // The flank on the +x side of the space at π/2, for the thickness the rack cuts.
+    const TransverseFlank flank{g.db / 2, g.halfAngleAtBase(), pi / 2 - pi / g.z, 1};
+    auto cutAt = [&](double radius) { return covered(flank.atRadius(radius)) > 1e-12 * mn; };
+    const double rb = g.db / 2, ra = g.tipDiameter() / 2;
+    double lo = rb, hi = rb;
+    // Radii closer together near the base circle, where a slightly undercut gear is cut.
+    auto scanned = [&](int k) { return rb + (ra - rb) * (k / 1000.0) * (k / 1000.0); };
+    for (int k = 1; k <= 1000; ++k) {
+        if (cutAt(scanned(k))) lo = scanned(k), hi = scanned(k + 1);
+    }
+    if (lo == rb) return 0;  // it cuts no involute
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (cutAt(mid) ? lo : hi) = mid;
+    }
+    return lo + hi;
+}
+
+TEST_P(UndercutConstruction, TheInvoluteStartsWhereTheRolledRackStopsCuttingIt)
+{
+    const UndercutRow& row = GetParam();
+    const Gear g({row.name, row.z, row.m, row.alpha, row.beta, row.x, 0});
+    const double cut = rolledRackCutsUpTo(g, row.dedendum, row.tipRadius);
+    ASSERT_GT(cut, g.db) << "the rack cuts no involute";
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, value] : {std::pair{齿数, g.z}, std::pair{模数, g.m}, std::pair{压力角, row.alpha},
+                              std::pair{螺旋角, row.beta}, std::pair{Text3, g.x}, std::pair{Text4, g.s}})
+        sheet.setText(box, exact(value));
+    const ExternalChecks checks = externalChecks(sheet, row.typed);
+    EXPECT_EQ(verdictName(checks.undercut), "undercut");
+    ASSERT_TRUE(checks.rootFormDiameter && checks.bandFrom);
+    EXPECT_TRUE(checks.rootFormFromUndercut);
+    EXPECT_NEAR(*checks.rootFormDiameter, cut, 1e-9 * g.d);
+    EXPECT_EQ(*checks.bandFrom, *checks.rootFormDiameter);
+    EXPECT_GT(*checks.rootFormDiameter, g.db);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Gears, UndercutConstruction,
+    testing::Values(UndercutRow{"EightTeeth", 8, 1, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"TwelveTeeth", 12, 1, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"TenTeethModuleTwo", 10, 2, 20, 0, 0, {}, 1.25, 0.38},
+                    UndercutRow{"NegativeShift", 17, 2, 20, 0, -0.4, {}, 1.25, 0.38},
+                    UndercutRow{"Helical", 8, 1, 20, 20, 0, {}, 1.25, 0.38},
+                    UndercutRow{"SteepHelixOdd", 9, 2.5, 17.5, 35, -0.1, {}, 1.25, 0.38},
+                    UndercutRow{"TypedTool", 9, 2, 20, 0, 0, {"", "", "1.4", "0.25"}, 1.4, 0.25},
+                    UndercutRow{"SharpCorneredTool", 8, 1, 20, 0, 0, {"", "", "1.25", "0"}, 1.25, 0}),
+    [](const testing::TestParamInfo<UndercutRow>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// The least shift the rack does not undercut, h*FfP − z·sin²αt / (2 cos β): a little below it the
+// rolled rack cuts into the involute, a little above it does not; helical gears (the terms of β).
+struct LimitRow {
+    const char* name;
+    double z, m, alpha, beta;
+};
+
+class UndercutLimit : public testing::TestWithParam<LimitRow> {};
+
+TEST_P(UndercutLimit, IsWhereTheRolledRackStartsCuttingTheInvolute)
+{
+    const LimitRow& row = GetParam();
+    auto checksAt = [&](double x) {
+        BoxModel<Form2Box> sheet;
+        using enum Form2Box;
+        for (auto [box, value] : {std::pair{齿数, row.z}, std::pair{模数, row.m}, std::pair{压力角, row.alpha},
+                                  std::pair{螺旋角, row.beta}, std::pair{Text3, x}})
+            sheet.setText(box, exact(value));
+        return externalChecks(sheet);
+    };
+    const Length limit = checksAt(0).undercutLimitX;
+    ASSERT_TRUE(limit);
+    for (double dx : {-0.05, 0.05}) {
+        const Gear g({row.name, row.z, row.m, row.alpha, row.beta, *limit + dx, 0});
+        const double cut =
+            rolledRackCutsUpTo(g, geometry::standardBasicRack.dedendum, geometry::standardBasicRack.tipRadius);
+        EXPECT_EQ(cut > g.db, dx < 0) << "x " << *limit + dx << ": cut up to " << cut;
+        EXPECT_EQ(verdictName(checksAt(*limit + dx).undercut), dx < 0 ? "undercut" : "ok");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Gears, UndercutLimit,
+    testing::Values(LimitRow{"Spur", 12, 2, 20, 0},
+                    LimitRow{"Helical", 14, 2, 20, 30},
+                    LimitRow{"SteepHelix", 10, 1.5, 20, 40},
+                    LimitRow{"HelicalSmallAngle", 16, 3, 15, 22}),
+    [](const testing::TestParamInfo<LimitRow>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// The gear to the digits it was found to: z 8, mn 1, αn 20°, x 0 starts its involute on
+// 7.6136 against db 7.5175; and where the rack's two tip roundings do not fit on its tooth (ρ*fP 0.38
+// with h*fP 1.25 at αn 25°), an undercut gear's band starts at db and says why.
+TEST(UndercutForm, EightTeethAndRoundingsThatDoNotFit)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, text] : {std::pair{齿数, "8"}, std::pair{模数, "1"}, std::pair{压力角, "20"},
+                             std::pair{螺旋角, "0"}, std::pair{Text3, "0"}, std::pair{Text4, "1.5708"}})
+        sheet.setText(box, text);
+    const ExternalChecks eight = externalChecks(sheet);
+    ASSERT_TRUE(eight.rootFormDiameter && eight.baseDiameter);
+    EXPECT_NEAR(*eight.rootFormDiameter, 7.6136, 0.00005);
+    EXPECT_NEAR(*eight.baseDiameter, 7.5175, 0.00005);
+    sheet.setText(压力角, "25");
+    const ExternalChecks steep = externalChecks(sheet, {"", "", "1.25", "0.38"});
+    EXPECT_EQ(verdictName(steep.undercut), "undercut");
+    EXPECT_FALSE(steep.toolTipRoundingsFit);
+    EXPECT_FALSE(steep.rootFormFromUndercut);
+    ASSERT_TRUE(steep.rootFormDiameter && steep.bandFrom);
+    EXPECT_EQ(*steep.rootFormDiameter, *steep.baseDiameter);
+    EXPECT_EQ(*steep.bandFrom, *steep.baseDiameter);
+}
+
+// Few teeth: the nearest tooth stands far from the measuring line (π/2 for two teeth), and its
+// flank or its far tip corner may reach farther than its near one; every tooth's outline sampled.
+class FewTeethReach : public testing::TestWithParam<ExternalGear> {};
+
+TEST_P(FewTeethReach, IsTheSampledOutlinesGreatestProjection)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {}));
+    ASSERT_TRUE(checks.toothReach);
+    const OverBalls over = overBalls(g, g.d / 2, 0);
+    EXPECT_NEAR(*checks.toothReach, sampledReach(g, g.tipDiameter() / 2, over.along), 1e-9 * g.d);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Gears, FewTeethReach,
+    testing::Values(ExternalGear{"Two", 2, 2, 20, 0, 0.9, 0},
+                    ExternalGear{"TwoThinTeeth", 2, 2, 20, 0, 0.3, 0},
+                    ExternalGear{"Three", 3, 2, 20, 0, 0.8, 0},
+                    ExternalGear{"ThreeUnshifted", 3, 2, 25, 0, 0, 0},
+                    ExternalGear{"Four", 4, 2, 20, 0, 0.6, 0},
+                    ExternalGear{"FourPointed", 4, 2, 20, 0, 1.2, 0},
+                    ExternalGear{"Five", 5, 2, 20, 0, 0.5, 0},
+                    ExternalGear{"FiveNegativeShift", 5, 2, 20, 0, -0.2, 0}),
     [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -537,8 +848,17 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
         sheet.setText(box, exact(value));
     }
     const InternalChecks checks = internalChecks(sheet);
-    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter);
+    ASSERT_TRUE(checks.pinCentreDiameter && checks.pinContactDiameter && checks.pinDimensionFromThickness);
     EXPECT_NEAR(*checks.pinCentreDiameter, 2 * rc, 1e-9 * d);
+    EXPECT_NEAR(*checks.pinDimensionFromThickness, betweenPins, 1e-9 * d);
+    EXPECT_EQ(verdictName(checks.pinDimension), "ok");
+    // A pin too large to rest: with its centre on the base circle it still does not fit the space.
+    const double tooLarge = 2 * distanceTo({db / 2, 0}) * 1.01;
+    sheet.setText(Text12, exact(tooLarge));
+    EXPECT_EQ(verdictName(internalChecks(sheet).pinContact), "below_base");
+    sheet.setText(Text12, exact(2 * distanceTo({db / 2, 0}) * 0.99));
+    EXPECT_NE(verdictName(internalChecks(sheet).pinContact), "below_base");
+    sheet.setText(Text12, exact(dp));
     auto contactFor = [&](double centre) {
         const Point c{centre, 0};
         const Point p = flank.atRoll(
@@ -748,6 +1068,148 @@ TEST(InternalVerdicts, TipBelowTheBaseCircleAndTheBandsEnds)
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinDimension), "differs");
     sheet.setText(Text12, "0");
     EXPECT_EQ(verdictName(internalChecks(sheet, {"38"}).pinContact), "invalid");
+}
+
+// The sheet's own runs, as a user meets them: the checks vouch for the pin and span from the
+// thickness, whatever a failed run, an earlier pin or span, or a typed number left in M and W.
+TEST(ChecksAfterRuns, JudgeThePinAndSpanChosenNotTheBoxesLeftBehind)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, text] : {std::pair{齿数, "20"}, std::pair{模数, "2"}, std::pair{压力角, "20"},
+                             std::pair{螺旋角, "0"}, std::pair{变项A, "0"}})
+        sheet.setText(box, text);
+    ASSERT_FALSE(external::knownProfileShift(sheet));
+    ExternalChecks c = externalChecks(sheet);
+    EXPECT_EQ(verdictName(c.pinDimension), "ok");
+    EXPECT_EQ(verdictName(c.spanLength), "ok");
+
+    // Pin 1.5 and √: the run fails, M stays 43.089; the pin falls past the base circle.
+    sheet.setText(Text7, "1.5");
+    EXPECT_TRUE(external::pinRecheck(sheet));
+    EXPECT_EQ(sheet.text(Text8), "43.089");
+    c = externalChecks(sheet);
+    EXPECT_EQ(verdictName(c.pinContact), "below_base");
+    EXPECT_EQ(verdictName(c.pinProtrudes), "unknown");
+    EXPECT_EQ(verdictName(c.pinDimension), "unknown");
+    EXPECT_FALSE(c.pinContactDiameter || c.pinDimensionFromThickness);
+
+    // Another pin typed but not calculated: M is the earlier pin's.
+    sheet.setText(Text7, "3.0");
+    c = externalChecks(sheet);
+    EXPECT_EQ(verdictName(c.pinContact), "ok");
+    EXPECT_EQ(verdictName(c.pinDimension), "differs");
+    ASSERT_FALSE(external::pinRecheck(sheet));
+    EXPECT_EQ(verdictName(externalChecks(sheet).pinDimension), "ok");
+
+    // Another span typed but not calculated: W is the span over three teeth.
+    sheet.setText(Text11, "4");
+    EXPECT_EQ(verdictName(externalChecks(sheet).spanLength), "differs");
+    ASSERT_FALSE(external::spanRecheck(sheet));
+    EXPECT_EQ(verdictName(externalChecks(sheet).spanLength), "ok");
+
+    // x −1 with k 3 kept: the run fails at its span step; W and M are judged from the new thickness.
+    sheet.setText(Text11, "3");
+    ASSERT_FALSE(external::spanRecheck(sheet));
+    sheet.setText(变项A, "-1");
+    EXPECT_TRUE(external::knownProfileShift(sheet));
+    EXPECT_EQ(sheet.text(Text11), "3");
+    c = externalChecks(sheet);
+    ASSERT_TRUE(c.spanLengthFromThickness && c.gear.baseTangent);
+    EXPECT_EQ(verdictName(c.spanLength), "ok");          // 13.953, as k 3 gives for the thinner tooth
+    EXPECT_EQ(verdictName(c.spanContact), "tip_side");   // over three teeth it touches past the tip
+    EXPECT_EQ(verdictName(c.pinContact), "below_base");  // 3.456 falls into the wide space
+    EXPECT_EQ(verdictName(c.pinDimension), "unknown");
+}
+
+// A typed tip, root or root form diameter of 0 or below is not a diameter: as if not typed.
+struct TypedRow {
+    const char* name;
+    TypedInputs typed;
+    bool tipAssumed, rootAssumed, formAssumed;
+    friend void PrintTo(const TypedRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class TypedNotPositive : public testing::TestWithParam<TypedRow> {};
+
+TEST_P(TypedNotPositive, CountsAsNotTyped)
+{
+    const TypedRow& row = GetParam();
+    BoxModel<Form2Box> sheet;
+    for (auto [box, text] :
+         {std::pair{Form2Box::齿数, "20"}, std::pair{Form2Box::模数, "2"}, std::pair{Form2Box::压力角, "20"},
+          std::pair{Form2Box::螺旋角, "0"}, std::pair{Form2Box::Text3, "0.2"}, std::pair{Form2Box::Text4, "3.433"}})
+        sheet.setText(box, text);
+    BoxModel<Form5Box> ring;
+    for (auto [box, text] :
+         {std::pair{Form5Box::Text1, "60"}, std::pair{Form5Box::Text2, "2"}, std::pair{Form5Box::Text3, "20"},
+          std::pair{Form5Box::Text8, "0.2"}, std::pair{Form5Box::Text9, "3.433"}})
+        ring.setText(box, text);
+    const ExternalChecks outside = externalChecks(sheet, row.typed), plainOutside = externalChecks(sheet);
+    const InternalChecks inside = internalChecks(ring, row.typed), plainInside = internalChecks(ring);
+    EXPECT_EQ(outside.tipAssumed, row.tipAssumed);
+    EXPECT_EQ(outside.rootAssumed, row.rootAssumed);
+    EXPECT_EQ(outside.rootFormAssumed, row.formAssumed);
+    EXPECT_EQ(inside.tipAssumed, row.tipAssumed);
+    EXPECT_EQ(inside.rootAssumed, row.rootAssumed);
+    EXPECT_EQ(inside.rootFormAssumed, row.formAssumed);
+    if (row.tipAssumed) {
+        EXPECT_EQ(outside.tipDiameter, plainOutside.tipDiameter);
+        EXPECT_EQ(inside.tipDiameter, plainInside.tipDiameter);
+    }
+    if (row.rootAssumed) {
+        EXPECT_EQ(outside.rootDiameter, plainOutside.rootDiameter);
+        EXPECT_EQ(inside.rootDiameter, plainInside.rootDiameter);
+    }
+    if (row.formAssumed) {
+        EXPECT_EQ(outside.rootFormDiameter, plainOutside.rootFormDiameter);
+        EXPECT_EQ(inside.rootFormDiameter, inside.rootDiameter);  // inside, df
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedNotPositive,
+    testing::Values(TypedRow{"TipZero", {"0"}, true, true, true},
+                    TypedRow{"TipNegative", {"-44"}, true, true, true},
+                    TypedRow{"TipNegativeZero", {"-0"}, true, true, true},
+                    TypedRow{"RootZero", {"", "0"}, true, true, true},
+                    TypedRow{"RootNegative", {"", "-35"}, true, true, true},
+                    TypedRow{"FormZero", {"", "", "", "", "0"}, true, true, true},
+                    TypedRow{"FormNegative", {"", "", "", "", "-38"}, true, true, true},
+                    TypedRow{"TipPositiveIsTyped", {"44.5"}, false, true, true},
+                    TypedRow{"RootPositiveIsTyped", {"", "35.5"}, true, false, true},
+                    TypedRow{"FormPositiveIsTyped", {"", "", "", "", "38.2"}, true, true, false}),
+    [](const testing::TestParamInfo<TypedRow>& row) { return std::string(row.param.name); });
+// clang-format on
+
+// The involute band starts at the base circle at the least: outside for a root form diameter typed
+// below it, inside for a tip circle within it (z < 33 at x 0), in the list as in the checks.
+TEST(InvoluteBand, StartsAtTheBaseCircleAtTheLeast)
+{
+    BoxModel<Form2Box> sheet;
+    using enum Form2Box;
+    for (auto [box, text] :
+         {std::pair{齿数, "20"}, std::pair{模数, "2"}, std::pair{压力角, "20"}, std::pair{螺旋角, "0"},
+          std::pair{Text3, "0"}, std::pair{Text4, "3.1416"}, std::pair{Text7, "2.4"}})
+        sheet.setText(box, text);
+    const ExternalChecks outside = externalChecks(sheet, {"", "", "", "", "30"});
+    ASSERT_TRUE(outside.bandFrom && outside.baseDiameter && outside.rootFormDiameter);
+    EXPECT_EQ(*outside.rootFormDiameter, 30);
+    EXPECT_EQ(*outside.bandFrom, *outside.baseDiameter);
+    // The pin that rests just above the base circle touches within the band, not below a typed 30.
+    EXPECT_EQ(verdictName(outside.pinContact), "ok");
+
+    BoxModel<Form5Box> ring;
+    for (auto [box, text] :
+         {std::pair{Form5Box::Text1, "24"}, std::pair{Form5Box::Text2, "2"}, std::pair{Form5Box::Text3, "20"},
+          std::pair{Form5Box::Text8, "0"}, std::pair{Form5Box::Text9, "3.1416"}})
+        ring.setText(box, text);
+    const InternalChecks inside = internalChecks(ring);
+    ASSERT_TRUE(inside.bandFrom && inside.baseDiameter && inside.tipDiameter);
+    EXPECT_LT(*inside.tipDiameter, *inside.baseDiameter);  // 44 against 45.1
+    EXPECT_EQ(*inside.bandFrom, *inside.baseDiameter);
+    EXPECT_EQ(verdictName(inside.tip), "below_base");
 }
 
 // What cannot be had is unknown: an impossible pin or span leaves every value of it unknown, and

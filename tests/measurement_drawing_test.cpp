@@ -258,6 +258,36 @@ TEST(ExternalDrawingOddHelical, SecondBallOppositeInAnotherPlane)
     EXPECT_TRUE(noted);
 }
 
+// A pin that cannot rest on the involutes is not drawn, and the drawing says why and which pins to take.
+TEST(DrawingPins, NoneWhereThePinFallsPastTheBaseCircle)
+{
+    auto says = [](const MeasurementDrawing& d, const char* words) {
+        return std::any_of(d.notes.begin(), d.notes.end(),
+                           [&](const std::string& n) { return n.find(words) != std::string::npos; });
+    };
+    BoxModel<Form2Box> sheet;
+    for (const Typed& t : std::vector<Typed>{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"变项A", "0"}})
+        sheet.setText(*boxNamed<Form2Box>(t.box), t.text);
+    (void)external::knownProfileShift(sheet);
+    sheet.setText(Form2Box::Text7, "1.5");  // M still the 3.456 pin's
+    const MeasurementDrawing outside = externalDrawing(checks::externalChecks(sheet));
+    ASSERT_TRUE(outside.drawable);
+    EXPECT_TRUE(outside.pins.empty() && outside.pinContacts.empty());
+    EXPECT_EQ(dimension(outside, Dimension::Kind::OverPins), nullptr);
+    EXPECT_TRUE(says(outside, "会落过基圆"));
+    EXPECT_TRUE(says(outside, "直径宜在 3.14 – 7.04 mm 之间"));
+
+    BoxModel<Form5Box> ring;
+    for (const Typed& t : std::vector<Typed>{{"Text1", "60"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0.5"}})
+        ring.setText(*boxNamed<Form5Box>(t.box), t.text);
+    (void)internal::knownProfileShift(ring);
+    ring.setText(Form5Box::Text12, "8");  // its centre would lie inside the base circle
+    const MeasurementDrawing inside = internalDrawing(checks::internalChecks(ring));
+    ASSERT_TRUE(inside.drawable);
+    EXPECT_TRUE(inside.pins.empty());
+    EXPECT_TRUE(says(inside, "中心会落入基圆以内"));
+}
+
 // Inside: the spaces as wide as the sheet's e, the pins touching the flanks, M between them.
 TEST(InternalDrawing, SpacesPinsAndM)
 {

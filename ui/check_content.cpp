@@ -117,7 +117,10 @@ void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool 
     rows.push_back(plain(QStringLiteral("齿根形成圆直径 dFf"), mm(c.rootFormDiameter),
                          !c.rootFormAssumed ? QStringLiteral("按输入")
                          : internal         ? QStringLiteral("未输入，取 df")
-                                            : QStringLiteral("由基本齿条算出")));
+                         : c.rootFormFromUndercut ? QStringLiteral("根切：齿条齿顶圆角切出的过渡曲线与渐开线的交点")
+                         : !c.toolTipRoundingsFit && c.rootFormDiameter == c.baseDiameter
+                             ? QStringLiteral("根切，但齿条的两个齿顶圆角在其齿上放不下：过渡曲线不明，取 db")
+                             : QStringLiteral("由基本齿条算出")));
     const bool bothAssumed = c.toolDedendumAssumed && c.toolTipRadiusAssumed;
     const bool noneAssumed = !c.toolDedendumAssumed && !c.toolTipRadiusAssumed;
     rows.push_back(plain(QStringLiteral("基本齿条 h*fP / ρ*fP"),

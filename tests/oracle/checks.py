@@ -174,6 +174,90 @@ def reach_along(rb, psi_b, ra, gamma):
     return max(f(top), f((a + b) / 2), f(grid[k]))
 
 
+def undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp):
+    """Where the trochoid of the rack's tip rounding crosses the involute of an undercut gear, or
+    None. In the transverse section the rounding is an ellipse, ρ/cos β along the rolling line and ρ
+    in height, its centre ρ inside the flank and the tip line. The point at the ellipse's parameter
+    t (from the tip line, t = −π/2, to the flank, t = −αn) cuts the gear when its normal runs through
+    the pitch point; the rack has then travelled r·φ and the gear turned by φ."""
+    across_n = math.pi / 4 - (hfp - rhofp) * tan(alpha_n) - q(rhofp, cos(alpha_n))
+    if not across_n >= 0:
+        return None  # the two roundings do not fit on the rack's tooth
+    if not 0 < math.pi / 2 + 2 * x * tan(alpha_n) < math.pi:
+        return None  # the shift leaves no tooth, or no space
+    r, rb, rho = d / 2, db / 2, rhofp * m
+    ea, eb = q(rho, cos(beta)), rho
+    cx, cy = across_n * m / cos(beta), r + x * m - (hfp - rhofp) * m
+    psi_b = q(m * (math.pi / 2 + 2 * x * tan(alpha_n)), cos(beta)) / d + inv(at)
+    flank_at_base = math.pi / 2 - math.pi / z + psi_b
+
+    def side(t):
+        px, py = cx + ea * cos(t), cy + eb * sin(t)
+        nx, ny = eb * cos(t), ea * sin(t)  # the ellipse's outward normal there
+        if rho == 0:  # a sharp corner: its normals fan from the tip line's to the flank's
+            nx, ny = cos(t), sin(t)
+        k = q(r - py, ny)
+        travel = -(px + k * nx)  # r·φ: the normal meets the rolling line at the pitch point
+        phi = q(travel, r)
+        fx = px + travel
+        gx, gy = fx * cos(phi) - py * sin(phi), fx * sin(phi) + py * cos(phi)
+        radius = math.hypot(gx, gy)
+        if not radius >= rb:
+            return None, radius
+        return math.atan2(gy, gx) - (flank_at_base - inv(math.acos(rb / radius))), radius
+
+    best = [None]
+
+    def known(t):
+        return side(t)[0] is not None
+
+    def edge(below, above):
+        """The last point outside the base circle between a point inside it and one outside."""
+        for _ in range(200):
+            mid = below + (above - below) / 2
+            if mid in (below, above):
+                break
+            if known(mid):
+                above = mid
+            else:
+                below = mid
+        return above
+
+    def crossing(a, b):
+        va, vb = side(a)[0], side(b)[0]
+        if va is None or vb is None or (va < 0) == (vb < 0):
+            return
+        inside = va < 0
+        for _ in range(200):
+            mid = a + (b - a) / 2
+            if mid in (a, b):
+                break
+            v = side(mid)[0]
+            if v is not None and (v < 0) == inside:
+                a = mid
+            else:
+                b = mid
+        radius = side(a + (b - a) / 2)[1]
+        if best[0] is None or 2 * radius > best[0]:
+            best[0] = 2 * radius
+
+    # The sharp corner's normals run to the flank's at −αt; the ellipse's parameter to −αn.
+    lo_t, hi_t = -HALF_PI, (-at if rho == 0 else -alpha_n)
+    n = 500
+    before = lo_t
+    for i in range(1, n + 1):
+        t = lo_t + (hi_t - lo_t) * i / n
+        if known(before) and known(t):
+            crossing(before, t)
+        elif known(t):
+            crossing(edge(before, t), t)
+        elif known(before):
+            crossing(before, edge(t, before))
+        before = t
+    best = best[0]
+    return best
+
+
 EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "span_contact_diameter",
                    "min_face_width", "span_recommended", "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion",
                    "ideal_pin_diameter", "undercut_limit_x", "tip_thickness", "root_form_diameter", "pin_range_min",
@@ -262,7 +346,11 @@ def external(boxes, typed=None, measured=("results", "results")):
         out["root_form_assumed"] = False
     elif x is not None:
         bracket = d * sin(at) - q(2 * (hffp - x) * m, sin(at))
-        form = length(math.sqrt(db * db + bracket * bracket) if bracket > 0 else db)
+        if bracket > 0:
+            form = length(math.sqrt(db * db + bracket * bracket))
+        else:  # undercut: from the rounding's trochoid, or db where the roundings do not fit
+            crossing = undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp)
+            form = length(crossing if crossing is not None else db)
     out["root_form_diameter"] = form
     band_from = max(db, form) if form is not None else None
     band_to = da
@@ -418,15 +506,35 @@ def external(boxes, typed=None, measured=("results", "results")):
 
     # Chordal sizes on the virtual spur gear, and the constant chord.
     if s is not None:
-        dn = q(z, cos(bb) ** 2 * cos(beta)) * m
         ha = (da - d) / 2 if da is not None else math.nan
-        thickness = length(dn * sin(q(s, dn)))
+
+        def normal_section_angle(thickness):
+            """Where the normal plane through the tooth's middle meets the flank's helix on the
+            reference cylinder, seen from the axis: φ + tan²β·sin φ = st/d, by bisection."""
+            psi, k = q(q(thickness, cos(beta)), d), tan(beta) ** 2
+            if not math.isfinite(psi) or not math.isfinite(k):
+                return math.nan
+            lo_, hi_ = min(0.0, psi), max(0.0, psi)
+            for _ in range(1100):
+                mid = lo_ + (hi_ - lo_) / 2
+                if mid <= lo_ or mid >= hi_:
+                    break
+                if mid + k * sin(mid) < psi:
+                    lo_ = mid
+                else:
+                    hi_ = mid
+            return lo_ + (hi_ - lo_) / 2
+
+        def chord(thickness):
+            return q(d * sin(normal_section_angle(thickness)), cos(beta))
+        phi = normal_section_angle(s)
+        thickness = length(chord(s))
         out["chordal_thickness"] = thickness
         if da is not None:
-            out["chordal_height"] = length(ha + dn / 2 * (1 - cos(q(s, dn))))
+            out["chordal_height"] = length(ha + d / 2 * (1 - cos(phi)))
         for key, e in (("chordal_thickness_upper_deviation", up), ("chordal_thickness_lower_deviation", lo)):
             if e is not None and thickness is not None:
-                out[key] = fin(dn * sin(q(s + e, dn)) - thickness)
+                out[key] = fin(chord(s + e) - thickness)
         c2 = cos(alpha_n) ** 2
         out["constant_chord"] = length(s * c2)
         if da is not None:

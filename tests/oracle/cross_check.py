@@ -28,6 +28,8 @@ def num_text(rng, lo, hi, decimals):
 
 def teeth(rng):
     kind = rng.random()
+    if kind < 0.08:
+        return str(rng.randint(5, 16))  # undercut at small shifts
     if kind < 0.45:
         return str(rng.randint(8, 150))
     if kind < 0.9:
@@ -222,6 +224,9 @@ def typed_inputs(rng, request):
         request["tool_dedendum"] = rng.choice(["1.25", "1.4", "1.166", "1", num_text(rng, 0.8, 1.6, 3), "", "abc"])
     if rng.random() < 0.2:
         request["tool_tip_radius"] = rng.choice(["0.38", "0.25", "0.2", "0.3", "0", num_text(rng, 0, 0.5, 3), "-1"])
+    if rng.random() < 0.05:  # the standard rack at 25°, whose two tip roundings do not fit on its tooth
+        request["boxes"]["压力角" if request["sheet"] == "Form2" else "Text3"] = "25"
+        request["tool_dedendum"], request["tool_tip_radius"] = "1.25", "0.38"
     if rng.random() < 0.15:
         request["form_diameter"] = num_text(rng, 10, 400, rng.choice([1, 2, 3]))
 

@@ -59,6 +59,7 @@ ui::CheckWindow* openChecks(Sheet& sheet, const Texts& texts, const char* run)
 const Texts spur{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0"}};
 const Texts helicalOdd{{"齿数", "21"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "15"}, {"变项A", "0.2"}};
 const Texts ring{{"Text1", "60"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0.5"}};
+const Texts smallRing{{"Text1", "24"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0"}};  // da inside db
 
 int rowOf(const ui::CheckWindow* window, const QString& name)
 {
@@ -209,6 +210,7 @@ private slots:
         QTest::newRow("offset balls' axial distance") << 1 << "" << "两球轴向错开距离" << "12.138 mm" << "" << "量 Mr 时两球沿轴向的距离";
         QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆在基圆以外 da > db" << "" << "合格" << "";
         QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：";
+        QTest::newRow("internal band from the base circle") << 3 << "" << "渐开线有效段" << "45.105 – 53.000 mm" << "" << "";
         // clang-format on
     }
     void rowsVerdictsAndAdvice()
@@ -221,12 +223,12 @@ private slots:
         QFETCH(QString, advice);
         ui::Form2 external;
         ui::Form5 internal;
-        ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
+        ui::CheckWindow* window = gear >= 2 ? openChecks(internal, gear == 2 ? ring : smallRing, "X")
                                             : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
         QVERIFY(window);
         if (!pin.isEmpty()) {
-            fill(gear == 2 ? static_cast<QWidget*>(&internal) : &external, {{gear == 2 ? "Text12" : "Text7", pin}});
-            click(gear == 2 ? static_cast<QWidget*>(&internal) : &external, "Command1");
+            fill(gear >= 2 ? static_cast<QWidget*>(&internal) : &external, {{gear >= 2 ? "Text12" : "Text7", pin}});
+            click(gear >= 2 ? static_cast<QWidget*>(&internal) : &external, "Command1");
         }
         QVERIFY2(rowOf(window, row) >= 0, qPrintable(row));
         if (!value.isEmpty()) QCOMPARE(cell(window, row, 1), value);
