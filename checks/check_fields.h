@@ -1,6 +1,6 @@
 // The checks as named fields, in the order an answer lists them: the batch tool writes them as
 // JSON, its help prints the names with their meaning, and the documentation is held to the same
-// names. A sink has number(name, Value, meaning), verdict(name, Verdict, meaning) and
+// names. A sink has number(name, Length, meaning), verdict(name, Verdict, meaning) and
 // flag(name, bool, meaning); `meaning` is a short line on what the field is and how it is found.
 #pragma once
 
@@ -67,6 +67,9 @@ void forEachField(const ExternalChecks& c, Sink& o)
              "where the span's anvils touch the flanks, for the span from the tooth thickness");
     o.verdict("span_contact", c.spanContact, "the contact against the flank's involute band");
     o.number("min_face_width", c.minFaceWidth, "the least face width the span needs, W·sin|βb|");
+    o.number("span_recommended", c.spanRecommended,
+             "the span k (1 <= k < z) whose anvils touch inside the involute band nearest to d + 2x·mn; null when "
+             "none does");
     pinFields(c, o);
     o.number("undercut_limit_x", c.undercutLimitX,
              "the least x that the generating rack does not undercut: h*FfP − z·sin²αt / (2 cos β)");

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "checks/span_choice.h"
 #include "geometry/ball.h"
+#include "geometry/basic_rack.h"
 #include "geometry/chords.h"
 #include "geometry/cylinder_gear.h"
 #include "geometry/flank.h"
@@ -13,6 +15,7 @@
 #include "geometry/reach.h"
 #include "geometry/root_form.h"
 #include "geometry/span.h"
+#include "geometry/tooth_thickness.h"
 #include "geometry/undercut_form.h"
 #include "kernel/number_text.h"
 
@@ -22,30 +25,30 @@ namespace {
 namespace geo = geometry;
 constexpr double pi = std::numbers::pi;
 
-bool known(std::initializer_list<Value> values)
+bool known(std::initializer_list<Length> values)
 {
-    for (const Value& v : values) {
+    for (const Length& v : values) {
         if (!v) return false;
     }
     return true;
 }
 
-Value finite(double v) { return std::isfinite(v) ? Value(v) : std::nullopt; }
+Length finite(double v) { return std::isfinite(v) ? Length(v) : std::nullopt; }
 // A length: finite and positive, or unknown.
-Value length(double v) { return std::isfinite(v) && v > 0 ? Value(v) : std::nullopt; }
-Value length(Value v) { return v ? length(*v) : std::nullopt; }
+Length length(double v) { return std::isfinite(v) && v > 0 ? Length(v) : std::nullopt; }
+Length length(Length v) { return v ? length(*v) : std::nullopt; }
 
 template <class Box>
-Value number(const TextBoxes<Box>& sheet, Box box)
+Length number(const TextBoxes<Box>& sheet, Box box)
 {
     return readNumber(sheet.text(box));
 }
 
 // A diameter as typed, or else the standard one; a typed text that holds no positive number counts
 // as not typed.
-void diameter(std::string_view typed, Value standard, Value& out, bool& assumed)
+void diameter(std::string_view typed, Length standard, Length& out, bool& assumed)
 {
-    if (const Value given = length(readNumber(typed))) {
+    if (const Length given = length(readNumber(typed))) {
         out = given;
         assumed = false;
     } else {
@@ -56,7 +59,7 @@ void diameter(std::string_view typed, Value standard, Value& out, bool& assumed)
 // A coefficient of the generating rack as typed, or its standard value.
 void coefficient(std::string_view typed, double standard, double& out, bool& assumed)
 {
-    if (const Value given = readNumber(typed); given && std::isfinite(*given) && *given >= 0) {
+    if (const Length given = readNumber(typed); given && std::isfinite(*given) && *given >= 0) {
         out = *given;
         assumed = false;
     } else {
@@ -66,7 +69,7 @@ void coefficient(std::string_view typed, double standard, double& out, bool& ass
 
 // A contact against the involute band [low, high] (diameters): on or beyond an end is that end's
 // side; `lowSide` names the low end's side (root outside, tip inside).
-Verdict judge(Value contact, Value low, Value high, Verdict lowSide, Verdict highSide)
+Verdict judge(Length contact, Length low, Length high, Verdict lowSide, Verdict highSide)
 {
     if (!contact) return Verdict::Unknown;
     if (high && *contact >= *high) return highSide;
@@ -83,14 +86,14 @@ bool anyWarns(std::initializer_list<Verdict> verdicts)
 }
 
 // A box against the size the geometry gives: unknown when either is missing.
-Verdict compared(Value box, Value fromGeometry)
+Verdict compared(Length box, Length fromGeometry)
 {
     if (!box || !fromGeometry) return Verdict::Unknown;
     const double tolerance = boxToleranceMm + boxToleranceRelative * std::fabs(*fromGeometry);
     return std::fabs(*box - *fromGeometry) <= tolerance ? Verdict::Ok : Verdict::Differs;
 }
 
-void range(SheetChecks& c, Value low, Value high)
+void range(SheetChecks& c, Length low, Length high)
 {
     if (low && high && *low < *high) {
         c.pinRangeMin = low;
@@ -100,44 +103,12 @@ void range(SheetChecks& c, Value low, Value high)
 
 }  // namespace
 
-// The list holds each enumerator once, in order, while Differs stays the last.
-static_assert(std::size(allVerdicts) == static_cast<std::size_t>(Verdict::Differs) + 1);
-
-std::string_view verdictName(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Ok:
-        return "ok";
-    case Verdict::TipSide:
-        return "tip_side";
-    case Verdict::RootSide:
-        return "root_side";
-    case Verdict::Undercut:
-        return "undercut";
-    case Verdict::Thin:
-        return "thin";
-    case Verdict::Pointed:
-        return "pointed";
-    case Verdict::NotBeyondTip:
-        return "not_beyond_tip";
-    case Verdict::Invalid:
-        return "invalid";
-    case Verdict::BelowBase:
-        return "below_base";
-    case Verdict::Differs:
-        return "differs";
-    case Verdict::Unknown:
-        break;
-    }
-    return "unknown";
-}
-
-Value readNumber(std::string_view text)
+Length readNumber(std::string_view text)
 {
     // The text-to-number rule reads 0 from a text without a number; here that is "unknown", as is a
     // number beyond the double range.
     const std::optional<Num> number = numberInText(text);
-    return number && !number->failed() ? Value(number->value()) : std::nullopt;
+    return number && !number->failed() ? Length(number->value()) : std::nullopt;
 }
 
 bool ExternalChecks::warns() const
@@ -148,7 +119,7 @@ bool ExternalChecks::warns() const
 
 bool InternalChecks::warns() const { return anyWarns({pinDimension, pinContact, pinProtrudes, tip}); }
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed)
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed, MeasuredBoxes measured)
 {
     using enum Form2Box;
     ExternalChecks c;
@@ -161,12 +132,14 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text4);
     g.thicknessUpper = number(sheet, Text5);
     g.thicknessLower = number(sheet, Text6);
-    g.pinDiameter = number(sheet, Text7);
-    g.overPins = number(sheet, Text8);
-    g.span = number(sheet, Text11);
-    g.baseTangent = number(sheet, Text12);
-    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
-    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
+    g.measured = measured;
+    const bool pinKnown = measured.pin == MeasuredIn::Known, spanKnown = measured.span == MeasuredIn::Known;
+    g.pinDiameter = number(sheet, pinKnown ? 变项A : Text7);
+    g.overPins = number(sheet, pinKnown ? 变项B : Text8);
+    g.span = number(sheet, spanKnown ? 变项A : Text11);
+    g.baseTangent = number(sheet, spanKnown ? 变项B : Text12);
+    coefficient(typed.toolDedendum, geo::standardBasicRack.dedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, geo::standardBasicRack.tipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
     // A gear: two teeth at least (for two pins to face each other) and at most a million (beyond, a
     // pitch angle is too small against the diameters for the involute to keep its digits), a
@@ -184,19 +157,20 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     c.referenceDiameter = d;
     c.baseDiameter = db;
     const bool helical = gear.helixAngle != 0;
-    const Value& x = g.shift;
+    const Length& x = g.shift;
     // A thickness that leaves no space on the reference circle (s ≥ π·mn) is no gear's: unknown.
-    const Value s = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
+    const Length s = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // Tip and root: as typed, or the standard proportions for the shift and the rack's dedendum.
-    diameter(typed.tip, x ? Value(d + 2 * m * (1 + *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
-    diameter(typed.root, x ? Value(d - 2 * m * (c.toolDedendum - *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
-    const Value& da = c.tipDiameter;
+    diameter(typed.tip, x ? Length(d + 2 * m * (geo::standardBasicRack.addendum + *x)) : std::nullopt, c.tipDiameter,
+             c.tipAssumed);
+    diameter(typed.root, x ? Length(d - 2 * m * (c.toolDedendum - *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
+    const Length& da = c.tipDiameter;
 
     // The root form circle, and the band of the flank that is involute: up to the tip, or to where
     // a pointed tooth's flanks meet.
     const double formHeight = geo::rackFormHeight(c.toolDedendum, c.toolTipRadius, gear.normalPressureAngle);
-    if (const Value typedForm = length(readNumber(typed.formDiameter))) {
+    if (const Length typedForm = length(readNumber(typed.formDiameter))) {
         c.rootFormDiameter = typedForm;
         c.rootFormAssumed = false;
     } else if (x) {
@@ -220,7 +194,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
             if (std::isfinite(meeting) && meeting < *da) c.bandTo = meeting;
         }
     }
-    auto judged = [&](Value contact) {
+    auto judged = [&](Length contact) {
         return judge(contact, c.bandFrom, c.bandTo, Verdict::RootSide, Verdict::TipSide);
     };
 
@@ -235,6 +209,10 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         }
         c.spanContact = judged(c.spanContactDiameter);
         c.spanLength = compared(g.baseTangent, c.spanLengthFromThickness);
+    }
+    if (s && x && c.bandFrom && c.bandTo) {
+        if (const auto k = recommendedSpan(gear, *s, d + 2 * *x * m, *c.bandFrom, *c.bandTo))
+            c.spanRecommended = static_cast<double>(*k);
     }
 
     // The teeth's reach along the measuring line through both pin centres.
@@ -273,17 +251,18 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     // the range runs from the ball that touches on the band's low end (or stands just out) to the
     // one that touches on its top, none beyond 100·d.
     if (s && c.bandFrom && c.bandTo && c.toothReach) {
+        c.pinRangeSearched = true;
         const double limit = 100 * d;
-        auto within = [&](Value dp) { return dp && *dp <= limit ? dp : std::nullopt; };
-        auto touchingAt = [&](double diameter) -> Value {
+        auto within = [&](Length dp) { return dp && *dp <= limit ? dp : std::nullopt; };
+        auto touchingAt = [&](double diameter) -> Length {
             // No ball touches below the base circle; where the space is shut, every ball touches higher.
             diameter = std::max(diameter, db);
             if (pi / z - flank.halfAngle(diameter / 2) <= 0) return geo::leastExternalBall(gear, *s);
             return within(geo::idealExternalBall(gear, *s, diameter));
         };
-        const Value low = touchingAt(*c.bandFrom);
-        const Value out = within(geo::externalBallForDimension(gear, *s, 2 * *c.toothReach, chord));
-        const Value high = touchingAt(*c.bandTo);
+        const Length low = touchingAt(*c.bandFrom);
+        const Length out = within(geo::externalBallForDimension(gear, *s, 2 * *c.toothReach, chord));
+        const Length high = touchingAt(*c.bandTo);
         if (low && out) range(c, std::max(*low, *out), high);
     }
 
@@ -293,11 +272,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
 
     // The normal tooth thickness on the tip circle.
     if (da && s && *da > db) {
-        const double alphaAt = std::acos(db / *da);
-        const double sat =
-            *da * (gear.transverse(*s) / d + geo::involute(gear.transversePressureAngle) - geo::involute(alphaAt));
-        const double betaA = std::atan(std::tan(gear.helixAngle) * *da / d);
-        const double normal = sat * std::cos(betaA);
+        const double normal = geo::normalThicknessAt(gear, *s, *da);
         c.tipThickness = length(normal);
         c.tip = normal <= 0 ? Verdict::Pointed : normal < 0.25 * m ? Verdict::Thin : Verdict::Ok;
     }
@@ -308,18 +283,18 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         if (s && g.pinDiameter && *g.pinDiameter > 0) {
             const double dp = *g.pinDiameter;
             // Null where that thickness lets the ball fall past the base circle.
-            auto over = [&](double thickness) -> Value {
+            auto over = [&](double thickness) -> Length {
                 const geo::BallSeat seat = geo::externalBallSeat(gear, thickness, dp);
                 return seat.rests() ? finite(*seat.centre + dp) : std::nullopt;
             };
             c.offsetBallDimension = over(*s);
             if (c.offsetBallDimension) {
                 if (g.thicknessUpper) {
-                    if (const Value up = over(*s + *g.thicknessUpper))
+                    if (const Length up = over(*s + *g.thicknessUpper))
                         c.offsetBallUpperDeviation = *up - *c.offsetBallDimension;
                 }
                 if (g.thicknessLower) {
-                    if (const Value lo = over(*s + *g.thicknessLower))
+                    if (const Length lo = over(*s + *g.thicknessLower))
                         c.offsetBallLowerDeviation = *lo - *c.offsetBallDimension;
                 }
             }
@@ -333,7 +308,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         const geo::Chord chordal = geo::chordalTooth(gear, *s, addendum);
         c.chordalThickness = length(chordal.thickness);
         if (da) c.chordalHeight = length(chordal.height);
-        auto chordalDeviation = [&](Value e) -> Value {
+        auto chordalDeviation = [&](Length e) -> Length {
             if (!e || !c.chordalThickness) return std::nullopt;
             return finite(geo::chordalTooth(gear, *s + *e, addendum).thickness - *c.chordalThickness);
         };
@@ -352,7 +327,7 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     return c;
 }
 
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed)
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed, MeasuredBoxes measured)
 {
     using enum Form5Box;
     InternalChecks c;
@@ -365,10 +340,12 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     g.thickness = number(sheet, Text9);
     g.thicknessUpper = number(sheet, Text10);
     g.thicknessLower = number(sheet, Text11);
-    g.pinDiameter = number(sheet, Text12);
-    g.overPins = number(sheet, Text13);
-    coefficient(typed.toolDedendum, standardToolDedendum, c.toolDedendum, c.toolDedendumAssumed);
-    coefficient(typed.toolTipRadius, standardToolTipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
+    g.measured = measured;
+    const bool pinKnown = measured.pin == MeasuredIn::Known;
+    g.pinDiameter = number(sheet, pinKnown ? Text4 : Text12);
+    g.overPins = number(sheet, pinKnown ? Text5 : Text13);
+    coefficient(typed.toolDedendum, geo::standardBasicRack.dedendum, c.toolDedendum, c.toolDedendumAssumed);
+    coefficient(typed.toolTipRadius, geo::standardBasicRack.tipRadius, c.toolTipRadius, c.toolTipRadiusAssumed);
 
     if (!known({g.teeth, g.module, g.pressureAngle}) || !(*g.teeth >= 2 && *g.teeth <= 1e6) || !(*g.module > 0) ||
         !(*g.pressureAngle > 0 && *g.pressureAngle < 90)) {
@@ -380,18 +357,19 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     if (!length(d) || !length(db)) return c;
     c.referenceDiameter = d;
     c.baseDiameter = db;
-    const Value& x = g.shift;
+    const Length& x = g.shift;
     // A space that leaves no tooth on the reference circle (e ≥ π·m) is no gear's: unknown.
-    const Value e = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
+    const Length e = g.thickness && *g.thickness < pi * m ? length(g.thickness) : std::nullopt;
 
     // The tip circle lies inside, the root circle outside.
-    diameter(typed.tip, x ? Value(d - 2 * m * (1 - *x)) : std::nullopt, c.tipDiameter, c.tipAssumed);
-    diameter(typed.root, x ? Value(d + 2 * m * (c.toolDedendum + *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
-    const Value& da = c.tipDiameter;
+    diameter(typed.tip, x ? Length(d - 2 * m * (geo::standardBasicRack.addendum - *x)) : std::nullopt, c.tipDiameter,
+             c.tipAssumed);
+    diameter(typed.root, x ? Length(d + 2 * m * (c.toolDedendum + *x)) : std::nullopt, c.rootDiameter, c.rootAssumed);
+    const Length& da = c.tipDiameter;
     if (da) c.tip = *da <= db ? Verdict::BelowBase : Verdict::Ok;
 
     // Inside, the involute runs from the tip (or the base circle) out to the root form circle.
-    if (const Value typedForm = length(readNumber(typed.formDiameter))) {
+    if (const Length typedForm = length(readNumber(typed.formDiameter))) {
         c.rootFormDiameter = typedForm;
         c.rootFormAssumed = false;
     } else {
@@ -399,7 +377,7 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     }
     if (da) c.bandFrom = std::max(*da, db);
     c.bandTo = c.rootFormDiameter;
-    auto judged = [&](Value contact) {
+    auto judged = [&](Length contact) {
         return judge(contact, c.bandFrom, c.bandTo, Verdict::TipSide, Verdict::RootSide);
     };
 
@@ -430,17 +408,18 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
     // Inside, a larger pin touches lower (nearer the tip) and stands out farther; the largest pin
     // that touches the involute has its centre on the base circle.
     if (e && da && c.bandFrom && c.bandTo) {
-        if (const Value largest = geo::largestInternalPin(gear, *e)) {
+        c.pinRangeSearched = true;
+        if (const Length largest = geo::largestInternalPin(gear, *e)) {
             // The least pin touches where the flanks meet (inv αM = inv αt + e/d), the largest on
             // the base circle; between them the pin that touches on a diameter is the ideal pin's.
             const double smallestTouches = 2 * geo::toothFlank(db, gear.halfAngleAtBase(*e), 0, 1).meetingRadius();
-            const Value atLargest = geo::internalPinContact(gear, db, *largest);
-            auto touchingAt = [&](double diameter) -> Value {
-                return diameter >= smallestTouches ? Value(0.0) : geo::idealInternalPin(gear, *e, diameter);
+            const Length atLargest = geo::internalPinContact(gear, db, *largest);
+            auto touchingAt = [&](double diameter) -> Length {
+                return diameter >= smallestTouches ? Length(0.0) : geo::idealInternalPin(gear, *e, diameter);
             };
-            const Value low = touchingAt(*c.bandTo);
-            const Value high = atLargest && *atLargest > *c.bandFrom ? largest : touchingAt(*c.bandFrom);
-            const Value out = geo::internalPinForInnerSpan(gear, *e, *da);
+            const Length low = touchingAt(*c.bandTo);
+            const Length high = atLargest && *atLargest > *c.bandFrom ? largest : touchingAt(*c.bandFrom);
+            const Length out = geo::internalPinForInnerSpan(gear, *e, *da);
             if (low && out) range(c, std::max(*low, *out), high);
         }
     }

@@ -15,45 +15,23 @@
 #include <optional>
 #include <string_view>
 
+#include "checks/measured_boxes.h"
+#include "checks/verdicts.h"
 #include "external/external_sheet_table.h"
+#include "geometry/basic_rack.h"
+#include "geometry/length.h"
 #include "internal/internal_sheet_table.h"
 
 namespace gear::checks {
-
-// Invalid: the measurement cannot be taken as given (k not a whole number in 1 ≤ k < z, dp ≤ 0).
-// BelowBase: a pin or ball that cannot rest on the involutes (it falls past the base circle), or an
-// internal gear's tip circle inside its base circle. Differs: a box does not hold what the geometry
-// gives for the gear, its thickness and the pin or span chosen.
-enum class Verdict {
-    Ok,
-    TipSide,
-    RootSide,
-    Undercut,
-    Thin,
-    Pointed,
-    NotBeyondTip,
-    Unknown,
-    Invalid,
-    BelowBase,
-    Differs
-};
-// Every verdict, in the enum's order, for the lists that name them all.
-inline constexpr Verdict allVerdicts[] = {
-    Verdict::Ok,           Verdict::TipSide, Verdict::RootSide, Verdict::Undercut,  Verdict::Thin,   Verdict::Pointed,
-    Verdict::NotBeyondTip, Verdict::Unknown, Verdict::Invalid,  Verdict::BelowBase, Verdict::Differs};
 
 // How far a box may lie from the size the geometry gives and still agree with it: its rounding to
 // three decimals and the four-decimal thickness it was computed from, 0.001 mm + 1e-6 of the size.
 inline constexpr double boxToleranceMm = 0.001;
 inline constexpr double boxToleranceRelative = 1e-6;
 
-// "ok", "tip_side", ... as the batch tool writes them.
-std::string_view verdictName(Verdict verdict);
-
-// Whether the verdict says the measurement or the gear needs a change: anything but ok or unknown.
-constexpr bool warns(Verdict verdict) { return verdict != Verdict::Ok && verdict != Verdict::Unknown; }
-
-using Value = std::optional<double>;
+// Every number the checks read from a box or find: mostly lengths in mm, also the teeth, the angles
+// and the shift as read.
+using geometry::Length;
 
 // What the user typed beside the sheet (texts, read by the number reader): the tip and root
 // diameters, the generating rack's dedendum and tip radius coefficients, and the root form diameter.
@@ -62,29 +40,26 @@ struct TypedInputs {
     std::string_view tip{}, root{}, toolDedendum{}, toolTipRadius{}, formDiameter{};
 };
 
-// The standard basic rack profile's dedendum and tip radius coefficients h*fP and ρ*fP.
-inline constexpr double standardToolDedendum = 1.25;
-inline constexpr double standardToolTipRadius = 0.38;
-
 // The gear and its measurement as read from a sheet, for the checks and for drawing them.
 struct GearReading {
-    Value teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
-    Value pinDiameter, overPins, span, baseTangent;
-    Value thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
+    Length teeth, module, pressureAngle, helixAngle, shift, thickness;  // thickness: s, or e inside
+    Length pinDiameter, overPins, span, baseTangent;
+    Length thicknessUpper, thicknessLower;  // the deviations of s (or e) in the sheet
+    MeasuredBoxes measured;                 // which boxes the pin and span above were read from
 };
 
 // What both sheets check: the circles, the involute band, and the pins or balls of the dimension
 // over or between them. Diameters in mm, angles in radians.
 struct SheetChecks {
     GearReading gear;
-    Value referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
+    Length referenceDiameter, baseDiameter, tipDiameter, rootDiameter;
     bool tipAssumed = true, rootAssumed = true;
 
     // The generating rack, h*fP and ρ*fP as typed or standard, and the root form circle d_Ff where
     // its straight flank stops generating the involute (typed, or from the rack; inside, typed or df).
-    double toolDedendum = standardToolDedendum, toolTipRadius = standardToolTipRadius;
+    double toolDedendum = geometry::standardBasicRack.dedendum, toolTipRadius = geometry::standardBasicRack.tipRadius;
     bool toolDedendumAssumed = true, toolTipRadiusAssumed = true;
-    Value rootFormDiameter;
+    Length rootFormDiameter;
     bool rootFormAssumed = true;
     // Outside, for a gear the rack undercuts: d_Ff is where the trochoid of the rack's tip rounding
     // crosses the involute (rootFormFromUndercut), or db where the rack's two tip roundings do not
@@ -94,56 +69,59 @@ struct SheetChecks {
     // The band of the flank that is involute, every contact is judged against it: from
     // max(db, d_Ff) to the tip (or where a pointed tooth's flanks meet) outside, from max(da, db)
     // to d_Ff inside. bandFrom < bandTo when both are known.
-    Value bandFrom, bandTo;
+    Length bandFrom, bandTo;
 
     // The pins or balls of the diameter chosen, seated in the spaces by the tooth thickness: their
     // centre circle D and contact (unknown when they cannot rest on the involutes, pinContact then
     // below_base), the dimension over (inside: between) them that follows, and the sheet's M box
     // against it.
-    Value pinCentreDiameter, pinContactDiameter;
+    Length pinCentreDiameter, pinContactDiameter;
     Verdict pinContact = Verdict::Unknown;
-    Value pinDimensionFromThickness;
+    Length pinDimensionFromThickness;
     Verdict pinDimension = Verdict::Unknown;
     // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
     // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
     // pins' inner faces against the tip circle, (da − (D − dp))/2).
-    Value toothReach;
-    Value pinProtrusion;
+    Length toothReach;
+    Length pinProtrusion;
     Verdict pinProtrudes = Verdict::Unknown;
-    Value idealPinDiameter;
+    Length idealPinDiameter;
     // The least and greatest pin (ball) diameter that touches within the band and stands out.
-    Value pinRangeMin, pinRangeMax;
+    Length pinRangeMin, pinRangeMax;
+    bool pinRangeSearched = false;  // the gear was known well enough to look: no range means none exists
 };
 
 struct ExternalChecks : SheetChecks {
-    Value transversePressureAngle, baseHelixAngle;  // radians
+    Length transversePressureAngle, baseHelixAngle;  // radians
     // The span over the chosen number of teeth from the tooth thickness, the sheet's W box against
     // it, and where the anvils touch.
-    Value spanLengthFromThickness;
+    Length spanLengthFromThickness;
     Verdict spanLength = Verdict::Unknown;
-    Value spanContactDiameter;
+    Length spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
-    Value minFaceWidth;
-    Value undercutLimitX;
+    Length minFaceWidth;
+    // The k whose anvils touch inside the band nearest to d + 2x·mn (checks/span_choice.h).
+    Length spanRecommended;
+    Length undercutLimitX;
     Verdict undercut = Verdict::Unknown;
-    Value tipThickness;  // normal, on the tip circle: s_at·cos βa
+    Length tipThickness;  // normal, on the tip circle: s_at·cos βa
     Verdict tip = Verdict::Unknown;
 
     // Odd z, helical: two balls diametrically opposite, half a pitch apart along the axis, for the
     // sheet's s and pin diameter; the dimension over them with the deviations of s carried through.
-    Value offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
+    Length offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
 
     // Chordal tooth thickness and height on the reference cylinder in the normal plane through the
     // tooth's middle (geometry/chords.h); the deviations from those of s. The virtual spur gear's
     // number of teeth, zn = z / (cos²βb·cos β), for the record.
-    Value virtualTeeth;
-    Value chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
+    Length virtualTeeth;
+    Length chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
 
     // Constant chord s·cos²αn at the height ha − (s/2)·sin αn·cos αn below the tip, its deviations,
     // and the diameter where the caliper's jaws touch the flanks in the normal section through the
     // tooth's middle, judged against the band.
-    Value constantChord, constantChordHeight, constantChordUpperDeviation, constantChordLowerDeviation;
-    Value constantChordContactDiameter;
+    Length constantChord, constantChordHeight, constantChordUpperDeviation, constantChordLowerDeviation;
+    Length constantChordContactDiameter;
     Verdict constantChordContact = Verdict::Unknown;
 
     bool warns() const;
@@ -155,11 +133,12 @@ struct InternalChecks : SheetChecks {
     bool warns() const;
 };
 
-ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed = {});
-InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed = {});
+// `measured`: which boxes hold the pin and the span to judge (checks/measured_boxes.h).
+ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs typed = {}, MeasuredBoxes measured = {});
+InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs typed = {}, MeasuredBoxes measured = {});
 
 // The number in a box's text, or nothing when the text holds no number (empty, letters) or one
 // beyond the double range.
-Value readNumber(std::string_view text);
+Length readNumber(std::string_view text);
 
 }  // namespace gear::checks

@@ -24,7 +24,7 @@ std::string format(const char* pattern, double value)
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // A whole number of teeth that a drawing can hold, or 0.
-int wholeTeeth(const checks::Value& z)
+int wholeTeeth(const checks::Length& z)
 {
     if (!z || !(*z >= 3 && *z <= 2000) || std::nearbyint(*z) != *z) return 0;
     return static_cast<int>(*z);
@@ -146,9 +146,9 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     const double beta = geometry::radians(*g.helixAngle), alphaT = *c.transversePressureAngle;
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? *c.rootFormDiameter / 2 : db / 2;
-    // The transverse thickness s / cos β on the reference circle, as an angle.
-    TransverseSection section =
-        geometry::transverseSection(teeth, false, d / 2, alphaT, *g.thickness / std::cos(beta) / d, rf, ra, rFf, ra);
+    const geometry::CylinderGear gear = geometry::cylinderGear(z, m, geometry::radians(*g.pressureAngle), beta);
+    TransverseSection section = geometry::transverseSection(teeth, false, d / 2, alphaT,
+                                                            gear.halfAngleAtReference(*g.thickness), rf, ra, rFf, ra);
     addRackFillet(section, c, beta, m);
     if (c.undercut == checks::Verdict::Undercut)
         drawing.notes.push_back("齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意");
@@ -255,8 +255,9 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
     const double ra = *c.tipDiameter / 2, rf = *c.rootDiameter / 2;
     const double rFf = c.rootFormDiameter ? std::min(*c.rootFormDiameter / 2, rf) : rf;
     // Inside, the space has the shape of an external tooth: its angle from e / d.
-    const TransverseSection section =
-        geometry::transverseSection(teeth, true, d / 2, alpha, *g.thickness / d, ra, rf, ra, rFf);
+    const geometry::CylinderGear gear = geometry::cylinderGear(z, m, alpha, 0);
+    const TransverseSection section = geometry::transverseSection(
+        teeth, true, d / 2, alpha, gear.halfAngleAtReference(*g.thickness), ra, rf, ra, rFf);
     if (!geometry::valid(section)) {
         drawing.reason = "齿槽宽与齿数不相容（为负或超过齿距）：无法绘图";
         return drawing;

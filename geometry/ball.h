@@ -9,13 +9,10 @@
 // and inside (spur), inv αM = inv αt + et/d − u, tan αc = tan αM + u. A pin is the ball for β = 0.
 #pragma once
 
-#include <optional>
-
 #include "geometry/cylinder_gear.h"
+#include "geometry/length.h"
 
 namespace gear::geometry {
-
-using Length = std::optional<double>;
 
 // Where a pin or ball of diameter dp rests in a space of a gear whose tooth thickness is given: on
 // both involutes, or falling past the base circle towards the root (its centre would lie inside the

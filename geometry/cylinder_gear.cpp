@@ -22,9 +22,11 @@ CylinderGear cylinderGear(double teeth, double normalModule, double normalPressu
 
 double CylinderGear::transverse(double normalArc) const { return normalArc / std::cos(helixAngle); }
 
+double CylinderGear::halfAngleAtReference(double normalArc) const { return transverse(normalArc) / referenceDiameter; }
+
 double CylinderGear::halfAngleAtBase(double normalArc) const
 {
-    return transverse(normalArc) / referenceDiameter + involute(transversePressureAngle);
+    return halfAngleAtReference(normalArc) + involute(transversePressureAngle);
 }
 
 double CylinderGear::twistPerLength() const { return 2 * std::tan(helixAngle) / referenceDiameter; }

@@ -19,6 +19,8 @@ struct CylinderGear {
 
     // The transverse arc thickness (or space width) for a normal one: st = s / cos β.
     double transverse(double normalArc) const;
+    // Half the angle that it covers on the reference circle, st/d (inside, of the space).
+    double halfAngleAtReference(double normalArc) const;
     // Half the angle that a tooth of normal arc thickness s covers at the base circle,
     // st/d + inv αt; inside, the same of the space for a normal space width.
     double halfAngleAtBase(double normalArc) const;

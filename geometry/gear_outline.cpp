@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "geometry/basic_rack.h"
 #include "geometry/cylinder_gear.h"
 #include "geometry/measurement_placement.h"
 
@@ -14,9 +15,11 @@ namespace {
 std::vector<Point> outline(int teeth, bool internal, double alphaDegrees, int pointsPerFlank, double inner,
                            double outer)
 {
-    const double referenceRadius = teeth / 2.0;
-    const TransverseSection section = transverseSection(teeth, internal, referenceRadius, radians(alphaDegrees),
-                                                        std::numbers::pi / (2 * teeth), inner, outer, inner, outer);
+    const CylinderGear gear = cylinderGear(teeth, 1, radians(alphaDegrees), 0);
+    const double halfPitch = std::numbers::pi / 2;  // the tooth (inside, the space) in module units
+    const TransverseSection section =
+        transverseSection(teeth, internal, gear.referenceDiameter / 2, gear.transversePressureAngle,
+                          gear.halfAngleAtReference(halfPitch), inner, outer, inner, outer);
     return sectionOutline(section, 0, pointsPerFlank);
 }
 
@@ -25,7 +28,8 @@ std::vector<Point> outline(int teeth, bool internal, double alphaDegrees, int po
 std::vector<Point> externalGearOutline(int teeth, double pressureAngleDegrees, int pointsPerFlank)
 {
     const double r = teeth / 2.0;
-    return outline(teeth, false, pressureAngleDegrees, pointsPerFlank, r - 1.25, r + 1);
+    return outline(teeth, false, pressureAngleDegrees, pointsPerFlank, r - standardBasicRack.dedendum,
+                   r + standardBasicRack.addendum);
 }
 
 // A ring gear's space has the shape of an external tooth: its figures are the spaces, from the
@@ -33,7 +37,8 @@ std::vector<Point> externalGearOutline(int teeth, double pressureAngleDegrees, i
 std::vector<Point> internalGearOutline(int teeth, double pressureAngleDegrees, int pointsPerFlank)
 {
     const double r = teeth / 2.0;
-    return outline(teeth, true, pressureAngleDegrees, pointsPerFlank, r - 1, r + 1.25);
+    return outline(teeth, true, pressureAngleDegrees, pointsPerFlank, r - standardBasicRack.addendum,
+                   r + standardBasicRack.dedendum);
 }
 
 }  // namespace gear::geometry

@@ -1,5 +1,5 @@
 // Outlines of involute gears for the launcher's pictures and the program's icon: the transverse
-// section of geometry/measurement_placement.h with the standard proportions, so that they have the
+// section of geometry/measurement_placement.h with the standard basic rack's proportions, so that they have the
 // same true involute flanks as the measurement drawing. The picture tool uses them at build time.
 #pragma once
 

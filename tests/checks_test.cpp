@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/check_fields.h"
-#include "external/form2_sheet.h"
+#include "external/external_sheet_table.h"
 #include "geometry/flank.h"
 #include "geometry/helicoid.h"
 #include "kernel/run.h"
@@ -650,11 +650,12 @@ TEST_P(UndercutLimit, IsWhereTheRolledRackStartsCuttingTheInvolute)
             sheet.setText(box, exact(value));
         return externalChecks(sheet);
     };
-    const Value limit = checksAt(0).undercutLimitX;
+    const Length limit = checksAt(0).undercutLimitX;
     ASSERT_TRUE(limit);
     for (double dx : {-0.05, 0.05}) {
         const Gear g({row.name, row.z, row.m, row.alpha, row.beta, *limit + dx, 0});
-        const double cut = rolledRackCutsUpTo(g, standardToolDedendum, standardToolTipRadius);
+        const double cut =
+            rolledRackCutsUpTo(g, geometry::standardBasicRack.dedendum, geometry::standardBasicRack.tipRadius);
         EXPECT_EQ(cut > g.db, dx < 0) << "x " << *limit + dx << ": cut up to " << cut;
         EXPECT_EQ(verdictName(checksAt(*limit + dx).undercut), dx < 0 ? "undercut" : "ok");
     }
@@ -1064,7 +1065,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PublishedRow {
     const char* name;
     std::vector<std::pair<Form2Box, const char*>> boxes;
-    Value ExternalChecks::*value;
+    Length ExternalChecks::*value;
     double expected, unit;  // the last printed digit
     TypedInputs typed = {};
     friend void PrintTo(const PublishedRow& row, std::ostream* out) { *out << row.name; }
@@ -1077,7 +1078,7 @@ TEST_P(Published, AgreeToTheLastDigit)
     BoxModel<Form2Box> sheet;
     for (const auto& [box, text] : GetParam().boxes) sheet.setText(box, text);
     const ExternalChecks checks = externalChecks(sheet, GetParam().typed);
-    const Value& v = checks.*GetParam().value;
+    const Length& v = checks.*GetParam().value;
     ASSERT_TRUE(v);
     EXPECT_NEAR(*v, GetParam().expected, GetParam().unit / 2);
 }
@@ -1299,7 +1300,7 @@ struct LengthSink {
         }
         return false;
     }
-    void number(std::string_view name, const Value& v, std::string_view)
+    void number(std::string_view name, const Length& v, std::string_view)
     {
         if (isLength(name) && v && !(*v >= 0)) negative.emplace_back(name);
     }

@@ -674,7 +674,7 @@ public:
     ChecksObject(const ChecksObject&) = delete;
     ChecksObject& operator=(const ChecksObject&) = delete;
 
-    void number(std::string_view name, const checks::Value& value, std::string_view /*meaning*/)
+    void number(std::string_view name, const checks::Length& value, std::string_view /*meaning*/)
     {
         key(name);
         if (!value || !std::isfinite(*value)) {
@@ -715,8 +715,14 @@ private:
     bool first_ = true;
 };
 
-auto checksOf(const Sheet<Form2Box>& boxes, checks::TypedInputs typed) { return checks::externalChecks(boxes, typed); }
-auto checksOf(const Sheet<Form5Box>& boxes, checks::TypedInputs typed) { return checks::internalChecks(boxes, typed); }
+auto checksOf(const Sheet<Form2Box>& boxes, checks::TypedInputs typed, checks::MeasuredBoxes measured)
+{
+    return checks::externalChecks(boxes, typed, measured);
+}
+auto checksOf(const Sheet<Form5Box>& boxes, checks::TypedInputs typed, checks::MeasuredBoxes measured)
+{
+    return checks::internalChecks(boxes, typed, measured);
+}
 
 // Runs the clicks and writes the answer. Everything that needs memory is done before the first
 // byte is written.
@@ -726,12 +732,16 @@ void answerSheet(Request& request, bool withChecks, Output& out)
     Sheet<Box>& boxes = request.typedSheet<Box>();
     std::vector<std::uint8_t>& clicks = request.clicks();
     constexpr bool form2 = std::is_same_v<Box, Form2Box>;
+    // The checks judge the pin and span of the measurement the clicks leave the sheet with.
+    checks::MeasuredBoxes measured;
     for (std::uint8_t& click : clicks) {
-        const auto& button = SheetLayout<Box>::buttons[form2 ? click & 0xFu : click >> 4];
+        const std::size_t index = form2 ? click & 0xFu : click >> 4;
+        const auto& button = SheetLayout<Box>::buttons[index];
+        measured = checks::afterClick(measured, static_cast<typename SheetLayout<Box>::Button>(index));
         click = button.kind == ButtonKind::Run && button.run(boxes) ? 1 : 0;
     }
-    std::optional<decltype(checksOf(boxes, {}))> checks;
-    if (withChecks) checks = checksOf(boxes, request.typed());
+    std::optional<decltype(checksOf(boxes, {}, {}))> checks;
+    if (withChecks) checks = checksOf(boxes, request.typed(), measured);
     // Each box's name as the answer writes it before its text: {"boxes":{"齿数": and ,"模数": ...
     static const auto heads = [] {
         std::array<std::string, boxesOf<Box>> all;

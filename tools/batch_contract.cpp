@@ -9,7 +9,7 @@ namespace {
 // Takes each field's name, kind and meaning; the values are those of an empty sheet and unused.
 struct Collect {
     std::vector<CheckField>& fields;
-    void number(std::string_view name, const checks::Value&, std::string_view meaning)
+    void number(std::string_view name, const checks::Length&, std::string_view meaning)
     {
         fields.push_back({name, "number", meaning});
     }
@@ -37,7 +37,7 @@ std::vector<CheckField> internalCheckFields() { return fieldsOf<checks::Internal
 std::vector<std::string_view> verdictNames()
 {
     std::vector<std::string_view> names;
-    for (const checks::Verdict verdict : checks::allVerdicts) names.push_back(checks::verdictName(verdict));
+    for (const checks::VerdictEntry& entry : checks::verdictTable) names.push_back(entry.name);
     return names;
 }
 

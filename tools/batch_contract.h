@@ -52,7 +52,10 @@ struct AnswerField {
 inline constexpr std::array answerFields{
     AnswerField{"boxes", "every box of the sheet, in the sheet's order, with its text"},
     AnswerField{"errors", "one true or false per click: true when that calculation ended with the error box"},
-    AnswerField{"checks", "with --checks: the measurement checks of the sheet as the clicks left it"},
+    AnswerField{
+        "checks",
+        "with --checks: the measurement checks of the sheet as the clicks left it, of the pin and span the "
+        "user measured with (after 跨棒距A, M1 or 公法线A those typed as known, else those in the result boxes)"},
     AnswerField{"error", "instead of the others, for a refused line: \"line N: what is wrong\""},
 };
 

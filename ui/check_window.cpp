@@ -376,12 +376,12 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
                      QStringLiteral("齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定"));
     form_ = typedBox("formDiameter", QStringLiteral("按基本齿条"),
                      QStringLiteral("齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）"));
-    toolDedendum_ =
-        typedBox("toolDedendum", QStringLiteral("%1（默认）").arg(checks::standardToolDedendum),
-                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1").arg(checks::standardToolDedendum));
-    toolTipRadius_ = typedBox(
-        "toolTipRadius", QStringLiteral("%1（默认）").arg(checks::standardToolTipRadius),
-        QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1").arg(checks::standardToolTipRadius));
+    toolDedendum_ = typedBox(
+        "toolDedendum", QStringLiteral("%1（默认）").arg(geometry::standardBasicRack.dedendum),
+        QStringLiteral("基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1").arg(geometry::standardBasicRack.dedendum));
+    toolTipRadius_ = typedBox("toolTipRadius", QStringLiteral("%1（默认）").arg(geometry::standardBasicRack.tipRadius),
+                              QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1")
+                                  .arg(geometry::standardBasicRack.tipRadius));
     inputs_ = new QGridLayout;
     captions_ = {caption(QStringLiteral("齿顶圆直径 da"), tip_), caption(QStringLiteral("齿根圆直径 df"), root_),
                  caption(QStringLiteral("齿根形成圆 dFf"), form_),
@@ -432,11 +432,11 @@ void CheckWindow::typedEdited()
 
 bool CheckWindow::refusesTip() const
 {
-    const checks::Value typedTip = checks::readNumber(tip_->text().toStdString());
-    const checks::Value typedRoot = checks::readNumber(root_->text().toStdString());
+    const checks::Length typedTip = checks::readNumber(tip_->text().toStdString());
+    const checks::Length typedRoot = checks::readNumber(root_->text().toStdString());
     if (!typedTip && !typedRoot) return false;
-    const checks::Value tip = typedTip ? typedTip : assumedTip_;
-    const checks::Value root = typedRoot ? typedRoot : assumedRoot_;
+    const checks::Length tip = typedTip ? typedTip : assumedTip_;
+    const checks::Length root = typedRoot ? typedRoot : assumedRoot_;
     if (!tip || !root) return false;
     // Outside the tip circle lies beyond the root circle, inside within it.
     return internal_ ? *tip >= *root : *tip <= *root;

@@ -117,6 +117,7 @@ void SheetWindow::setMode(int mode)
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
 void SheetWindow::runClicked(const RunButton& button)
 {
+    measured_ = button.measuredAfter(measured_);
     freshness_.beginRun();
     const bool failed = button.run();
     freshness_.endRun();
@@ -142,7 +143,7 @@ void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
 CheckContent SheetWindow::checkContent(bool withDrawing) const
 {
     const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
-    return checksOf_(typed.inputs(), withDrawing);
+    return checksOf_(typed.inputs(), measured_, withDrawing);
 }
 
 // After a run and after a typed diameter: the window's list and drawing, and the button's mark.

@@ -112,8 +112,8 @@ protected:
                 connect(button, &QAbstractButton::clicked, this, [this, mode = spec.mode] { setMode(mode); });
             }
             if (spec.kind != ButtonKind::Run) continue;
-            runs.push_back(
-                {button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); }});
+            runs.push_back({button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); },
+                            [id = spec.button](checks::MeasuredBoxes before) { return checks::afterClick(before, id); }});
             if (spec.enterIn) setup.enterButtons.emplace_back(controls.box(*spec.enterIn), button);
             // The calculate buttons of all modes share one spot; Enter clicks the one on top there.
             if (spec.mode != noModeChosen) {
@@ -126,7 +126,7 @@ protected:
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedInputs, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
     ResultFreshness& freshness() { return freshness_; }
@@ -148,6 +148,7 @@ private:
         int mode;  // the calculate button's mode; 0 for a re-check
         QString description;
         std::function<bool()> run;
+        std::function<checks::MeasuredBoxes(checks::MeasuredBoxes)> measuredAfter;
     };
     // What a mode changes of a box: its label's caption and whether it is shown.
     struct ModeLook {
@@ -202,6 +203,7 @@ private:
     int runMode_ = 0;
     QStringList runDescriptions_;
     std::set<const QLineEdit*> runReads_;
+    checks::MeasuredBoxes measured_;  // where the measurement the checks judge stands
     bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;

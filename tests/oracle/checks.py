@@ -259,7 +259,7 @@ def undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp):
 
 
 EXTERNAL_FIELDS = ["reference_diameter", "base_diameter", "tip_diameter", "root_diameter", "span_contact_diameter",
-                   "min_face_width", "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion",
+                   "min_face_width", "span_recommended", "pin_centre_diameter", "pin_contact_diameter", "pin_protrusion",
                    "ideal_pin_diameter", "undercut_limit_x", "tip_thickness", "root_form_diameter", "pin_range_min",
                    "pin_range_max", "offset_ball_dimension", "offset_ball_upper_deviation",
                    "offset_ball_lower_deviation", "offset_ball_axial_distance", "chordal_thickness", "chordal_height",
@@ -281,14 +281,40 @@ def blank(fields, verdicts):
     return out
 
 
-def external(boxes, typed=None):
+def measured_in(sheet, clicks):
+    """Where the pin and the span of the user's measurement stand after the clicks: "known" for the
+    known-quantity boxes, "results" for the result boxes. The last calculate button decides; a
+    re-check after it measures in the result boxes; an option click changes nothing."""
+    pin = span = "results"
+    for click in clicks:
+        if sheet == "Form2":
+            if click in ("变位系数A", "齿厚A"):
+                pin = span = "results"
+            elif click == "公法线A":
+                pin, span = "results", "known"
+            elif click == "跨棒距A":
+                pin, span = "known", "results"
+            elif click == "Command1":
+                pin = "results"
+            elif click == "Command2":
+                span = "results"
+        elif click in ("X", "S", "Command1"):
+            pin = "results"
+        elif click == "M1":
+            pin = "known"
+    return pin, span
+
+
+def external(boxes, typed=None, measured=("results", "results")):
     typed = typed or {}
     z, m = read(boxes["齿数"]), read(boxes["模数"])
     an, b = read(boxes["压力角"]), read(boxes["螺旋角"])
     x, s = as_float(read(boxes["Text3"])), length(as_float(read(boxes["Text4"])))
     up, lo = as_float(read(boxes["Text5"])), as_float(read(boxes["Text6"]))
-    dp, M = as_float(read(boxes["Text7"])), as_float(read(boxes["Text8"]))
-    k, W = as_float(read(boxes["Text11"])), as_float(read(boxes["Text12"]))
+    pin_boxes = ("变项A", "变项B") if measured[0] == "known" else ("Text7", "Text8")
+    span_boxes = ("变项A", "变项B") if measured[1] == "known" else ("Text11", "Text12")
+    dp, M = as_float(read(boxes[pin_boxes[0]])), as_float(read(boxes[pin_boxes[1]]))
+    k, W = as_float(read(boxes[span_boxes[0]])), as_float(read(boxes[span_boxes[1]]))
     if s is not None and m is not None and not s < math.pi * m:
         s = None  # no space left on the reference circle
     out = blank(EXTERNAL_FIELDS, EXTERNAL_VERDICTS)
@@ -349,6 +375,18 @@ def external(boxes, typed=None):
             out["min_face_width"] = fin(span * sin(abs(bb)))
         out["span_contact"] = judged(out["span_contact_diameter"])
         out["span_length"] = compared(W, span)
+
+    # The span to use: every k from 1 up to below z, the anvils' contact for W from the thickness,
+    # strictly inside the band, the one nearest to d + 2x·mn (the smaller k on a tie).
+    if s is not None and x is not None and band_from is not None and band_to is not None:
+        target = d + 2 * x * m
+        best = None
+        for kk in range(1, math.ceil(z)):
+            wt = db * (kk - 1) * math.pi / z + db * (q(st, d) + inv(at))
+            contact = math.sqrt(db * db + wt * wt)
+            if band_from < contact < band_to and (best is None or abs(contact - target) < best[0]):
+                best = (abs(contact - target), kk)
+        out["span_recommended"] = best[1] if best is not None else None
 
     # The teeth's reach along the measuring line.
     reach = None
@@ -511,11 +549,12 @@ def external(boxes, typed=None):
     return finished(out)
 
 
-def internal(boxes, typed=None):
+def internal(boxes, typed=None, measured=("results", "results")):
     typed = typed or {}
     z, m, a = read(boxes["Text1"]), read(boxes["Text2"]), read(boxes["Text3"])
     x, e = as_float(read(boxes["Text8"])), length(as_float(read(boxes["Text9"])))
-    dp, M = as_float(read(boxes["Text12"])), as_float(read(boxes["Text13"]))
+    pin_boxes = ("Text4", "Text5") if measured[0] == "known" else ("Text12", "Text13")
+    dp, M = as_float(read(boxes[pin_boxes[0]])), as_float(read(boxes[pin_boxes[1]]))
     if e is not None and m is not None and not e < math.pi * m:
         e = None  # no tooth left on the reference circle
     out = blank(INTERNAL_FIELDS, INTERNAL_VERDICTS)

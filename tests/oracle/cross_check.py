@@ -234,7 +234,8 @@ def typed_inputs(rng, request):
 def checks_differ(request, got):
     """The names of the checks where gearcalc-batch --checks and the model of checks.py part."""
     model = checks.external if request["sheet"] == "Form2" else checks.internal
-    want = model(got["boxes"], {k: request[k] for k in TYPED_KEYS if k in request})
+    want = model(got["boxes"], {k: request[k] for k in TYPED_KEYS if k in request},
+                 checks.measured_in(request["sheet"], request.get("clicks", [])))
     have = got.get("checks", {})
     if set(have) != set(want):
         return ["keys: %s" % sorted(set(have) ^ set(want))]

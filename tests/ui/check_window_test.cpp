@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 #include "ui/check_window.h"
 #include "ui/external_gear_sheet.h"
@@ -166,7 +167,8 @@ private slots:
         ui::ExternalGearSheet external;
         ui::CheckWindow* window = openChecks(external, helicalOdd, "变位系数A");
         QVERIFY(window);
-        const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP")};
+        const QStringList unitless{QStringLiteral("不根切的最小变位系数"), QStringLiteral("基本齿条 h*fP / ρ*fP"),
+                                   QStringLiteral("宜用跨齿数 k")};
         const QRegularExpression number(QStringLiteral("^-?[0-9]"));
         for (int r = 0; r < window->table()->rowCount(); ++r) {
             const QString name = window->table()->item(r, 0)->text(), value = window->table()->item(r, 1)->text();
@@ -194,18 +196,21 @@ private slots:
         QTest::newRow("rack by default") << 0 << "" << "基本齿条 h*fP / ρ*fP" << "1.25 / 0.38" << "" << "按默认（标准基本齿廓）";
         QTest::newRow("form circle from the rack") << 0 << "" << "齿根形成圆直径 dFf" << "" << "" << "由基本齿条算出";
         QTest::newRow("good pin") << 0 << "" << "量棒接触点直径 dc" << "" << "合格" << "";
-        QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "偏向齿顶" << "量棒太大：量棒直径宜在";
-        QTest::newRow("pin too small to stand out") << 0 << "2.8" << "量棒露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：量棒直径宜在";
-        QTest::newRow("pin far too small") << 0 << "1" << "量棒接触点直径 dc" << "未知" << "落过基圆" << "量棒太小，靠不到渐开线、会落过基圆：量棒直径宜在";
+        QTest::newRow("pin far too large") << 0 << "8" << "量棒接触点直径 dc" << "" << "接触点超出齿顶，不能测量" << "量棒太大：量棒直径宜在";
+        QTest::newRow("pin too small to stand out") << 0 << "2.8" << "量棒露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：量棒直径宜在";
+        QTest::newRow("pin far too small") << 0 << "1" << "量棒接触点直径 dc" << "未知" << "在基圆以内，不在渐开线上" << "量棒太小，靠不到渐开线、会落过基圆：量棒直径宜在";
         QTest::newRow("M from the thickness") << 0 << "" << "跨棒距 M（由齿厚）" << "44.780 mm" << "合格" << "";
         QTest::newRow("W from the thickness") << 0 << "" << "公法线 W（由齿厚）" << "15.321 mm" << "合格" << "";
         QTest::newRow("pin range") << 0 << "" << "可用量棒直径" << "" << "" << "量棒直径宜在";
         QTest::newRow("no pin at all") << 0 << "0" << "量棒接触点直径 dc" << "未知" << "无法测量" << "量棒直径与跨棒距不成立";
         QTest::newRow("balls on a helical gear") << 1 << "" << "量球接触点直径 dc" << "" << "合格" << "";
-        QTest::newRow("offset balls") << 1 << "" << "两球错开量距 Mr" << "" << "" << "奇数齿斜齿轮：两球轴向错开";
-        QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆与基圆" << "" << "合格" << "";
-        QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶" << "千分尺量不到：";
-        QTest::newRow("internal band from the base circle") << 3 << "" << "渐开线有效段" << "45.11 – 53.00 mm" << "" << "";
+        QTest::newRow("offset balls") << 1 << "" << "错开两球跨球距 Mr" << "" << "" << "两球径向相对，轴向错开半个齿距";
+        QTest::newRow("the sheet's M beside it") << 1 << "" << "同端面两球跨球距 M" << "" << "" << "计算单的跨棒距：两球在同一端面内";
+        QTest::newRow("offset balls' upper deviation") << 1 << "" << "Mr 上偏差" << "" << "" << "由弧齿厚上偏差算出";
+        QTest::newRow("offset balls' axial distance") << 1 << "" << "两球轴向错开距离" << "12.138 mm" << "" << "量 Mr 时两球沿轴向的距离";
+        QTest::newRow("internal tip above the base") << 2 << "" << "齿顶圆在基圆以外 da > db" << "" << "合格" << "";
+        QTest::newRow("internal pin too small") << 2 << "0.5" << "量棒向内露出齿顶" << "" << "未露出齿顶，不能测量" << "千分尺量不到：";
+        QTest::newRow("internal band from the base circle") << 3 << "" << "渐开线有效段" << "45.105 – 53.000 mm" << "" << "";
         // clang-format on
     }
     void rowsVerdictsAndAdvice()
@@ -262,10 +267,69 @@ private slots:
         const QRegularExpression range(QStringLiteral("^量球直径宜在 [0-9]+\\.[0-9]{2} – [0-9]+\\.[0-9]{2} 之间$"));
         QVERIFY2(range.match(cell(window, QStringLiteral("可用量球直径"), 3)).hasMatch(),
                  qPrintable(cell(window, QStringLiteral("可用量球直径"), 3)));
-        // π·mn / (2 sin 15°) = 12.14 for mn 2.
-        QVERIFY2(cell(window, QStringLiteral("两球错开量距 Mr"), 3)
-                     .startsWith(QStringLiteral("奇数齿斜齿轮：两球轴向错开 12.14 放置；")),
-                 qPrintable(cell(window, QStringLiteral("两球错开量距 Mr"), 3)));
+        // π·mn / (2 sin 15°) = 12.138 mm for mn 2, in a row of its own with its unit; Mr and both
+        // its deviations too, signed, in mm.
+        QCOMPARE(cell(window, QStringLiteral("两球轴向错开距离"), 1), QStringLiteral("12.138 mm"));
+        const QRegularExpression mm(QStringLiteral("^[0-9]+\\.[0-9]{3} mm$"));
+        const QRegularExpression deviation(QStringLiteral("^[+−][0-9]+\\.[0-9]{3} mm$"));
+        QVERIFY2(mm.match(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)).hasMatch(),
+                 qPrintable(cell(window, QStringLiteral("错开两球跨球距 Mr"), 1)));
+        for (const QString& name : {QStringLiteral("Mr 上偏差"), QStringLiteral("Mr 下偏差")})
+            QVERIFY2(deviation.match(cell(window, name, 1)).hasMatch(), qPrintable(name + cell(window, name, 1)));
+    }
+
+    // Where the gear is not known yet, the pins that can be used are unknown, not "none"; where it
+    // is known and no pin both touches the involute and stands out, there is none.
+    void pinRangeUnknownUntilTheGearIsKnown()
+    {
+        ui::ExternalGearSheet external;
+        external.show();
+        fill(&external, {{"齿数", "20"}, {"模数", "2"}});
+        click(&external, "校核");
+        ui::CheckWindow* window = external.checkWindow();
+        QVERIFY(window);
+        QCOMPARE(cell(window, QStringLiteral("可用量棒直径"), 1), QStringLiteral("未知"));
+        QCOMPARE(cell(window, QStringLiteral("宜用跨齿数 k"), 1), QStringLiteral("未知"));
+        fill(&external, {{"压力角", "20"}, {"变项A", "0"}});
+        click(&external, "变位系数A");
+        QVERIFY(cell(window, QStringLiteral("可用量棒直径"), 1).endsWith(QStringLiteral(" mm")));
+        QCOMPARE(cell(window, QStringLiteral("宜用跨齿数 k"), 1), QStringLiteral("3"));
+    }
+
+    // The measurement the user made: in the known-M mode the typed 3.5 mm pin and its M, not the
+    // sheet's own 3.456; a √ after it judges the pin in 量棒直径 again. The same for the span.
+    void judgesTheMeasurementTheUserMade()
+    {
+        ui::ExternalGearSheet external;
+        const Texts knownM{{"齿数", "20"},  {"模数", "2"},    {"压力角", "20"},
+                           {"螺旋角", "0"}, {"变项A", "3.5"}, {"变项B", "45.859"}};
+        external.findChild<QAbstractButton*>(QStringLiteral("Option4"))->click();
+        ui::CheckWindow* window = openChecks(external, knownM, "跨棒距A");
+        QVERIFY(window);
+        // Within the rounding of the sheet's thickness, which the pin's place may be worked out from.
+        auto millimetres = [](const QString& text) { return text.chopped(3).toDouble(); };
+        const QString typedPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
+        QVERIFY2(std::fabs(millimetres(typedPin) - (45.859 - 3.5)) < 0.005, qPrintable(typedPin));
+        // A known M typed after the calculation differs from the thickness it gave: 计算 again.
+        fill(&external, {{"变项B", "45.9"}});
+        click(&external, "校核");
+        QVERIFY2(cell(window, QStringLiteral("跨棒距 M（由齿厚）"), 3)
+                     .startsWith(QStringLiteral("已知跨棒距 M 框为 45.900，比由齿厚算得的值大 0.04")),
+                 qPrintable(cell(window, QStringLiteral("跨棒距 M（由齿厚）"), 3)));
+        click(&external, "Command1");
+        const QString ownPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
+        QVERIFY2(std::fabs(millimetres(ownPin) - (45.719 - 3.456)) < 0.005, qPrintable(ownPin));
+
+        ui::ExternalGearSheet spanSheet;
+        const Texts knownW{{"齿数", "20"},  {"模数", "2"},  {"压力角", "20"},
+                           {"螺旋角", "0"}, {"变项A", "4"}, {"变项B", "21.6"}};
+        spanSheet.findChild<QAbstractButton*>(QStringLiteral("Option3"))->click();
+        ui::CheckWindow* spanWindow = openChecks(spanSheet, knownW, "公法线A");
+        QVERIFY(spanWindow);
+        // d_W = √(db² + W²) for the typed W 21.6 over 4 teeth, not the sheet's k 3.
+        const double db = 40 * std::cos(20 * std::numbers::pi / 180);
+        const QString contact = cell(spanWindow, QStringLiteral("公法线测点直径 dW"), 1);
+        QVERIFY2(std::fabs(millimetres(contact) - std::sqrt(db * db + 21.6 * 21.6)) < 0.005, qPrintable(contact));
     }
 
     void typedInputsBelongToTheGear_data()

@@ -756,7 +756,7 @@ private slots:
         if (QTest::currentTestFailed() || words.isEmpty()) return;
         // What the run did, the inputs it used, the results at their boxes' decimals, the checks.
         for (const char* wanted : {"测量记录", "由已知弧齿厚", "弧齿厚", "3.5", "45.557", "-0.105", "45.452", "45.346",
-                                   "15.658", "测量校核", "量棒接触点直径", "合格"}) {
+                                   "15.658", "测量校核", "量棒接触点直径", "合格", "宜用跨齿数"}) {
             QVERIFY2(words.contains(QString::fromUtf8(wanted)), wanted);
         }
         QVERIFY2(!words.contains(QStringLiteral("公法线尺寸")), "a box this run did not read");
@@ -949,7 +949,7 @@ private slots:
         };
         const int pinRow = rowOf(QStringLiteral("量棒接触点直径 dc"));
         QVERIFY(pinRow >= 0);
-        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("偏向齿顶"));
+        QCOMPARE(window->table()->item(pinRow, 2)->text(), QStringLiteral("接触点超出齿顶，不能测量"));
         QVERIFY(window->table()->item(pinRow, 3)->text().startsWith(QStringLiteral("量棒太大：")));
 
         // A typed tip diameter replaces the assumed one at once.
