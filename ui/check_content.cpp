@@ -151,7 +151,7 @@ void addPins(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool int
     const bool pinKnown = c.gear.measured.pin == checks::MeasuredIn::Known;
     rows.push_back(boxRow(internal ? QStringLiteral("棒间距 M（由齿槽宽）") : QStringLiteral("跨棒距 M（由齿厚）"),
                           c.pinDimensionFromThickness, c.pinDimension, c.gear.overPins,
-                          pinKnown   ? (internal ? QStringLiteral("已知棒间距 M ") : QStringLiteral("已知跨棒距 M "))
+                          pinKnown ? (internal ? QStringLiteral("已知棒间距 M ") : QStringLiteral("已知跨棒距 M "))
                           : internal ? QStringLiteral("棒间距 M ")
                                      : QStringLiteral("跨棒距 M "),
                           pinKnown ? QStringLiteral("计算") : QStringLiteral("量棒直径旁的 √"),

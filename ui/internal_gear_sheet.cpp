@@ -21,9 +21,10 @@ InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
     for (Form5Button option : {Option1, Option2, Option3}) controls_->button(option)->setFont(songFont(9));
     boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(controls_->boxes(), freshness());
     setUpSheet(*controls_, *boxes_);
-    setUpChecks(controls_->button(校核), [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
-        return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
-    });
+    setUpChecks(controls_->button(校核),
+                [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
+                    return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
+                });
     controls_->box(Text1)->setFocus();
 }
 

@@ -112,8 +112,9 @@ protected:
                 connect(button, &QAbstractButton::clicked, this, [this, mode = spec.mode] { setMode(mode); });
             }
             if (spec.kind != ButtonKind::Run) continue;
-            runs.push_back({button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); },
-                            [id = spec.button](checks::MeasuredBoxes before) { return checks::afterClick(before, id); }});
+            runs.push_back(
+                {button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); },
+                 [id = spec.button](checks::MeasuredBoxes before) { return checks::afterClick(before, id); }});
             if (spec.enterIn) setup.enterButtons.emplace_back(controls.box(*spec.enterIn), button);
             // The calculate buttons of all modes share one spot; Enter clicks the one on top there.
             if (spec.mode != noModeChosen) {
