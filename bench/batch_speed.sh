@@ -7,8 +7,8 @@
 # (default 56f89b9) that is checked out beside this worktree (git worktree, base-COMMIT) and built
 # there with its own ci preset, without the windows, unless that build is there already.
 # The mixes: the mixed lines, and the same with 70 % sweeps, where about a third of all lines have
-# a failing step. The timings are the least of three runs (user + system time) pinned to CPU
-# (default 2). With SAME=another gearcalc-batch (the build before a change), every answer of both
+# a failing step. The timings are the least of ROUNDS (default 5) runs of each tool in turn (user +
+# system time), pinned to CPU (default 2). With SAME=another gearcalc-batch (the build before a change), every answer of both
 # mixes, with and without --checks, is compared with that tool's byte for byte.
 set -uo pipefail
 build=$1
@@ -33,26 +33,32 @@ trap 'rm -rf "$work"' EXIT
 python3 "$here/batch_mixed_lines.py" "$lines" >"$work/mixed.jsonl"
 python3 "$here/batch_mixed_lines.py" "$lines" 17 0.7 >"$work/sweeps.jsonl"
 
-seconds() {  # the least user + system seconds of three runs of: INPUT COMMAND...
-  local input=$1 best=
+once() {  # user + system seconds of one run of: INPUT COMMAND...
+  local input=$1
   shift
-  for _ in 1 2 3; do
-    /usr/bin/time -o "$work/time" -f "%U %S" taskset -c "$cpu" "$@" <"$input" >/dev/null 2>/dev/null
-    local t
-    t=$(tail -n 1 "$work/time" | awk '{print $1 + $2}')
-    best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b) ? a : b }')
+  /usr/bin/time -o "$work/time" -f "%U %S" taskset -c "$cpu" "$@" <"$input" >/dev/null 2>/dev/null
+  tail -n 1 "$work/time" | awk '{print $1 + $2}'
+}
+least() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b) ? a : b }'; }
+# Both tools in turn, ROUNDS times (default 5), so that both meet the same load: sets new and old
+# to the least time of each. usage: side_by_side INPUT OPTIONS...
+side_by_side() {
+  local input=$1
+  shift
+  new= old=
+  for _ in $(seq "${ROUNDS:-5}"); do
+    new=$(least "$(once "$input" "$batch" "$@")" "$new")
+    old=$(least "$(once "$input" "$other" "$@")" "$old")
   done
-  echo "$best"
 }
 rate() { awk -v n="$lines" -v s="$1" 'BEGIN { printf "%.0f", n / s }'; }
 
 echo "other: $other"
 for mix in mixed sweeps; do
   failing=$("$batch" <"$work/$mix.jsonl" 2>/dev/null | grep -c '^{"boxes".*"errors":\[[a-z,]*true')
-  echo "$lines $mix lines ($(wc -c <"$work/$mix.jsonl") bytes, $failing with a failing step), least of three runs on CPU $cpu:"
+  echo "$lines $mix lines ($(wc -c <"$work/$mix.jsonl") bytes, $failing with a failing step), least of ${ROUNDS:-5} runs each, in turn, on CPU $cpu:"
   for checks in "" --checks; do
-    new=$(seconds "$work/$mix.jsonl" "$batch" $checks)
-    old=$(seconds "$work/$mix.jsonl" "$other" $checks)
+    side_by_side "$work/$mix.jsonl" $checks
     runs=$(taskset -c "$cpu" "$build/batch_runs_alone" "$work/$mix.jsonl" $checks | sed -n 's/.*: \([0-9.]*\) s,.*/\1/p')
     printf '  %-9s this %6.2f s (%s lines/s)  other %6.2f s (%s lines/s)  %.2fx   runs alone %6.2f s (%s lines/s)\n' \
       "${checks:-plain}" "$new" "$(rate "$new")" "$old" "$(rate "$old")" "$(awk -v a="$old" -v b="$new" 'BEGIN { print a / b }')" \
