@@ -308,8 +308,9 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
         const geo::Chord chordal = geo::chordalTooth(gear, *s, addendum);
         c.chordalThickness = length(chordal.thickness);
         if (da) c.chordalHeight = length(chordal.height);
+        // Unknown where the limit thickness leaves no tooth, or no space, on the reference circle.
         auto chordalDeviation = [&](Length e) -> Length {
-            if (!e || !c.chordalThickness) return std::nullopt;
+            if (!e || !c.chordalThickness || !(*s + *e > 0 && *s + *e < pi * m)) return std::nullopt;
             return finite(geo::chordalTooth(gear, *s + *e, addendum).thickness - *c.chordalThickness);
         };
         c.chordalThicknessUpperDeviation = chordalDeviation(g.thicknessUpper);

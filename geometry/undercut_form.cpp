@@ -65,54 +65,60 @@ double undercutFormDiameter(const CylinderGear& g, double x, double dedendum, do
         if (!(radius >= rb)) return {std::numeric_limits<double>::quiet_NaN(), radius};
         return {std::atan2(p.y, p.x) - (flankAtBase - involute(std::acos(rb / radius))), radius};
     };
-    // The end of the stretch that lies outside the base circle, between a sample inside it and one
+    // The end of the stretch that lies outside the base circle, between a point inside it and one
     // outside: by bisection, the last point outside (where the clearance is known).
-    auto edge = [&](double inside, double outside) {
+    struct Sample {
+        double omega;
+        Cut cut;
+    };
+    auto edge = [&](double inside, Sample outside) {
         for (int k = 0; k < 200; ++k) {
-            const double mid = inside + (outside - inside) / 2;
-            if (mid == inside || mid == outside) break;
-            (std::isfinite(cut(mid).clearance) ? outside : inside) = mid;
+            const double mid = inside + (outside.omega - inside) / 2;
+            if (mid == inside || mid == outside.omega) break;
+            const Cut m = cut(mid);
+            if (std::isfinite(m.clearance)) {
+                outside = {mid, m};
+            } else {
+                inside = mid;
+            }
         }
         return outside;
     };
     double best = none;
     // A change of side between two known points, refined by bisection; the highest crossing wins.
-    auto crossing = [&](double a, double b) {
-        const Cut atA = cut(a), atB = cut(b);
-        if (!std::isfinite(atA.clearance) || !std::isfinite(atB.clearance) ||
-            (atA.clearance < 0) == (atB.clearance < 0))
-            return;
-        const bool aInside = atA.clearance < 0;
+    auto crossing = [&](Sample a, Sample b) {
+        if ((a.cut.clearance < 0) == (b.cut.clearance < 0)) return;
+        const bool aInside = a.cut.clearance < 0;
         for (int k = 0; k < 200; ++k) {
-            const double mid = a + (b - a) / 2;
-            if (mid == a || mid == b) break;
+            const double mid = a.omega + (b.omega - a.omega) / 2;
+            if (mid == a.omega || mid == b.omega) break;
             const Cut m = cut(mid);
             if (std::isfinite(m.clearance) && (m.clearance < 0) == aInside) {
-                a = mid;
+                a = {mid, m};
             } else {
-                b = mid;
+                b = {mid, m};
             }
         }
-        const double radius = cut(a + (b - a) / 2).radius;
+        const double radius = cut(a.omega + (b.omega - a.omega) / 2).radius;
         if (std::isnan(best) || 2 * radius > best) best = 2 * radius;
     };
     // Sampled along the rounding; where the cut point passes the base circle between two samples,
     // the crossing is sought up to the point where it does.
     constexpr int samples = 400;
     const double from = -pi / 2, to = -alphaT;
-    double previous = from;
+    Sample previous{from, cut(from)};
     for (int i = 1; i <= samples; ++i) {
         const double omega = from + (to - from) * i / samples;
-        const bool knownBefore = std::isfinite(cut(previous).clearance),
-                   knownHere = std::isfinite(cut(omega).clearance);
+        const Sample here{omega, cut(omega)};
+        const bool knownBefore = std::isfinite(previous.cut.clearance), knownHere = std::isfinite(here.cut.clearance);
         if (knownBefore && knownHere) {
-            crossing(previous, omega);
+            crossing(previous, here);
         } else if (knownHere) {
-            crossing(edge(previous, omega), omega);
+            crossing(edge(previous.omega, here), here);
         } else if (knownBefore) {
             crossing(previous, edge(omega, previous));
         }
-        previous = omega;
+        previous = here;
     }
     return best;
 }

@@ -533,7 +533,7 @@ def external(boxes, typed=None, measured=("results", "results")):
         if da is not None:
             out["chordal_height"] = length(ha + d / 2 * (1 - cos(phi)))
         for key, e in (("chordal_thickness_upper_deviation", up), ("chordal_thickness_lower_deviation", lo)):
-            if e is not None and thickness is not None:
+            if e is not None and thickness is not None and 0 < s + e < math.pi * m:
                 out[key] = fin(chord(s + e) - thickness)
         c2 = cos(alpha_n) ** 2
         out["constant_chord"] = length(s * c2)
