@@ -1,14 +1,10 @@
 #include "ui/check_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,304 +16,12 @@
 #include <cmath>
 
 #include "ui/look.h"
-#include "ui/sheet_window.h"
 
 namespace gear::ui {
 namespace {
 
-using drawing::Dimension;
-using drawing::GearCircle;
-using drawing::MeasurementDrawing;
-
 // The inputs take two columns from this width of the window on.
 constexpr int twoColumnWidth = 560;
-
-QPointF qt(const drawing::Point& p) { return {p.x, -p.y}; }  // y up on the drawing
-
-QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
-
-// Pen styles of the circles: the drawing's convention for each.
-Qt::PenStyle circleStyle(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return Qt::DashDotLine;
-    case GearCircle::Role::Base:
-        return Qt::DotLine;
-    case GearCircle::Role::Root:
-        return Qt::DashLine;
-    case GearCircle::Role::Form:
-        return Qt::DashDotDotLine;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
-QColor circleColour(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return colour::referenceCircle;
-    case GearCircle::Role::Base:
-        return colour::baseCircle;
-    case GearCircle::Role::Root:
-        return colour::rootCircle;
-    case GearCircle::Role::Form:
-        return colour::formCircle;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return colour::tipCircle;
-}
-
-QString dimensionName(Dimension::Kind kind)
-{
-    switch (kind) {
-    case Dimension::Kind::Span:
-        return QStringLiteral("W");
-    case Dimension::Kind::OverOffsetBalls:
-        return QStringLiteral("Mr");
-    case Dimension::Kind::OverPins:
-    case Dimension::Kind::BetweenPins:
-        break;
-    }
-    return QStringLiteral("M");
-}
-
-// A filled arrowhead at `tip`, pointing away from `from`, `length` long (painter units).
-void arrowhead(QPainter& painter, QPointF tip, QPointF from, double length)
-{
-    const QPointF d = tip - from;
-    const double n = std::hypot(d.x(), d.y());
-    if (!(n > 0)) return;
-    const QPointF u = d / n, v(-u.y(), u.x());
-    const QPointF base = tip - u * length;
-    painter.drawPolygon(QPolygonF{tip, base + v * (0.3 * length), base - v * (0.3 * length)});
-}
-
-// The measurement with `scale` painter units per millimetre of the gear; `unitsPerMm`: painter
-// units per millimetre of the device, for pens and marks that keep their size.
-void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWarns, bool spanWarns, double unitsPerMm)
-{
-    auto pen = [&](const QColor& c, double widthMm, Qt::PenStyle style = Qt::SolidLine) {
-        return ui::pen(c, widthMm, unitsPerMm, style);
-    };
-    QPainterPath gear;
-    gear.setFillRule(Qt::OddEvenFill);
-    if (d.internal) gear.addEllipse(QPointF(0, 0), d.outerRadius, d.outerRadius);
-    QPolygonF outline;
-    outline.reserve(static_cast<qsizetype>(d.outline.size()));
-    for (const auto& p : d.outline) outline << qt(p);
-    gear.addPolygon(outline);
-    gear.closeSubpath();
-    painter.setPen(pen(colour::steelEdge, line::thinMm));
-    painter.setBrush(colour::steel);
-    painter.drawPath(gear);
-
-    painter.setBrush(Qt::NoBrush);
-    for (const GearCircle& c : d.circles) {
-        painter.setPen(pen(circleColour(c.role), line::thinMm, circleStyle(c.role)));
-        painter.drawEllipse(QPointF(0, 0), c.diameter / 2, c.diameter / 2);
-    }
-
-    // Pins or balls, then the one in another plane dashed.
-    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm));
-    painter.setBrush(pinWarns ? colour::pinBad : colour::pin);
-    for (const auto& pin : d.pins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
-    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    for (const auto& pin : d.otherPlanePins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
-
-    // The anvils' faces.
-    painter.setPen(pen(spanWarns ? colour::bad : colour::anvil, line::thickMm));
-    for (const auto& a : d.anvils) painter.drawLine(qt(a.a), qt(a.b));
-
-    // Dimension lines with arrowheads, and the lines that carry them out.
-    for (const Dimension& dim : d.dimensions) {
-        painter.setPen(pen(colour::dimension, line::thinMm));
-        painter.setBrush(Qt::NoBrush);
-        for (const auto& e : dim.extensions) painter.drawLine(qt(e.a), qt(e.b));
-        const QPointF a = qt(dim.line.a), b = qt(dim.line.b);
-        painter.drawLine(a, b);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour::dimension);
-        const double head = std::min(2.5 * unitsPerMm, 0.3 * std::hypot(a.x() - b.x(), a.y() - b.y()));
-        arrowhead(painter, a, b, head);
-        arrowhead(painter, b, a, head);
-    }
-
-    // Contacts last, so that nothing covers them: a ring with a dot, of one size on paper and
-    // screen, but never hiding the small gear it marks.
-    const double mark = std::min(0.9 * unitsPerMm, d.extent / 60);
-    for (const auto* contacts : {&d.pinContacts, &d.spanContacts}) {
-        for (const auto& p : *contacts) {
-            painter.setPen(pen(colour::contact, line::mediumMm));
-            painter.setBrush(colour::paper);
-            painter.drawEllipse(qt(p), mark, mark);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour::contact);
-            painter.drawEllipse(qt(p), 0.35 * mark, 0.35 * mark);
-        }
-    }
-    painter.setBrush(Qt::NoBrush);
-}
-
-// The dimensions' values beside their lines, upright, in device units: `toDevice` maps the
-// drawing's coordinates.
-void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice)
-{
-    const QFontMetricsF metrics(painter.font());
-    painter.setPen(colour::dimension);
-    for (const Dimension& dim : d.dimensions) {
-        const QPointF a = toDevice.map(qt(dim.line.a)), b = toDevice.map(qt(dim.line.b));
-        const QPointF middle = (a + b) / 2;
-        const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
-        // Beside the line on the side away from the gear's axis (above a line through it).
-        QPointF away = middle - toDevice.map(QPointF(0, 0));
-        const double length = std::hypot(away.x(), away.y());
-        away = length > metrics.height() ? away / length : QPointF(0, -1);
-        const double width = metrics.horizontalAdvance(text), height = metrics.height();
-        const QPointF centre = middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + 2);
-        const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
-        painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
-        painter.drawText(box, Qt::AlignCenter, text);
-    }
-}
-
-// The circles' names, styles and diameters in a row across `room`, wrapped where it is full; the
-// height it takes. Draws only when `paint`.
-double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room, double unitsPerMm, bool paint)
-{
-    const QFontMetricsF metrics(painter.font());
-    const double lineHeight = metrics.height();
-    // The line sample, the space after it and between entries, in millimetres of the device.
-    const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
-    double x = room.left(), y = room.top();
-    for (const GearCircle& c : d.circles) {
-        const QString text = QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter);
-        const double width = sample + space + metrics.horizontalAdvance(text);
-        if (x > room.left() && x + width > room.right()) {
-            x = room.left();
-            y += lineHeight;
-        }
-        if (paint) {
-            painter.setPen(ui::pen(circleColour(c.role), line::mediumMm, unitsPerMm, circleStyle(c.role)));
-            painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
-            painter.setPen(colour::text);
-            painter.drawText(QRectF(x + sample + space, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
-        x += width + gap;
-    }
-    return y + lineHeight - room.top();
-}
-
-}  // namespace
-
-void paintMeasurementPanels(QPainter& painter, const QRectF& area, const MeasurementDrawing& drawing, bool pinWarns,
-                            bool spanWarns)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
-    const QFontMetricsF metrics(painter.font());
-    if (!drawing.drawable) {
-        painter.setPen(colour::quietText);
-        painter.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(drawing.reason));
-        painter.restore();
-        return;
-    }
-    // The notes below both panels, as many lines as they need.
-    const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
-    const double legendHeight = legend(painter, drawing, notesRoom, deviceUnitsPerMm, false) + 4;
-    // The notes wrapped; where they would take more than a third of a small drawing, a line each.
-    QStringList lines;
-    for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
-    QString notes = lines.join(QLatin1Char('\n'));
-    double notesHeight = notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
-    if (notesHeight > area.height() / 3) {
-        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, notesRoom.width());
-        const int fit = std::max(0, static_cast<int>(area.height() / 3 / metrics.height()));
-        while (lines.size() > fit) lines.removeLast();
-        notes = lines.join(QLatin1Char('\n'));
-        notesHeight = lines.isEmpty() ? 0 : static_cast<double>(lines.size()) * metrics.height() + 4;
-    }
-    const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
-
-    // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    const double half = panelsArea.width() / 2;
-    const QRectF panels[] = {
-        QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
-        QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
-    const double radii[] = {drawing.extent, drawing.focusRadius};
-    const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
-    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
-    const double margin = metrics.height() + 4;
-    for (int i = 0; i < 2; ++i) {
-        const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
-        // The whole gear leaves room above and below for the values of M and W beside their lines.
-        const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
-        const double scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
-        if (!(scale > 0) || !std::isfinite(scale)) continue;
-        painter.save();
-        painter.setClipRect(panels[i]);
-        painter.translate(inner.center());
-        painter.scale(scale, scale);
-        painter.translate(-centres[i]);
-        const QTransform toDevice = painter.transform();
-        paintMeasurement(painter, drawing, pinWarns, spanWarns, deviceUnitsPerMm / scale);
-        painter.resetTransform();
-        painter.setTransform(QTransform());
-        painter.restore();
-        painter.save();
-        painter.setClipRect(panels[i]);
-        // The painter's own transform before the panel's, for the labels in device units.
-        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted());
-        painter.restore();
-        painter.setPen(colour::text);
-        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
-    }
-    legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
-           deviceUnitsPerMm, true);
-    painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
-    painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
-                     QPointF(panelsArea.left() + half, panelsArea.bottom()));
-    if (!notes.isEmpty()) {
-        painter.setPen(colour::quietText);
-        painter.drawText(QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
-    }
-    painter.restore();
-}
-
-MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("measurementView"));
-    setMinimumSize(200, 150);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour::paper);
-    setPalette(p);
-}
-
-void MeasurementView::setDrawing(const MeasurementDrawing& drawing, bool pinWarns, bool spanWarns)
-{
-    drawing_ = drawing;
-    pinWarns_ = pinWarns;
-    spanWarns_ = spanWarns;
-    update();
-}
-
-void MeasurementView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintMeasurementPanels(painter, rect(), drawing_, pinWarns_, spanWarns_);
-}
-
-namespace {
 
 // The list asks for the height of all its rows, so that the window opens showing every one.
 class CheckList final : public QTableWidget {
@@ -332,19 +36,25 @@ public:
     }
 };
 
-QLineEdit* typedBox(const char* name, const QString& placeholder, const QString& tip)
+// The box and its caption as the table's row gives them.
+QLineEdit* typedBox(const TypedInput& input)
 {
     auto* box = new QLineEdit;
-    box->setObjectName(QString::fromUtf8(name));
+    box->setObjectName(QString::fromUtf8(input.name));
+    QString placeholder = QString::fromUtf8(input.placeholder), tip = QString::fromUtf8(input.tooltip);
+    if (input.standard) {
+        placeholder = placeholder.arg(*input.standard);
+        tip = tip.arg(*input.standard);
+    }
     box->setPlaceholderText(placeholder);
     box->setToolTip(tip);
     box->setMinimumWidth(64);  // a diameter's few digits; the font's widest glyph would ask for more
     return box;
 }
 
-QLabel* caption(const QString& text, QLineEdit* buddy)
+QLabel* caption(const TypedInput& input, QLineEdit* buddy)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(QString::fromUtf8(input.caption));
     label->setBuddy(buddy);
     return label;
 }
@@ -370,23 +80,11 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     table_->setTabKeyNavigation(false);  // Tab leaves the list for the typed inputs
 
-    tip_ = typedBox("tipDiameter", QStringLiteral("按标准齿高"),
-                    QStringLiteral("齿顶圆直径 da，mm；空着时按标准齿高假定"));
-    root_ = typedBox("rootDiameter", QStringLiteral("按 h*fP"),
-                     QStringLiteral("齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定"));
-    form_ = typedBox("formDiameter", QStringLiteral("按基本齿条"),
-                     QStringLiteral("齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）"));
-    toolDedendum_ =
-        typedBox("toolDedendum", QStringLiteral("%1（默认）").arg(checks::standardToolDedendum),
-                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1").arg(checks::standardToolDedendum));
-    toolTipRadius_ = typedBox(
-        "toolTipRadius", QStringLiteral("%1（默认）").arg(checks::standardToolTipRadius),
-        QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1").arg(checks::standardToolTipRadius));
     inputs_ = new QGridLayout;
-    captions_ = {caption(QStringLiteral("齿顶圆直径 da"), tip_), caption(QStringLiteral("齿根圆直径 df"), root_),
-                 caption(QStringLiteral("齿根形成圆 dFf"), form_),
-                 caption(QStringLiteral("基本齿条齿根高系数 h*fP"), toolDedendum_),
-                 caption(QStringLiteral("齿根圆角半径系数 ρ*fP"), toolTipRadius_)};
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        boxes_[i] = typedBox(typedInputs[i]);
+        captions_[i] = caption(typedInputs[i], boxes_[i]);
+    }
     arrangeInputs(true);
     notice_ = new QLabel;
     notice_->setObjectName(QStringLiteral("notice"));
@@ -410,18 +108,24 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     layout->addLayout(inputs_);
     layout->addWidget(notice_);
 
-    setTabOrder(table_, tip_);
-    setTabOrder(tip_, root_);
-    setTabOrder(root_, form_);
-    setTabOrder(form_, toolDedendum_);
-    setTabOrder(toolDedendum_, toolTipRadius_);
-    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
+    QWidget* previous = table_;
+    for (QLineEdit* box : boxes_) {
+        setTabOrder(previous, box);
+        previous = box;
         connect(box, &QLineEdit::textEdited, this, &CheckWindow::typedEdited);
-    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (signalsBlocked()) return;
             emit typedDiametersChanged();
         });
+    }
+}
+
+QLineEdit* CheckWindow::boxSetting(std::string TypedTexts::*text) const
+{
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        if (typedInputs[i].sets == text) return boxes_[i];
+    }
+    return nullptr;  // every text has its row
 }
 
 void CheckWindow::typedEdited()
@@ -432,8 +136,8 @@ void CheckWindow::typedEdited()
 
 bool CheckWindow::refusesTip() const
 {
-    const checks::Value typedTip = checks::readNumber(tip_->text().toStdString());
-    const checks::Value typedRoot = checks::readNumber(root_->text().toStdString());
+    const checks::Value typedTip = checks::readNumber(boxSetting(&TypedTexts::tip)->text().toStdString());
+    const checks::Value typedRoot = checks::readNumber(boxSetting(&TypedTexts::root)->text().toStdString());
     if (!typedTip && !typedRoot) return false;
     const checks::Value tip = typedTip ? typedTip : assumedTip_;
     const checks::Value root = typedRoot ? typedRoot : assumedRoot_;
@@ -444,15 +148,15 @@ bool CheckWindow::refusesTip() const
 
 TypedTexts CheckWindow::typedTexts() const
 {
-    TypedTexts typed{tip_->text().toStdString(), root_->text().toStdString(), toolDedendum_->text().toStdString(),
-                     toolTipRadius_->text().toStdString(), form_->text().toStdString()};
+    TypedTexts typed;
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) typed.*typedInputs[i].sets = boxes_[i]->text().toStdString();
     lastRefused_ = refusesTip();
     if (lastRefused_) typed.tip = typed.root = {};
     return typed;
 }
 
-QString CheckWindow::typedTip() const { return tip_->text(); }
-QString CheckWindow::typedRoot() const { return root_->text(); }
+QString CheckWindow::typedTip() const { return boxSetting(&TypedTexts::tip)->text(); }
+QString CheckWindow::typedRoot() const { return boxSetting(&TypedTexts::root)->text(); }
 QString CheckWindow::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
 
 void CheckWindow::showNotice()
@@ -465,11 +169,10 @@ void CheckWindow::showNotice()
     }
     // A text that holds no number counts as not typed: say so, the box would otherwise look used.
     QStringList unread;
-    const std::pair<const QLineEdit*, const char*> boxes[] = {
-        {tip_, "da"}, {root_, "df"}, {form_, "dFf"}, {toolDedendum_, "h*fP"}, {toolTipRadius_, "ρ*fP"}};
-    for (const auto& [box, name] : boxes) {
-        if (!box->text().trimmed().isEmpty() && !checks::readNumber(box->text().toStdString()))
-            unread << QString::fromUtf8(name);
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        const QString text = boxes_[i]->text();
+        if (!text.trimmed().isEmpty() && !checks::readNumber(text.toStdString()))
+            unread << QString::fromUtf8(typedInputs[i].symbol);
     }
     if (!unread.isEmpty())
         lines << QStringLiteral("%1 的输入不是数字：按默认或假定值").arg(unread.join(QStringLiteral("、")));
@@ -492,17 +195,12 @@ void CheckWindow::setContent(const CheckContent& content)
     bool askAgain = false;
     if (haveGear_ && content.gear != gear_) {
         QStringList had;
-        const std::pair<QLineEdit*, QString> boxes[] = {{tip_, QStringLiteral("da")},
-                                                        {root_, QStringLiteral("df")},
-                                                        {form_, QStringLiteral("dFf")},
-                                                        {toolDedendum_, QStringLiteral("h*fP")},
-                                                        {toolTipRadius_, QStringLiteral("ρ*fP")}};
-        for (const auto& [box, name] : boxes) {
-            if (!box->text().isEmpty()) had << name;
+        for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+            if (!boxes_[i]->text().isEmpty()) had << QString::fromUtf8(typedInputs[i].symbol);
         }
         if (had.isEmpty()) cleared_.clear();  // what an earlier gear's change cleared is history
         if (!had.isEmpty()) {
-            for (const auto& [box, name] : boxes) {
+            for (QLineEdit* box : boxes_) {
                 const QSignalBlocker quiet(box);
                 box->clear();
             }
@@ -570,15 +268,16 @@ void CheckWindow::keepListInView()
 void CheckWindow::arrangeInputs(bool twoColumns)
 {
     twoColumns_ = twoColumns;
-    QLineEdit* const boxes[] = {tip_, root_, form_, toolDedendum_, toolTipRadius_};
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
         inputs_->removeWidget(captions_[i]);
-        inputs_->removeWidget(boxes[i]);
+        inputs_->removeWidget(boxes_[i]);
     }
-    for (int i = 0; i < 5; ++i) {
-        const int row = twoColumns ? i % 3 : i, column = twoColumns ? 2 * (i / 3) : 0;
-        inputs_->addWidget(captions_[static_cast<std::size_t>(i)], row, column);
-        inputs_->addWidget(boxes[static_cast<std::size_t>(i)], row, column + 1);
+    const int perColumn = (static_cast<int>(typedInputs.size()) + 1) / 2;
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        const int n = static_cast<int>(i);
+        const int row = twoColumns ? n % perColumn : n, column = twoColumns ? 2 * (n / perColumn) : 0;
+        inputs_->addWidget(captions_[i], row, column);
+        inputs_->addWidget(boxes_[i], row, column + 1);
     }
     for (int column = 0; column < 4; ++column)
         inputs_->setColumnStretch(column, column % 2 == 1 && (twoColumns || column == 1) ? 1 : 0);
@@ -604,12 +303,6 @@ void CheckWindow::showEvent(QShowEvent* event)
 // list and the drawing ask for when the screen holds it.
 void CheckWindow::placeBesideSheet()
 {
-    if (!sheet_) {
-        // The sheet whose check window this is.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* sheet = qobject_cast<SheetWindow*>(window); sheet && sheet->checkWindow() == this) sheet_ = sheet;
-        }
-    }
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;

@@ -19,6 +19,9 @@
 #include "kernel/number_text.h"
 #include "ui/controls.h"
 #include "ui/result_freshness.h"
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "ui/measurement_painter.h"
+#endif
 #include "ui/sheet_table_copy.h"
 
 namespace gear::ui {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <memory>
 
-#include "ui/check_window.h"
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "ui/check_content.h"
+#endif
 #include "ui/sheet_state.h"
 
 class QPagedPaintDevice;

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/check_window.h"
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "ui/check_content.h"
+#endif
 #include "ui/sheet_state.h"
 
 namespace gear::ui {
