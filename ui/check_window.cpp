@@ -93,6 +93,11 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     warning.setColor(QPalette::WindowText, colour::warningText);
     notice_->setPalette(warning);
     notice_->hide();
+    standing_ = new QLabel;
+    standing_->setObjectName(QStringLiteral("runStanding"));
+    standing_->setWordWrap(true);
+    standing_->setPalette(warning);
+    standing_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -100,7 +105,12 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("drawingAndList"));
     splitter->addWidget(view_);
-    splitter->addWidget(table_);
+    auto* listPane = new QWidget;
+    auto* listLayout = new QVBoxLayout(listPane);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(standing_);
+    listLayout->addWidget(table_);
+    splitter->addWidget(listPane);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
@@ -158,6 +168,7 @@ TypedTexts CheckWindow::typedTexts() const
 QString CheckWindow::typedTip() const { return boxSetting(&TypedTexts::tip)->text(); }
 QString CheckWindow::typedRoot() const { return boxSetting(&TypedTexts::root)->text(); }
 QString CheckWindow::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
+QString CheckWindow::standing() const { return standing_->isHidden() ? QString() : standing_->text(); }
 
 void CheckWindow::showNotice()
 {
@@ -180,8 +191,10 @@ void CheckWindow::showNotice()
     notice_->setVisible(!lines.isEmpty());
 }
 
-void CheckWindow::setContent(const CheckContent& content)
+void CheckWindow::setContent(const CheckContent& content, const QStringList& standing)
 {
+    standing_->setText(standing.join(QLatin1Char('\n')));
+    standing_->setVisible(!standing.isEmpty());
     internal_ = content.internal;
     setWindowTitle(content.internal ? QStringLiteral("测量校核 — 内齿轮") : QStringLiteral("测量校核 — 外齿轮"));
     ++depth_;

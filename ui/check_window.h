@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -89,7 +90,9 @@ public:
     // `sheet`: the window it belongs to and opens beside (not its parent: both stay top-level).
     explicit CheckWindow(QWidget* sheet = nullptr);
 
-    void setContent(const CheckContent& content);
+    // `standing`: what to say above the list where the checks cannot judge the sheet as it stands
+    // (a changed box, a run that failed).
+    void setContent(const CheckContent& content, const QStringList& standing = {});
     // What the checks take from the window: a tip on the wrong side of the root is left out.
     TypedTexts typedTexts() const;
     QString typedTip() const;
@@ -98,6 +101,8 @@ public:
     QTableWidget* table() const { return table_; }
     // The line that says what the window did with the typed inputs ("" when nothing).
     QString notice() const;
+    // What the window says above the list about the runs ("" when nothing).
+    QString standing() const;
 
 signals:
     void typedDiametersChanged();
@@ -123,6 +128,7 @@ private:
     Boxes boxes_{};
     std::array<QLabel*, typedInputs.size()> captions_{};
     QLabel* notice_;
+    QLabel* standing_;
     QGridLayout* inputs_;
     bool twoColumns_ = true;
     bool internal_ = false;

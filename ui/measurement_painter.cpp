@@ -109,8 +109,11 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
     painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm));
     painter.setBrush(pinWarns ? colour::pinBad : colour::pin);
     for (const auto& pin : d.pins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
-    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
+    // The ball half a pitch along the axis: dashed and lightly filled, to be seen at any size.
+    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::thickMm, Qt::DashLine));
+    QColor otherPlane = pinWarns ? colour::pinBad : colour::pin;
+    otherPlane.setAlpha(otherPlane.alpha() / 3);
+    painter.setBrush(otherPlane);
     for (const auto& pin : d.otherPlanePins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
 
     // The anvils' faces.
@@ -148,9 +151,12 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
 }
 
 // The dimensions' values beside their lines, upright, in device units: `toDevice` maps the
-// drawing's coordinates.
-void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice)
+// drawing's coordinates. Clear of the arrowheads; only those that lie whole inside `panel`, as a
+// clipped text would still be found in a PDF.
+void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice,
+                          const QRectF& panel, double unitsPerMm)
 {
+    const double clearance = 2 + 0.4 * 2.5 * unitsPerMm;  // half an arrowhead's width and a little
     const QFontMetricsF metrics(painter.font());
     painter.setPen(colour::dimension);
     for (const Dimension& dim : d.dimensions) {
@@ -162,8 +168,10 @@ void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const 
         const double length = std::hypot(away.x(), away.y());
         away = length > metrics.height() ? away / length : QPointF(0, -1);
         const double width = metrics.horizontalAdvance(text), height = metrics.height();
-        const QPointF centre = middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + 2);
+        const QPointF centre =
+            middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + clearance);
         const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
+        if (!panel.contains(box)) continue;
         painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
         painter.drawText(box, Qt::AlignCenter, text);
     }
@@ -179,7 +187,8 @@ double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room
     const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
     double x = room.left(), y = room.top();
     for (const GearCircle& c : d.circles) {
-        const QString text = QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter);
+        const QString text =
+            QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter) + QStringLiteral(" mm");
         const double width = sample + space + metrics.horizontalAdvance(text);
         if (x > room.left() && x + width > room.right()) {
             x = room.left();
@@ -231,10 +240,14 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
     const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
 
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    const double half = panelsArea.width() / 2;
+    // Side by side; one above the other where the room is tall (the check window beside its list).
+    const bool stacked = panelsArea.height() > 1.3 * panelsArea.width();
+    const double half = stacked ? panelsArea.height() / 2 : panelsArea.width() / 2;
     const QRectF panels[] = {
-        QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
-        QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
+        stacked ? QRectF(panelsArea.left(), panelsArea.top(), panelsArea.width(), half)
+                : QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
+        stacked ? QRectF(panelsArea.left(), panelsArea.top() + half, panelsArea.width(), panelsArea.height() - half)
+                : QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
     const double radii[] = {drawing.extent, drawing.focusRadius};
     const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
     const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
@@ -245,8 +258,10 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
         const double scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
         if (!(scale > 0) || !std::isfinite(scale)) continue;
+        // Below the caption: the close-up fills its panel, and would run under the caption.
+        const QRectF drawn = panels[i].adjusted(0, margin - 2, 0, 0);
         painter.save();
-        painter.setClipRect(panels[i]);
+        painter.setClipRect(drawn);
         painter.translate(inner.center());
         painter.scale(scale, scale);
         painter.translate(-centres[i]);
@@ -256,9 +271,9 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         painter.setTransform(QTransform());
         painter.restore();
         painter.save();
-        painter.setClipRect(panels[i]);
+        painter.setClipRect(drawn);
         // The painter's own transform before the panel's, for the labels in device units.
-        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted());
+        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted(), drawn, deviceUnitsPerMm);
         painter.restore();
         painter.setPen(colour::text);
         painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
@@ -267,8 +282,13 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
     legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
            deviceUnitsPerMm, true);
     painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
-    painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
-                     QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    if (stacked) {
+        painter.drawLine(QPointF(panelsArea.left(), panelsArea.top() + half),
+                         QPointF(panelsArea.right(), panelsArea.top() + half));
+    } else {
+        painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
+                         QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    }
     if (!notes.isEmpty()) {
         painter.setPen(colour::quietText);
         painter.drawText(QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight),

@@ -31,6 +31,10 @@ struct SheetState {
     int runMode = 0;
     QStringList runs;
     std::set<const QLineEdit*> read;
+    // Where the checks cannot judge the gear of the last calculation: the boxes those runs read
+    // that were changed since (the checks are stale), and the runs that ended with the error box.
+    std::set<const QLineEdit*> changedSinceRun;
+    QStringList failedRuns;
 
     bool visible(const BoxView& view) const;  // shown on the sheet as it stands
 };

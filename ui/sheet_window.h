@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     SheetState state() const;
 
     // The measurement checks of the sheet as it stands, and their window (made at the first
-    // click on 校核, one per sheet, closed with the sheet).
+    // click on 校核, one per sheet, closed with the sheet). Where a box that the last runs read has
+    // changed since, the checks of those runs, without verdicts.
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
@@ -111,6 +113,7 @@ private:
     void finishSetUp(std::vector<BoxView> views, std::vector<RunButton> runs, SheetSetup setup);
     void runClicked(const RunButton& button);
     void refreshChecks();
+    void refreshStanding();
     void enterPressed(QLineEdit* box);
     int shownMode() const;
     void print();
@@ -125,6 +128,12 @@ private:
     int runMode_ = 0;
     QStringList runDescriptions_;
     std::set<const QLineEdit*> runReads_;
+    QStringList failedRuns_;  // of those, the ones that ended with the error box
+    // The checks as last judged on boxes that the runs had just read; shown without verdicts once
+    // one of those boxes changes.
+    std::optional<CheckContent> lastJudged_;
+    bool inRun_ = false;
+    bool shownStale_ = false;
     bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;

@@ -704,7 +704,7 @@ private slots:
         computeKnownThickness(form);
         const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.at(0), QStringLiteral("高度变位外齿轮参数换算"));
-        QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t判定\t建议"));
+        QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t结论\t建议"));
         for (const char* wanted :
              {"输入\t齿数\t20\t\t\t", "输入\t模数\t2\tmm\t\t", "输入\t压力角\t20\t°\t\t",
               "输入\t弧齿厚\t3.5\tmm\t\t",  // 变项A under its mode's name
@@ -749,7 +749,8 @@ private slots:
     {
         ui::Form2 form;
         computeKnownThickness(form);
-        QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
+        QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
+                 qPrintable(form.recordFilePath()));
 
         QString words;
         recordWords(form, QStringLiteral("高度变位外齿轮参数换算 测量记录"), QStringLiteral("external"), words);
@@ -783,7 +784,8 @@ private slots:
         named<QPushButton>(&ring, "S")->click();
         box(&ring, "Text12")->setText(QStringLiteral("3.5"));
         named<QPushButton>(&ring, "Command1")->click();
-        QVERIFY(ring.recordFilePath().endsWith(QStringLiteral("/内齿轮_z61_m2.pdf")));
+        QVERIFY2(ring.recordFilePath().endsWith(QStringLiteral("/内齿轮_z61_m2_x0.5.pdf")),
+                 qPrintable(ring.recordFilePath()));
         QString ringWords;
         recordWords(ring, QStringLiteral("高度变位内齿轮各项换算 测量记录"), QStringLiteral("internal"), ringWords);
         if (QTest::currentTestFailed() || ringWords.isEmpty()) return;
