@@ -13,10 +13,14 @@
 #include <QtTest>
 #include <cmath>
 
+#include <QPdfWriter>
+#include <QTextDocument>
+
 #include "ui/check_window.h"
 #include "ui/form2.h"
 #include "ui/form5.h"
 #include "ui/look.h"
+#include "ui/record_document.h"
 
 using namespace gear;
 
@@ -88,6 +92,22 @@ void type(ui::CheckWindow* window, const char* name, const QString& text)
     } else {
         QTest::keyClicks(box, text);
     }
+}
+
+// The record of the sheet as it stands, as text.
+QString recordText(const ui::SheetWindow& sheet)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("record.pdf")));
+    const ui::CheckContent content = sheet.checkContent();
+    return ui::recordDocument(sheet.state(), &content, writer)->toPlainText();
+}
+
+QStringList column(const ui::CheckWindow* window, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < window->table()->rowCount(); ++r) texts << window->table()->item(r, c)->text();
+    return texts;
 }
 
 }  // namespace
@@ -305,6 +325,76 @@ private slots:
         type(window, "toolTipRadius", QStringLiteral("0.25"));
         QVERIFY(window->notice().isEmpty());
         QCOMPARE(cell(window, QStringLiteral("基本齿条 h*fP / ρ*fP"), 1), QStringLiteral("1.25 / 0.25"));
+    }
+
+    // The checks judge the gear of the last calculation: once a box that it read changes, the
+    // window, the copy and the record call them stale and give no verdict until a run reads it.
+    void staleAfterAnEditUntilARunReadsIt()
+    {
+        ui::Form2 sheet;
+        const Texts z23{{"齿数", "23"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0"}};
+        ui::CheckWindow* window = openChecks(sheet, z23, "变位系数A");
+        QVERIFY(window);
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("量棒接触点直径 dc"), 2), QStringLiteral("合格"));
+
+        fill(&sheet, {{"齿数", "25"}});  // without 计算
+        QVERIFY2(window->standing().contains(QStringLiteral("校核已过时：齿数 在上次计算后已改动")),
+                 qPrintable(window->standing()));
+        for (const QString& verdict : column(window, 2)) QCOMPARE(verdict, QStringLiteral("未判定"));
+        for (const QString& advice : column(window, 3)) QVERIFY(advice.isEmpty());
+        // What is listed belongs to the gear of the last calculation, z 23.
+        QCOMPARE(cell(window, QStringLiteral("分度圆直径 d"), 1), QStringLiteral("46.000 mm"));
+        QCOMPARE(sheet.findChild<QPushButton*>(QStringLiteral("校核"))->text(), QStringLiteral("校核"));
+        const QString record = recordText(sheet);
+        QVERIFY(record.contains(QStringLiteral("校核已过时：齿数")));
+        QVERIFY(record.contains(QStringLiteral("未判定")));
+        QVERIFY(!record.contains(QStringLiteral("合格")));
+        QVERIFY(!sheet.tableText().contains(QStringLiteral("合格")));
+
+        // Typed back, it is the gear that was calculated.
+        fill(&sheet, {{"齿数", "23"}});
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("量棒接触点直径 dc"), 2), QStringLiteral("合格"));
+
+        // A run that reads it makes the checks current, for the new gear.
+        fill(&sheet, {{"齿数", "25"}});
+        click(&sheet, "变位系数A");
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("分度圆直径 d"), 1), QStringLiteral("50.000 mm"));
+        QVERIFY(!recordText(sheet).contains(QStringLiteral("校核已过时")));
+
+        // A changed pin: √ reads it again.
+        fill(&sheet, {{"Text7", "3.5"}});
+        QVERIFY(window->standing().contains(QStringLiteral("量棒直径")));
+        click(&sheet, "Command1");
+        QVERIFY(window->standing().isEmpty());
+        QVERIFY(!column(window, 2).contains(QStringLiteral("未判定")));
+    }
+
+    // A run that ended with the error box is said above the list and in the record, until the
+    // same run succeeds or a calculation starts afresh.
+    void failedRunSaid()
+    {
+        ui::Form2 sheet;
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        fill(&sheet, {{"Text7", "1.5"}});  // a pin that cannot rest on this gear's flanks: the run fails
+        QSignalSpy failed(&sheet, &ui::SheetWindow::runFailed);
+        click(&sheet, "Command1");
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(window->standing().startsWith(QStringLiteral("上次运行出错（")), qPrintable(window->standing()));
+        QVERIFY(recordText(sheet).contains(QStringLiteral("上次运行出错")));
+        fill(&sheet, {{"Text7", "3.456"}});
+        click(&sheet, "Command1");
+        QVERIFY2(window->standing().isEmpty(), qPrintable(window->standing()));
+        QVERIFY(!recordText(sheet).contains(QStringLiteral("上次运行出错")));
+
+        fill(&sheet, {{"Text7", "1.5"}});
+        click(&sheet, "Command1");
+        QVERIFY(!window->standing().isEmpty());
+        click(&sheet, "变位系数A");
+        QVERIFY(window->standing().isEmpty());
     }
 
     void tipNotBeyondRootRefused_data()
