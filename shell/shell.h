@@ -10,6 +10,7 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/help_window.h"
 
 namespace gear::shell {
 
@@ -26,6 +27,7 @@ public:
     void showExternalSheet();
     void showInternalSheet();
     void showNotice();
+    void showHelpPage();
     // The end of a failed run: the one error box, in its place, shown in front and active, also
     // when it was already shown under another window.
     void showErrorBox();
@@ -35,6 +37,7 @@ public:
     ui::Form5* internalSheet() { return internalSheet_; }
     ui::Form3* errorBox() { return errorBox_; }
     ui::Form4* notice() { return notice_; }
+    ui::HelpWindow* helpPage() { return helpPage_; }
 
 private:
     void quitIfNothingIsShown();
@@ -44,6 +47,7 @@ private:
     QPointer<ui::Form2> externalSheet_;
     QPointer<ui::Form5> internalSheet_;
     QPointer<ui::Form4> notice_;
+    QPointer<ui::HelpWindow> helpPage_;
 };
 
 }  // namespace gear::shell

@@ -109,6 +109,8 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<RunButton>
     connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &SheetWindow::print);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &SheetWindow::helpPageRequested);
 }
 
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
@@ -265,6 +267,9 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
     print->setShortcut(QKeySequence::Print);
     menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
+    menu.addSeparator();
+    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
+    help->setShortcut(QKeySequence::HelpContents);
     menu.exec(event->globalPos());
 }
 

@@ -56,7 +56,8 @@ public:
     void showChecks();
 
 signals:
-    void runFailed();  // a run ended with its failure flag set: the error box is due
+    void runFailed();          // a run ended with its failure flag set: the error box is due
+    void helpPageRequested();  // F1 or the menu: the help page
 
 protected:
     // The designed sheet: every frame and control stands in it, at its designed place.

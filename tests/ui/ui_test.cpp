@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +33,7 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/help_window.h"
 #include "ui/record_document.h"
 #include "ui/result_freshness.h"
 #include "ui/sheet_state.h"
@@ -1002,6 +1004,45 @@ private slots:
         QCOMPARE(heading.pointSizeF(), 26.25);
         QVERIFY(heading.bold());
         QVERIFY(notice.findChildren<QPushButton*>().isEmpty());
+    }
+
+    // The help page: F1 on either sheet, the sheets' menu and the notice window's link open one
+    // window with what each window does, the keys and where the record goes. The notice's contact
+    // line stands on one line.
+    void helpPageFromTheSheetsAndTheNotice()
+    {
+        shell::Shell shell;
+        shell.start();
+        shell.showExternalSheet();
+        shell.showInternalSheet();
+        for (ui::SheetWindow* sheet :
+             std::initializer_list<ui::SheetWindow*>{shell.externalSheet(), shell.internalSheet()}) {
+            sheet->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_F1);
+            QVERIFY2(shell.helpPage() && shell.helpPage()->isVisible(), sheet->objectName().toUtf8());
+        }
+        ui::HelpWindow* page = shell.helpPage();
+        QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
+        const QString text = page->page()->toPlainText();
+        for (const char* wanted : {"外齿轮、内齿轮表", "校核", "已过时", "Enter", "Ctrl+Shift+C", "Ctrl+P", "F1",
+                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf"})
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
+        page->close();
+        QTRY_VERIFY(!shell.helpPage());
+
+        shell.showNotice();
+        auto* contact = named<QLabel>(shell.notice(), "Label4");
+        QVERIFY(!contact->text().contains(QLatin1Char('\n')));
+        QVERIFY(contact->fontMetrics().horizontalAdvance(contact->text()) <= contact->width());
+        auto* link = named<QLabel>(shell.notice(), "helpLink");
+        QVERIFY(link);
+        const QRect place = link->geometry();
+        for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+            QVERIFY2(!place.intersects(named<QLabel>(shell.notice(), label)->geometry()), label);
+        QVERIFY(shell.notice()->rect().contains(place));
+        emit link->linkActivated(QStringLiteral("help"));
+        QVERIFY(shell.helpPage() && shell.helpPage()->isVisible());
     }
 
     void errorBoxAfterEachFailingRun()
