@@ -2,13 +2,14 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,19 +21,67 @@
 namespace gear::ui {
 namespace {
 
-// The inputs take two columns from this width of the window on.
-constexpr int twoColumnWidth = 560;
+// The drawing's width where the window has it: the list's advice column and the inputs' second
+// column give way first.
+constexpr int comfortableDrawing = 340;
+// The inputs take two columns from this width beside the drawing on.
+constexpr int twoColumnWidth = 470;
+// The least width of a window that scrolls to show the rest.
+constexpr int scrollingWidth = 200;
 
-// The list asks for the height of all its rows, so that the window opens showing every one.
+// The advice column's room: what it asks for at most, and the least it keeps (the rest elided,
+// the whole text in the tooltip).
+constexpr int adviceWidest = 320, adviceLeast = 120;
+
+// The list shows every row: it is as high as its rows, and as wide as its first three columns and
+// the advice's room.
 class CheckList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return {widthFor(adviceWidest), allRowsHeight()}; }
+    QSize minimumSizeHint() const override { return {widthFor(adviceLeast), allRowsHeight()}; }
+
+    int allRowsHeight() const
     {
-        int height = horizontalHeader()->height() + 2 * frameWidth();
+        int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
         for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
-        if (horizontalScrollBar()->isVisible()) height += horizontalScrollBar()->height();
-        return {QTableWidget::sizeHint().width(), height};
+        return height;
+    }
+
+private:
+    int widthFor(int advice) const
+    {
+        int width = 2 * frameWidth();
+        for (int column = 0; column < 3; ++column) width += columnWidth(column);
+        int asked = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            if (const QTableWidgetItem* it = item(r, 3))
+                asked = std::max(asked, fontMetrics().horizontalAdvance(it->text()) + 12);
+        }
+        return width + std::clamp(asked, adviceLeast, advice);
+    }
+};
+
+// A notice of a few wrapped lines, as high as its lines at the width it has: a wrapped label would
+// otherwise ask for the height of a narrow column, and the window would scroll for it.
+class NoticeLine final : public QLabel {
+public:
+    NoticeLine()
+    {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(std::max(width(), 200))}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Its height is its own: the window's layout asks for no height for its width, which would be
+    // the drawing's wish rather than what the screen holds.
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) updateGeometry();
     }
 };
 
@@ -77,7 +126,6 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     table_->setTabKeyNavigation(false);  // Tab leaves the list for the typed inputs
 
     inputs_ = new QGridLayout;
@@ -86,38 +134,44 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
         captions_[i] = caption(typedInputs[i], boxes_[i]);
     }
     arrangeInputs(true);
-    notice_ = new QLabel;
+    notice_ = new NoticeLine;
     notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setWordWrap(true);
     QPalette warning = notice_->palette();
     warning.setColor(QPalette::WindowText, colour::warningText);
     notice_->setPalette(warning);
     notice_->hide();
-    standing_ = new QLabel;
+    standing_ = new NoticeLine;
     standing_->setObjectName(QStringLiteral("runStanding"));
-    standing_->setWordWrap(true);
     standing_->setPalette(warning);
     standing_->hide();
 
+    // The drawing to the left, as large as the window allows; to the right the typed inputs, the
+    // notices and the whole list. Nothing above the inputs changes, so a notice never moves them.
+    // Where the window is smaller than the least of both, it scrolls.
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->addWidget(view_, 1);
+    auto* side = new QVBoxLayout;
+    side->addLayout(inputs_);
+    side->addWidget(notice_);
+    side->addWidget(standing_);
+    side->addWidget(table_);
+    side->addStretch(1);
+    columns->addLayout(side, 0);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("checkScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(body);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    // The drawing and the list share their room as the user drags between them.
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName(QStringLiteral("drawingAndList"));
-    splitter->addWidget(view_);
-    auto* listPane = new QWidget;
-    auto* listLayout = new QVBoxLayout(listPane);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(standing_);
-    listLayout->addWidget(table_);
-    splitter->addWidget(listPane);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(inputs_);
-    layout->addWidget(notice_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    table_->setFocus();  // the list first, Tab leads from it to the inputs
     QWidget* previous = table_;
     for (QLineEdit* box : boxes_) {
         setTabOrder(previous, box);
@@ -234,7 +288,6 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     if (refusedTip_ != lastRefused_) askAgain = true;
     showNotice();
 
-    const bool moreRows = static_cast<int>(content.rows.size()) > table_->rowCount();
     table_->setRowCount(static_cast<int>(content.rows.size()));
     for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
         const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
@@ -257,24 +310,17 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     }
     // The first three columns as wide as their texts, the advice in the rest.
     for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
-    table_->updateGeometry();
-    if (moreRows && placed_) keepListInView();
+    fitList();
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
 }
 
-// A window shorter than it asks for keeps every row of the list in view and gives the drawing what
-// is left, down to the drawing's least height.
-void CheckWindow::keepListInView()
+// The list as high as all its rows: the drawing beside it takes what the list leaves of the
+// window's width, also when the list becomes narrower.
+void CheckWindow::fitList()
 {
-    auto* splitter = findChild<QSplitter*>(QStringLiteral("drawingAndList"));
-    if (!splitter) return;
-    const QList<int> sizes = splitter->sizes();
-    const int total = sizes.value(0) + sizes.value(1), list = table_->sizeHint().height();
-    if (total > 0 && sizes.value(1) < list) {
-        const int drawing = std::max(total - list, view_->minimumHeight());
-        splitter->setSizes({drawing, total - drawing});
-    }
+    table_->setFixedHeight(static_cast<CheckList*>(table_)->allRowsHeight());
+    table_->updateGeometry();
 }
 
 // The five inputs in two columns, or in one where the window is narrow (a small screen at 2x).
@@ -298,9 +344,17 @@ void CheckWindow::arrangeInputs(bool twoColumns)
 
 void CheckWindow::resizeEvent(QResizeEvent* event)
 {
-    const bool wide = event->size().width() >= twoColumnWidth;
-    if (wide != twoColumns_) arrangeInputs(wide);
+    fitSide(event->size().width());
     QWidget::resizeEvent(event);
+}
+
+// What the drawing leaves to the inputs and the list in a window `width` wide.
+void CheckWindow::fitSide(int width)
+{
+    const int side = width - comfortableDrawing - 24;  // the margins and the spacing between
+    const bool wide = side >= twoColumnWidth;
+    if (wide != twoColumns_) arrangeInputs(wide);
+    table_->setMaximumWidth(std::max(table_->minimumSizeHint().width(), side));
 }
 
 void CheckWindow::showEvent(QShowEvent* event)
@@ -313,46 +367,59 @@ void CheckWindow::showEvent(QShowEvent* event)
 }
 
 // Beside the sheet on the side with more room, inside the screen's available area, as large as the
-// list and the drawing ask for when the screen holds it.
+// drawing and the list ask for where the screen holds it. Where that side has less room than the
+// window asks for, the sheet first moves to the screen's other edge. On a screen too small for the
+// least of the window it scrolls; only on the smallest it covers a part of the sheet.
 void CheckWindow::placeBesideSheet()
 {
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
+    const bool besideSheet = sheet_ && sheet_->isVisible();
     // The window manager's frame is not known before the window is shown: the sheet's is the best guess.
     QMargins frame(0, 0, 0, 0);
-    if (sheet_ && sheet_->isVisible()) {
+    if (besideSheet) {
         const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
-    const QSize wanted = sizeHint().expandedTo(QSize(640, 0));
-    // The least size with the inputs in one column, as a narrow window lays them out.
-    arrangeInputs(false);
-    layout()->activate();
-    const QSize least = minimumSizeHint();
+    arrangeInputs(true);
+    QWidget* body = scroll_->widget();
+    body->layout()->activate();
+    const QSize wanted = body->sizeHint(), least = body->minimumSizeHint();
     const int maxWidth = avail.width() - frame.left() - frame.right();
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
     int width = std::min(wanted.width(), maxWidth);
-    const int height = std::max(std::min(wanted.height(), maxHeight), std::min(least.height(), maxHeight));
+    const int height = std::min(std::max(wanted.height(), least.height()), maxHeight);
 
     int x = avail.left(), y = avail.top();
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect s = sheet_->frameGeometry();
-        const int right = avail.right() - s.right(), left = s.left() - avail.left();
+    if (besideSheet) {
+        QRect s = sheet_->frameGeometry();
         const int gap = 4;  // the frames' outer edges, which the guess may miss by a pixel
+        const int outerWanted = width + frame.left() + frame.right() + gap;
+        int right = avail.right() - s.right(), left = s.left() - avail.left();
+        if (std::max(right, left) < outerWanted) {
+            // Room for the window: the sheet to the edge away from the side with more room.
+            const int shift = right >= left ? avail.left() - s.left() : avail.right() - s.right();
+            if (shift != 0) {
+                s.translate(shift, 0);
+                sheet_->move(s.topLeft());
+                if (QWindow* window = sheet_->windowHandle()) window->setFramePosition(s.topLeft());
+                right = avail.right() - s.right();
+                left = s.left() - avail.left();
+            }
+        }
         const int room = std::max(right, left) - frame.left() - frame.right() - gap;
-        width = std::max(std::min(width, room), std::min(least.width(), maxWidth));
+        // Narrower than its least, it scrolls rather than cover the sheet, down to a width where
+        // scrolling would show too little at a time.
+        width = std::max(std::min(width, room), std::min(scrollingWidth, maxWidth));
         const int outerWidth = width + frame.left() + frame.right();
         x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
         y = s.top();
     }
-    arrangeInputs(width >= twoColumnWidth);
-    layout()->activate();
+    fitSide(width);
     resize(width, height);
-    layout()->activate();
-    keepListInView();
     const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
     x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
     y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));

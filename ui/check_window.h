@@ -22,6 +22,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTableWidget;
 
 namespace gear::ui {
@@ -116,7 +117,8 @@ private:
     QLineEdit* boxSetting(std::string TypedTexts::*text) const;
     void arrangeInputs(bool twoColumns);
     void placeBesideSheet();
-    void keepListInView();
+    void fitList();
+    void fitSide(int width);
     void typedEdited();
     bool refusesTip() const;
     void showNotice();
@@ -125,6 +127,7 @@ private:
     bool placed_ = false;
     MeasurementView* view_;
     QTableWidget* table_;
+    QScrollArea* scroll_;
     Boxes boxes_{};
     std::array<QLabel*, typedInputs.size()> captions_{};
     QLabel* notice_;

@@ -241,8 +241,9 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
 
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
     // Side by side; one above the other where the room is tall (the check window beside its list).
+    // Stacked, the whole gear takes the larger share: the close-up needs less to be read.
     const bool stacked = panelsArea.height() > 1.3 * panelsArea.width();
-    const double half = stacked ? panelsArea.height() / 2 : panelsArea.width() / 2;
+    const double half = stacked ? panelsArea.height() * 0.6 : panelsArea.width() / 2;
     const QRectF panels[] = {
         stacked ? QRectF(panelsArea.left(), panelsArea.top(), panelsArea.width(), half)
                 : QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
@@ -300,7 +301,7 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
 MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("measurementView"));
-    setMinimumSize(200, 150);
+    setMinimumSize(200, 200);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, colour::paper);

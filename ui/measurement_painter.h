@@ -22,7 +22,8 @@ class MeasurementView : public QWidget {
 public:
     explicit MeasurementView(QWidget* parent = nullptr);
     void setDrawing(const drawing::MeasurementDrawing& drawing, bool pinWarns, bool spanWarns);
-    QSize sizeHint() const override { return {600, 380}; }
+    // Room for the whole gear at least 300 pixels across above its close-up.
+    QSize sizeHint() const override { return {560, 760}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
