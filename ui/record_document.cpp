@@ -82,6 +82,7 @@ struct RecordTable {
     QString title;
     QStringList headings;
     std::vector<Row> rows;
+    std::vector<int> widths = {};  // per cent of the page, per column; none: as the texts ask
 };
 
 // The record in order: HTML before each table, the table, and HTML after the last.
@@ -109,7 +110,14 @@ QString tableStart(bool newPage)
 QString tableHtml(const RecordTable& table, std::size_t from, std::size_t to, bool newPage)
 {
     QString html = tableStart(newPage) + QStringLiteral("<tr>");
-    for (const QString& heading : table.headings) html += cell(heading, true);
+    // Fixed widths keep a table's parts alike on every page.
+    for (qsizetype c = 0; c < table.headings.size(); ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        html += column < table.widths.size() ? QStringLiteral("<th align=\"left\" width=\"%1%\">%2</th>")
+                                                   .arg(table.widths[column])
+                                                   .arg(escaped(table.headings[c]))
+                                             : cell(table.headings[c], true);
+    }
     html += QStringLiteral("</tr>");
     for (std::size_t r = from; r < to; ++r) {
         const RecordTable::Row& row = table.rows[r];
@@ -177,11 +185,15 @@ std::optional<std::pair<std::size_t, std::size_t>> firstRowOffItsPage(QTextDocum
         for (std::size_t part = 0; part < starts.size(); ++part, ++next) {
             if (next >= laidOut.size()) return std::nullopt;
             const QTextTable& table = *laidOut[next];
-            const double headingsPage = std::floor((rowExtent(table, 0, layout).first - pad) / page);
+            const auto [headingsTop, headingsBottom] = rowExtent(table, 0, layout);
+            const double headingsPage = std::floor((headingsTop + headingsBottom) / 2 / page);
             for (int row = 0; row < table.rows(); ++row) {
                 const auto [top, bottom] = rowExtent(table, row, layout);
-                if (std::floor((top - pad) / page) == headingsPage && std::floor((bottom + pad) / page) == headingsPage)
-                    continue;
+                // The last row with the table's closing border, which must not spill onto the next page.
+                const double end = row + 1 == table.rows()
+                                       ? std::max(bottom + pad, layout.frameBoundingRect(laidOut[next]).bottom())
+                                       : bottom + pad;
+                if (std::floor(top / page) == headingsPage && std::floor(end / page) == headingsPage) continue;
                 // The headings themselves off their page: the part starts on the next with its first row.
                 return std::pair{t, starts[part] + static_cast<std::size_t>(std::max(row, 1)) - 1};
             }
@@ -204,8 +216,10 @@ bool anyMuted(const SheetState& sheet)
 
 RecordTable inputsTable(const SheetState& sheet, int mode)
 {
-    RecordTable table{
-        QStringLiteral("输入"), {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("单位")}, {}};
+    RecordTable table{QStringLiteral("输入"),
+                      {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("单位")},
+                      {},
+                      {40, 40, 20}};
     for (const BoxView& view : sheet.boxes) {
         const Section section = view.spec->section;
         if (section != Section::GearData && section != Section::Known) continue;
@@ -219,7 +233,7 @@ RecordTable inputsTable(const SheetState& sheet, int mode)
 
 RecordTable resultsTable(const SheetState& sheet, int mode)
 {
-    RecordTable table{QStringLiteral("结果"), {}, {}};
+    RecordTable table{QStringLiteral("结果"), {}, {}, {22, 14, 12, 12, 14, 14, 12}};
     for (const char* heading : {"项目", "名义值", "上偏差", "下偏差", "上极限", "下极限", "单位"})
         table.headings << QString::fromUtf8(heading);
     auto deviationOf = [&](const BoxView& nominal, char sign) -> const BoxView* {
@@ -246,7 +260,7 @@ RecordTable resultsTable(const SheetState& sheet, int mode)
 
 RecordTable checksTable(const CheckContent& checks)
 {
-    RecordTable table{QStringLiteral("测量校核"), {}, {}};
+    RecordTable table{QStringLiteral("测量校核"), {}, {}, {28, 14, 6, 12, 40}};
     for (const char* heading : {"项目", "数值", "单位", "结论", "建议"}) table.headings << QString::fromUtf8(heading);
     for (const CheckRow& row : checks.rows) {
         auto [value, unit] = splitUnit(row.value);
@@ -360,6 +374,8 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
         if (!cut) break;
         std::vector<std::size_t>& breaks = parts.breaks[cut->first];
         if (std::find(breaks.begin(), breaks.end(), cut->second) != breaks.end()) break;  // a row taller than a page
+        // The breaks after it were found for rows that now move: they are found again.
+        std::erase_if(breaks, [&](std::size_t b) { return b > cut->second; });
         breaks.push_back(cut->second);
         std::sort(breaks.begin(), breaks.end());
     }

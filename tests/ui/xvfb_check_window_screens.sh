@@ -63,17 +63,28 @@ check_beside "$sheet" "$checks" "odd helical"
 shot helical-odd
 placed=$(frame_of "$checks")
 
-# A typed input that is no number: a notice above the list.
+# A typed input that is no number: a notice above the list. Tab leads from the list to the tip box.
+copied() {  # the focused box's text through the clipboard, or "" when nothing was copied
+  local sentinel="not copied $RANDOM"
+  printf "%s" "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  got=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$got" = "$sentinel" ] && got=""
+  printf '%s' "$got"
+}
 xdotool windowactivate --sync "$checks"
-sleep 0.3
+sleep 0.5
 xdotool key Tab
-xdotool type --delay 15 "4x"
-xdotool key BackSpace BackSpace
+sleep 0.3
 xdotool type --delay 15 "abc"
 sleep 0.4
+[ "$(copied)" = "abc" ] || fail "the tip box did not take the typed abc"
+xdotool key End
+sleep 0.3
 shot notice
 same_frame "$checks" "$placed" "a notice"
-xdotool key BackSpace BackSpace BackSpace
+xdotool key ctrl+a BackSpace
 sleep 0.3
 
 # A new z without 计算: stale, no verdicts.
