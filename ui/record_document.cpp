@@ -226,7 +226,12 @@ RecordTable inputsTable(const SheetState& sheet, int mode)
         // What the runs read; before any run, what this mode's run would read.
         const bool used = sheet.runMode > 0 ? sheet.read.count(view.box) != 0 : isInputIn(*view.spec, mode);
         if (!used) continue;
-        table.rows.push_back({{rowName(view, mode), view.box->text(), unitOf(view, mode)}});
+        // Changed since the calculation read it: what it read beside what stands now.
+        const auto changed = sheet.changedSinceRun.find(view.box);
+        const QString value = changed == sheet.changedSinceRun.end()
+                                  ? view.box->text()
+                                  : QStringLiteral("%1（计算时为 %2）").arg(view.box->text(), changed->second);
+        table.rows.push_back({{rowName(view, mode), value, unitOf(view, mode)}});
     }
     return table;
 }
@@ -380,7 +385,15 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
         std::sort(breaks.begin(), breaks.end());
     }
 
-    if (checks) {
+    if (checks && !checks->drawing.drawable) {
+        // Nothing to draw: why, in a line of its own.
+        QTextCursor cursor(document.get());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat quiet;
+        quiet.setForeground(colour::quietText);
+        cursor.insertBlock(QTextBlockFormat(), quiet);
+        cursor.insertText(QStringLiteral("测量示意：") + QString::fromStdString(checks->drawing.reason));
+    } else if (checks) {
         auto* handler = new DrawingObject(*checks, device.width(), document.get());
         document->documentLayout()->registerHandler(drawingObject, handler);
         QTextCursor cursor(document.get());

@@ -63,15 +63,15 @@ void ResultFreshness::endRun()
     }
 }
 
-std::set<const QLineEdit*> ResultFreshness::changedSinceRead() const
+std::map<const QLineEdit*, QString> ResultFreshness::changedSinceRead() const
 {
     auto reading = [](const QString& text) {
         const std::string plain = text.toStdString();
         return decimalDegreesText(plain).value_or(plain);
     };
-    std::set<const QLineEdit*> changed;
+    std::map<const QLineEdit*, QString> changed;
     for (const auto& [box, text] : readTexts_) {
-        if (box->text() != text && reading(box->text()) != reading(text)) changed.insert(box);
+        if (box->text() != text && reading(box->text()) != reading(text)) changed.emplace(box, text);
     }
     return changed;
 }

@@ -35,8 +35,8 @@ public:
     // ended: the measurement checks belong to them. A calculation forgets those of earlier ones.
     void startCalculation() { readTexts_.clear(); }
     // The boxes whose text differs now from what those runs read (a degree text and its decimal
-    // degrees are the same reading).
-    std::set<const QLineEdit*> changedSinceRead() const;
+    // degrees are the same reading), with the text they read.
+    std::map<const QLineEdit*, QString> changedSinceRead() const;
 
     static bool isMuted(const QLineEdit* box);
 

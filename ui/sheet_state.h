@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct SheetState {
     QStringList runs;
     std::set<const QLineEdit*> read;
     // Where the checks cannot judge the gear of the last calculation: the boxes those runs read
-    // that were changed since (the checks are stale), and the runs that ended with the error box.
-    std::set<const QLineEdit*> changedSinceRun;
+    // that were changed since, with the text they read (the checks are stale), and the runs that
+    // ended with the error box.
+    std::map<const QLineEdit*, QString> changedSinceRun;
     QStringList failedRuns;
 
     bool visible(const BoxView& view) const;  // shown on the sheet as it stands

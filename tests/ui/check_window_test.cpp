@@ -445,7 +445,10 @@ private slots:
         QCOMPARE(cell(window, QStringLiteral("分度圆直径 d"), 1), QStringLiteral("46.000 mm"));
         QCOMPARE(sheet.findChild<QPushButton*>(QStringLiteral("校核"))->text(), QStringLiteral("校核"));
         const QString record = recordText(sheet);
+        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+            sheet.saveRecordPdf(qEnvironmentVariable("GEARCALC_KEEP_RECORD") + QStringLiteral("stale.pdf"));
         QVERIFY(record.contains(QStringLiteral("校核已过时：齿数")));
+        QVERIFY(record.contains(QStringLiteral("25（计算时为 23）")));
         QVERIFY(record.contains(QStringLiteral("未判定")));
         QVERIFY(!record.contains(QStringLiteral("合格")));
         QVERIFY(!sheet.tableText().contains(QStringLiteral("合格")));
