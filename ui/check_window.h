@@ -1,5 +1,5 @@
-// 测量校核: the measurement checks of one sheet, drawn to scale above their list, with the inputs
-// that belong to the gear beside the sheet: the tip, root and root form diameters and the generating
+// 测量校核: the measurement checks of one sheet, drawn to scale beside their list, with the inputs
+// that belong to the gear above the list: the tip, root and root form diameters and the generating
 // rack. It follows its sheet: the sheet gives it new content after every run, and asks it for the
 // typed inputs; when the content shows another gear (z, m, α or β changed), the typed inputs are
 // cleared and the window says so. It opens beside its sheet, on the side with room.
