@@ -390,8 +390,11 @@ void CheckWindow::placeBesideSheet()
     const QSize wanted = body->sizeHint(), least = body->minimumSizeHint();
     const int maxWidth = avail.width() - frame.left() - frame.right();
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
-    int width = std::min(wanted.width(), maxWidth);
-    const int height = std::min(std::max(wanted.height(), least.height()), maxHeight);
+    // On a large screen the drawing grows with the window: most of the screen's height, and the
+    // width that suits its two panels one above the other.
+    const int height = std::min(std::max({wanted.height(), least.height(), maxHeight * 9 / 10}), maxHeight);
+    const int taller = std::max(0, height * 4 / 5 - view_->sizeHint().width());
+    int width = std::min(wanted.width() + taller, maxWidth);
 
     int x = avail.left(), y = avail.top();
     if (besideSheet) {
