@@ -240,9 +240,10 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
     const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
 
     // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    // Side by side; one above the other where the room is tall (the check window beside its list).
-    // Stacked, the whole gear takes the larger share: the close-up needs less to be read.
-    const bool stacked = panelsArea.height() > 1.3 * panelsArea.width();
+    // Side by side, or one above the other where that draws the whole gear larger (the check window
+    // beside its list). Stacked, the whole gear takes the larger share: the close-up needs less.
+    const double w = panelsArea.width(), h = panelsArea.height();
+    const bool stacked = std::min(w, 0.6 * h) > std::min(w / 2, h);
     const double half = stacked ? panelsArea.height() * 0.6 : panelsArea.width() / 2;
     const QRectF panels[] = {
         stacked ? QRectF(panelsArea.left(), panelsArea.top(), panelsArea.width(), half)
