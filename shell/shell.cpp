@@ -15,6 +15,7 @@ Sheet* newSheet(Shell* shell)
     auto* sheet = new Sheet;
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &ui::SheetWindow::runFailed, shell, &Shell::showErrorBox);
+    QObject::connect(sheet, &ui::SheetWindow::helpPageRequested, shell, &Shell::showHelpPage);
     return sheet;
 }
 
@@ -31,6 +32,7 @@ Shell::~Shell()
     delete externalSheet_;
     delete internalSheet_;
     delete notice_;
+    delete helpPage_;
     delete errorBox_;
 }
 
@@ -56,8 +58,18 @@ void Shell::showNotice()
     if (!notice_) {
         notice_ = new ui::NoticeWindow;
         notice_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(notice_, &ui::NoticeWindow::helpPageRequested, this, &Shell::showHelpPage);
     }
     ui::bringToFront(notice_);
+}
+
+void Shell::showHelpPage()
+{
+    if (!helpPage_) {
+        helpPage_ = new ui::HelpWindow;
+        helpPage_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ui::bringToFront(helpPage_);
 }
 
 void Shell::showErrorBox()

@@ -7,6 +7,7 @@
 
 #include "ui/error_box.h"
 #include "ui/external_gear_sheet.h"
+#include "ui/help_window.h"
 #include "ui/internal_gear_sheet.h"
 #include "ui/launcher_window.h"
 #include "ui/notice_window.h"
@@ -26,6 +27,7 @@ public:
     void showExternalSheet();
     void showInternalSheet();
     void showNotice();
+    void showHelpPage();
     // The end of a failed run: the one error box, in its place, shown in front and active, also
     // when it was already shown under another window.
     void showErrorBox();
@@ -35,6 +37,7 @@ public:
     ui::InternalGearSheet* internalSheet() { return internalSheet_; }
     ui::ErrorBox* errorBox() { return errorBox_; }
     ui::NoticeWindow* notice() { return notice_; }
+    ui::HelpWindow* helpPage() { return helpPage_; }
 
 private:
     void quitIfNothingIsShown();
@@ -44,6 +47,7 @@ private:
     QPointer<ui::ExternalGearSheet> externalSheet_;
     QPointer<ui::InternalGearSheet> internalSheet_;
     QPointer<ui::NoticeWindow> notice_;
+    QPointer<ui::HelpWindow> helpPage_;
 };
 
 }  // namespace gear::shell

@@ -1,11 +1,37 @@
 // The measurement checks as the check window lists them: in Chinese, with a verdict and a few
-// words on what to do, beside the drawing.
+// words on what to do, beside the drawing. The record and the copy read the same rows.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "checks/measurement_checks.h"
-#include "ui/check_window.h"
+#include "checks/measurement_drawing.h"
 
 namespace gear::ui {
+
+// One line of the list: what, its value and unit ("mm", "" for a coefficient or a word), the
+// verdict and in a few words what to do. The window shows the value with its unit.
+struct CheckRow {
+    QString name, value, unit, verdict, advice;
+    bool warns = false;
+};
+
+struct CheckContent {
+    bool internal = false;
+    drawing::MeasurementDrawing drawing;
+    std::vector<CheckRow> rows;
+    bool warns = false;
+    bool pinWarns = false;   // draw the pins as bad
+    bool spanWarns = false;  // draw the anvils as bad
+    // The gear the checks were made for (z, m, α, β as read from the sheet): typed inputs belong to it.
+    std::array<std::optional<double>, 4> gear{};
+    // The tip and root the checks took, and whether each was assumed.
+    std::optional<double> tip, root;
+    bool tipAssumed = true, rootAssumed = true;
+};
 
 // Without the drawing the content serves the sheet's button, which needs only the warnings.
 CheckContent externalContent(const checks::ExternalChecks& checks, bool withDrawing = true);

@@ -1,18 +1,15 @@
 #include "ui/check_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,331 +17,93 @@
 #include <cmath>
 
 #include "ui/look.h"
-#include "ui/sheet_window.h"
 
 namespace gear::ui {
 namespace {
 
-using drawing::Dimension;
-using drawing::GearCircle;
-using drawing::MeasurementDrawing;
+// The drawing's width where the window has it: the list's advice column and the inputs' second
+// column give way first.
+constexpr int comfortableDrawing = 340;
+// The inputs take two columns from this width beside the drawing on.
+constexpr int twoColumnWidth = 470;
+// The least width of a window that scrolls to show the rest.
+constexpr int scrollingWidth = 200;
 
-// The inputs take two columns from this width of the window on.
-constexpr int twoColumnWidth = 560;
+// The advice column's room: what it asks for at most, and the least it keeps (the rest elided,
+// the whole text in the tooltip).
+constexpr int adviceWidest = 320, adviceLeast = 120;
 
-QPointF qt(const drawing::Point& p) { return {p.x, -p.y}; }  // y up on the drawing
-
-QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
-
-// Pen styles of the circles: the drawing's convention for each.
-Qt::PenStyle circleStyle(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return Qt::DashDotLine;
-    case GearCircle::Role::Base:
-        return Qt::DotLine;
-    case GearCircle::Role::Root:
-        return Qt::DashLine;
-    case GearCircle::Role::Form:
-        return Qt::DashDotDotLine;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
-QColor circleColour(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return colour::referenceCircle;
-    case GearCircle::Role::Base:
-        return colour::baseCircle;
-    case GearCircle::Role::Root:
-        return colour::rootCircle;
-    case GearCircle::Role::Form:
-        return colour::formCircle;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return colour::tipCircle;
-}
-
-QString dimensionName(Dimension::Kind kind)
-{
-    switch (kind) {
-    case Dimension::Kind::Span:
-        return QStringLiteral("W");
-    case Dimension::Kind::OverOffsetBalls:
-        return QStringLiteral("Mr");
-    case Dimension::Kind::OverPins:
-    case Dimension::Kind::BetweenPins:
-        break;
-    }
-    return QStringLiteral("M");
-}
-
-// A filled arrowhead at `tip`, pointing away from `from`, `length` long (painter units).
-void arrowhead(QPainter& painter, QPointF tip, QPointF from, double length)
-{
-    const QPointF d = tip - from;
-    const double n = std::hypot(d.x(), d.y());
-    if (!(n > 0)) return;
-    const QPointF u = d / n, v(-u.y(), u.x());
-    const QPointF base = tip - u * length;
-    painter.drawPolygon(QPolygonF{tip, base + v * (0.3 * length), base - v * (0.3 * length)});
-}
-
-// The measurement with `scale` painter units per millimetre of the gear; `unitsPerMm`: painter
-// units per millimetre of the device, for pens and marks that keep their size.
-void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWarns, bool spanWarns, double unitsPerMm)
-{
-    auto pen = [&](const QColor& c, double widthMm, Qt::PenStyle style = Qt::SolidLine) {
-        return ui::pen(c, widthMm, unitsPerMm, style);
-    };
-    QPainterPath gear;
-    gear.setFillRule(Qt::OddEvenFill);
-    if (d.internal) gear.addEllipse(QPointF(0, 0), d.outerRadius, d.outerRadius);
-    QPolygonF outline;
-    outline.reserve(static_cast<qsizetype>(d.outline.size()));
-    for (const auto& p : d.outline) outline << qt(p);
-    gear.addPolygon(outline);
-    gear.closeSubpath();
-    painter.setPen(pen(colour::steelEdge, line::thinMm));
-    painter.setBrush(colour::steel);
-    painter.drawPath(gear);
-
-    painter.setBrush(Qt::NoBrush);
-    for (const GearCircle& c : d.circles) {
-        painter.setPen(pen(circleColour(c.role), line::thinMm, circleStyle(c.role)));
-        painter.drawEllipse(QPointF(0, 0), c.diameter / 2, c.diameter / 2);
-    }
-
-    // Pins or balls, then the one in another plane dashed.
-    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm));
-    painter.setBrush(pinWarns ? colour::pinBad : colour::pin);
-    for (const auto& pin : d.pins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
-    painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    for (const auto& pin : d.otherPlanePins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
-
-    // The anvils' faces.
-    painter.setPen(pen(spanWarns ? colour::bad : colour::anvil, line::thickMm));
-    for (const auto& a : d.anvils) painter.drawLine(qt(a.a), qt(a.b));
-
-    // Dimension lines with arrowheads, and the lines that carry them out.
-    for (const Dimension& dim : d.dimensions) {
-        painter.setPen(pen(colour::dimension, line::thinMm));
-        painter.setBrush(Qt::NoBrush);
-        for (const auto& e : dim.extensions) painter.drawLine(qt(e.a), qt(e.b));
-        const QPointF a = qt(dim.line.a), b = qt(dim.line.b);
-        painter.drawLine(a, b);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour::dimension);
-        const double head = std::min(2.5 * unitsPerMm, 0.3 * std::hypot(a.x() - b.x(), a.y() - b.y()));
-        arrowhead(painter, a, b, head);
-        arrowhead(painter, b, a, head);
-    }
-
-    // Contacts last, so that nothing covers them: a ring with a dot, of one size on paper and
-    // screen, but never hiding the small gear it marks.
-    const double mark = std::min(0.9 * unitsPerMm, d.extent / 60);
-    for (const auto* contacts : {&d.pinContacts, &d.spanContacts}) {
-        for (const auto& p : *contacts) {
-            painter.setPen(pen(colour::contact, line::mediumMm));
-            painter.setBrush(colour::paper);
-            painter.drawEllipse(qt(p), mark, mark);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour::contact);
-            painter.drawEllipse(qt(p), 0.35 * mark, 0.35 * mark);
-        }
-    }
-    painter.setBrush(Qt::NoBrush);
-}
-
-// The dimensions' values beside their lines, upright, in device units: `toDevice` maps the
-// drawing's coordinates.
-void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice)
-{
-    const QFontMetricsF metrics(painter.font());
-    painter.setPen(colour::dimension);
-    for (const Dimension& dim : d.dimensions) {
-        const QPointF a = toDevice.map(qt(dim.line.a)), b = toDevice.map(qt(dim.line.b));
-        const QPointF middle = (a + b) / 2;
-        const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
-        // Beside the line on the side away from the gear's axis (above a line through it).
-        QPointF away = middle - toDevice.map(QPointF(0, 0));
-        const double length = std::hypot(away.x(), away.y());
-        away = length > metrics.height() ? away / length : QPointF(0, -1);
-        const double width = metrics.horizontalAdvance(text), height = metrics.height();
-        const QPointF centre = middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + 2);
-        const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
-        painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
-        painter.drawText(box, Qt::AlignCenter, text);
-    }
-}
-
-// The circles' names, styles and diameters in a row across `room`, wrapped where it is full; the
-// height it takes. Draws only when `paint`.
-double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room, double unitsPerMm, bool paint)
-{
-    const QFontMetricsF metrics(painter.font());
-    const double lineHeight = metrics.height();
-    // The line sample, the space after it and between entries, in millimetres of the device.
-    const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
-    double x = room.left(), y = room.top();
-    for (const GearCircle& c : d.circles) {
-        const QString text = QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter);
-        const double width = sample + space + metrics.horizontalAdvance(text);
-        if (x > room.left() && x + width > room.right()) {
-            x = room.left();
-            y += lineHeight;
-        }
-        if (paint) {
-            painter.setPen(ui::pen(circleColour(c.role), line::mediumMm, unitsPerMm, circleStyle(c.role)));
-            painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
-            painter.setPen(colour::text);
-            painter.drawText(QRectF(x + sample + space, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
-        x += width + gap;
-    }
-    return y + lineHeight - room.top();
-}
-
-}  // namespace
-
-void paintMeasurementPanels(QPainter& painter, const QRectF& area, const MeasurementDrawing& drawing, bool pinWarns,
-                            bool spanWarns)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
-    const QFontMetricsF metrics(painter.font());
-    if (!drawing.drawable) {
-        painter.setPen(colour::quietText);
-        painter.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(drawing.reason));
-        painter.restore();
-        return;
-    }
-    // The notes below both panels, as many lines as they need.
-    const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
-    const double legendHeight = legend(painter, drawing, notesRoom, deviceUnitsPerMm, false) + 4;
-    // The notes wrapped; where they would take more than a third of a small drawing, a line each.
-    QStringList lines;
-    for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
-    QString notes = lines.join(QLatin1Char('\n'));
-    double notesHeight = notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
-    if (notesHeight > area.height() / 3) {
-        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, notesRoom.width());
-        const int fit = std::max(0, static_cast<int>(area.height() / 3 / metrics.height()));
-        while (lines.size() > fit) lines.removeLast();
-        notes = lines.join(QLatin1Char('\n'));
-        notesHeight = lines.isEmpty() ? 0 : static_cast<double>(lines.size()) * metrics.height() + 4;
-    }
-    const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
-
-    // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    const double half = panelsArea.width() / 2;
-    const QRectF panels[] = {
-        QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
-        QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
-    const double radii[] = {drawing.extent, drawing.focusRadius};
-    const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
-    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
-    const double margin = metrics.height() + 4;
-    for (int i = 0; i < 2; ++i) {
-        const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
-        // The whole gear leaves room above and below for the values of M and W beside their lines.
-        const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
-        const double scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
-        if (!(scale > 0) || !std::isfinite(scale)) continue;
-        painter.save();
-        painter.setClipRect(panels[i]);
-        painter.translate(inner.center());
-        painter.scale(scale, scale);
-        painter.translate(-centres[i]);
-        const QTransform toDevice = painter.transform();
-        paintMeasurement(painter, drawing, pinWarns, spanWarns, deviceUnitsPerMm / scale);
-        painter.resetTransform();
-        painter.setTransform(QTransform());
-        painter.restore();
-        painter.save();
-        painter.setClipRect(panels[i]);
-        // The painter's own transform before the panel's, for the labels in device units.
-        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted());
-        painter.restore();
-        painter.setPen(colour::text);
-        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
-    }
-    legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
-           deviceUnitsPerMm, true);
-    painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
-    painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
-                     QPointF(panelsArea.left() + half, panelsArea.bottom()));
-    if (!notes.isEmpty()) {
-        painter.setPen(colour::quietText);
-        painter.drawText(QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
-    }
-    painter.restore();
-}
-
-MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("measurementView"));
-    setMinimumSize(200, 150);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour::paper);
-    setPalette(p);
-}
-
-void MeasurementView::setDrawing(const MeasurementDrawing& drawing, bool pinWarns, bool spanWarns)
-{
-    drawing_ = drawing;
-    pinWarns_ = pinWarns;
-    spanWarns_ = spanWarns;
-    update();
-}
-
-void MeasurementView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintMeasurementPanels(painter, rect(), drawing_, pinWarns_, spanWarns_);
-}
-
-namespace {
-
-// The list asks for the height of all its rows, so that the window opens showing every one.
+// The list shows every row: it is as high as its rows, and as wide as its first three columns and
+// the advice's room.
 class CheckList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return {widthFor(adviceWidest), allRowsHeight()}; }
+    QSize minimumSizeHint() const override { return {widthFor(adviceLeast), allRowsHeight()}; }
+
+    int allRowsHeight() const
     {
-        int height = horizontalHeader()->height() + 2 * frameWidth();
+        int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
         for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
-        if (horizontalScrollBar()->isVisible()) height += horizontalScrollBar()->height();
-        return {QTableWidget::sizeHint().width(), height};
+        return height;
+    }
+
+private:
+    int widthFor(int advice) const
+    {
+        int width = 2 * frameWidth();
+        for (int column = 0; column < 3; ++column) width += columnWidth(column);
+        int asked = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            if (const QTableWidgetItem* it = item(r, 3))
+                asked = std::max(asked, fontMetrics().horizontalAdvance(it->text()) + 12);
+        }
+        return width + std::clamp(asked, adviceLeast, advice);
     }
 };
 
-QLineEdit* typedBox(const char* name, const QString& placeholder, const QString& tip)
+// A notice of a few wrapped lines, as high as its lines at the width it has: a wrapped label would
+// otherwise ask for the height of a narrow column, and the window would scroll for it.
+class NoticeLine final : public QLabel {
+public:
+    NoticeLine()
+    {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(std::max(width(), 200))}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Its height is its own: the window's layout asks for no height for its width, which would be
+    // the drawing's wish rather than what the screen holds.
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) updateGeometry();
+    }
+};
+
+// The box and its caption as the table's row gives them.
+QLineEdit* typedBox(const TypedInput& input)
 {
     auto* box = new QLineEdit;
-    box->setObjectName(QString::fromUtf8(name));
+    box->setObjectName(QString::fromUtf8(input.name));
+    QString placeholder = QString::fromUtf8(input.placeholder), tip = QString::fromUtf8(input.tooltip);
+    if (input.standard) {
+        placeholder = placeholder.arg(*input.standard);
+        tip = tip.arg(*input.standard);
+    }
     box->setPlaceholderText(placeholder);
     box->setToolTip(tip);
     box->setMinimumWidth(64);  // a diameter's few digits; the font's widest glyph would ask for more
     return box;
 }
 
-QLabel* caption(const QString& text, QLineEdit* buddy)
+QLabel* caption(const TypedInput& input, QLineEdit* buddy)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(QString::fromUtf8(input.caption));
     label->setBuddy(buddy);
     return label;
 }
@@ -367,61 +126,70 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     table_->setTabKeyNavigation(false);  // Tab leaves the list for the typed inputs
 
-    tip_ = typedBox("tipDiameter", QStringLiteral("按标准齿高"),
-                    QStringLiteral("齿顶圆直径 da，mm；空着时按标准齿高假定"));
-    root_ = typedBox("rootDiameter", QStringLiteral("按 h*fP"),
-                     QStringLiteral("齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定"));
-    form_ = typedBox("formDiameter", QStringLiteral("按基本齿条"),
-                     QStringLiteral("齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）"));
-    toolDedendum_ = typedBox(
-        "toolDedendum", QStringLiteral("%1（默认）").arg(geometry::standardBasicRack.dedendum),
-        QStringLiteral("基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1").arg(geometry::standardBasicRack.dedendum));
-    toolTipRadius_ = typedBox("toolTipRadius", QStringLiteral("%1（默认）").arg(geometry::standardBasicRack.tipRadius),
-                              QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1")
-                                  .arg(geometry::standardBasicRack.tipRadius));
     inputs_ = new QGridLayout;
-    captions_ = {caption(QStringLiteral("齿顶圆直径 da"), tip_), caption(QStringLiteral("齿根圆直径 df"), root_),
-                 caption(QStringLiteral("齿根形成圆 dFf"), form_),
-                 caption(QStringLiteral("基本齿条齿根高系数 h*fP"), toolDedendum_),
-                 caption(QStringLiteral("齿根圆角半径系数 ρ*fP"), toolTipRadius_)};
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        boxes_[i] = typedBox(typedInputs[i]);
+        captions_[i] = caption(typedInputs[i], boxes_[i]);
+    }
     arrangeInputs(true);
-    notice_ = new QLabel;
+    notice_ = new NoticeLine;
     notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setWordWrap(true);
     QPalette warning = notice_->palette();
     warning.setColor(QPalette::WindowText, colour::warningText);
     notice_->setPalette(warning);
     notice_->hide();
+    standing_ = new NoticeLine;
+    standing_->setObjectName(QStringLiteral("runStanding"));
+    standing_->setPalette(warning);
+    standing_->hide();
 
+    // The drawing to the left, as large as the window allows; to the right the typed inputs, the
+    // notices and the whole list. Nothing above the inputs changes, so a notice never moves them.
+    // Where the window is smaller than the least of both, it scrolls.
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->addWidget(view_, 1);
+    auto* side = new QVBoxLayout;
+    side->addLayout(inputs_);
+    side->addWidget(notice_);
+    side->addWidget(standing_);
+    side->addWidget(table_);
+    side->addStretch(1);
+    columns->addLayout(side, 0);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("checkScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(body);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    // The drawing and the list share their room as the user drags between them.
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName(QStringLiteral("drawingAndList"));
-    splitter->addWidget(view_);
-    splitter->addWidget(table_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(inputs_);
-    layout->addWidget(notice_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    setTabOrder(table_, tip_);
-    setTabOrder(tip_, root_);
-    setTabOrder(root_, form_);
-    setTabOrder(form_, toolDedendum_);
-    setTabOrder(toolDedendum_, toolTipRadius_);
-    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
+    table_->setFocus();  // the list first, Tab leads from it to the inputs
+    QWidget* previous = table_;
+    for (QLineEdit* box : boxes_) {
+        setTabOrder(previous, box);
+        previous = box;
         connect(box, &QLineEdit::textEdited, this, &CheckWindow::typedEdited);
-    for (QLineEdit* box : {tip_, root_, form_, toolDedendum_, toolTipRadius_})
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (signalsBlocked()) return;
             emit typedDiametersChanged();
         });
+    }
+}
+
+QLineEdit* CheckWindow::boxSetting(std::string TypedTexts::*text) const
+{
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        if (typedInputs[i].sets == text) return boxes_[i];
+    }
+    return nullptr;  // every text has its row
 }
 
 void CheckWindow::typedEdited()
@@ -432,8 +200,8 @@ void CheckWindow::typedEdited()
 
 bool CheckWindow::refusesTip() const
 {
-    const checks::Length typedTip = checks::readNumber(tip_->text().toStdString());
-    const checks::Length typedRoot = checks::readNumber(root_->text().toStdString());
+    const checks::Length typedTip = checks::readNumber(boxSetting(&TypedTexts::tip)->text().toStdString());
+    const checks::Length typedRoot = checks::readNumber(boxSetting(&TypedTexts::root)->text().toStdString());
     if (!typedTip && !typedRoot) return false;
     const checks::Length tip = typedTip ? typedTip : assumedTip_;
     const checks::Length root = typedRoot ? typedRoot : assumedRoot_;
@@ -444,16 +212,17 @@ bool CheckWindow::refusesTip() const
 
 TypedTexts CheckWindow::typedTexts() const
 {
-    TypedTexts typed{tip_->text().toStdString(), root_->text().toStdString(), toolDedendum_->text().toStdString(),
-                     toolTipRadius_->text().toStdString(), form_->text().toStdString()};
+    TypedTexts typed;
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) typed.*typedInputs[i].sets = boxes_[i]->text().toStdString();
     lastRefused_ = refusesTip();
     if (lastRefused_) typed.tip = typed.root = {};
     return typed;
 }
 
-QString CheckWindow::typedTip() const { return tip_->text(); }
-QString CheckWindow::typedRoot() const { return root_->text(); }
+QString CheckWindow::typedTip() const { return boxSetting(&TypedTexts::tip)->text(); }
+QString CheckWindow::typedRoot() const { return boxSetting(&TypedTexts::root)->text(); }
 QString CheckWindow::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
+QString CheckWindow::standing() const { return standing_->isHidden() ? QString() : standing_->text(); }
 
 void CheckWindow::showNotice()
 {
@@ -465,11 +234,10 @@ void CheckWindow::showNotice()
     }
     // A text that holds no number counts as not typed: say so, the box would otherwise look used.
     QStringList unread;
-    const std::pair<const QLineEdit*, const char*> boxes[] = {
-        {tip_, "da"}, {root_, "df"}, {form_, "dFf"}, {toolDedendum_, "h*fP"}, {toolTipRadius_, "ρ*fP"}};
-    for (const auto& [box, name] : boxes) {
-        if (!box->text().trimmed().isEmpty() && !checks::readNumber(box->text().toStdString()))
-            unread << QString::fromUtf8(name);
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        const QString text = boxes_[i]->text();
+        if (!text.trimmed().isEmpty() && !checks::readNumber(text.toStdString()))
+            unread << QString::fromUtf8(typedInputs[i].symbol);
     }
     if (!unread.isEmpty())
         lines << QStringLiteral("%1 的输入不是数字：按默认或假定值").arg(unread.join(QStringLiteral("、")));
@@ -477,8 +245,10 @@ void CheckWindow::showNotice()
     notice_->setVisible(!lines.isEmpty());
 }
 
-void CheckWindow::setContent(const CheckContent& content)
+void CheckWindow::setContent(const CheckContent& content, const QStringList& standing)
 {
+    standing_->setText(standing.join(QLatin1Char('\n')));
+    standing_->setVisible(!standing.isEmpty());
     internal_ = content.internal;
     setWindowTitle(content.internal ? QStringLiteral("测量校核 — 内齿轮") : QStringLiteral("测量校核 — 外齿轮"));
     ++depth_;
@@ -492,17 +262,12 @@ void CheckWindow::setContent(const CheckContent& content)
     bool askAgain = false;
     if (haveGear_ && content.gear != gear_) {
         QStringList had;
-        const std::pair<QLineEdit*, QString> boxes[] = {{tip_, QStringLiteral("da")},
-                                                        {root_, QStringLiteral("df")},
-                                                        {form_, QStringLiteral("dFf")},
-                                                        {toolDedendum_, QStringLiteral("h*fP")},
-                                                        {toolTipRadius_, QStringLiteral("ρ*fP")}};
-        for (const auto& [box, name] : boxes) {
-            if (!box->text().isEmpty()) had << name;
+        for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+            if (!boxes_[i]->text().isEmpty()) had << QString::fromUtf8(typedInputs[i].symbol);
         }
         if (had.isEmpty()) cleared_.clear();  // what an earlier gear's change cleared is history
         if (!had.isEmpty()) {
-            for (const auto& [box, name] : boxes) {
+            for (QLineEdit* box : boxes_) {
                 const QSignalBlocker quiet(box);
                 box->clear();
             }
@@ -523,7 +288,6 @@ void CheckWindow::setContent(const CheckContent& content)
     if (refusedTip_ != lastRefused_) askAgain = true;
     showNotice();
 
-    const bool moreRows = static_cast<int>(content.rows.size()) > table_->rowCount();
     table_->setRowCount(static_cast<int>(content.rows.size()));
     for (int i = 0; i < static_cast<int>(content.rows.size()); ++i) {
         const CheckRow& row = content.rows[static_cast<std::size_t>(i)];
@@ -546,39 +310,33 @@ void CheckWindow::setContent(const CheckContent& content)
     }
     // The first three columns as wide as their texts, the advice in the rest.
     for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
-    table_->updateGeometry();
-    if (moreRows && placed_) keepListInView();
+    fitList();
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
 }
 
-// A window shorter than it asks for keeps every row of the list in view and gives the drawing what
-// is left, down to the drawing's least height.
-void CheckWindow::keepListInView()
+// The list as high as all its rows: the drawing beside it takes what the list leaves of the
+// window's width, also when the list becomes narrower.
+void CheckWindow::fitList()
 {
-    auto* splitter = findChild<QSplitter*>(QStringLiteral("drawingAndList"));
-    if (!splitter) return;
-    const QList<int> sizes = splitter->sizes();
-    const int total = sizes.value(0) + sizes.value(1), list = table_->sizeHint().height();
-    if (total > 0 && sizes.value(1) < list) {
-        const int drawing = std::max(total - list, view_->minimumHeight());
-        splitter->setSizes({drawing, total - drawing});
-    }
+    table_->setFixedHeight(static_cast<CheckList*>(table_)->allRowsHeight());
+    table_->updateGeometry();
 }
 
 // The five inputs in two columns, or in one where the window is narrow (a small screen at 2x).
 void CheckWindow::arrangeInputs(bool twoColumns)
 {
     twoColumns_ = twoColumns;
-    QLineEdit* const boxes[] = {tip_, root_, form_, toolDedendum_, toolTipRadius_};
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
         inputs_->removeWidget(captions_[i]);
-        inputs_->removeWidget(boxes[i]);
+        inputs_->removeWidget(boxes_[i]);
     }
-    for (int i = 0; i < 5; ++i) {
-        const int row = twoColumns ? i % 3 : i, column = twoColumns ? 2 * (i / 3) : 0;
-        inputs_->addWidget(captions_[static_cast<std::size_t>(i)], row, column);
-        inputs_->addWidget(boxes[static_cast<std::size_t>(i)], row, column + 1);
+    const int perColumn = (static_cast<int>(typedInputs.size()) + 1) / 2;
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        const int n = static_cast<int>(i);
+        const int row = twoColumns ? n % perColumn : n, column = twoColumns ? 2 * (n / perColumn) : 0;
+        inputs_->addWidget(captions_[i], row, column);
+        inputs_->addWidget(boxes_[i], row, column + 1);
     }
     for (int column = 0; column < 4; ++column)
         inputs_->setColumnStretch(column, column % 2 == 1 && (twoColumns || column == 1) ? 1 : 0);
@@ -586,9 +344,17 @@ void CheckWindow::arrangeInputs(bool twoColumns)
 
 void CheckWindow::resizeEvent(QResizeEvent* event)
 {
-    const bool wide = event->size().width() >= twoColumnWidth;
-    if (wide != twoColumns_) arrangeInputs(wide);
+    fitSide(event->size().width());
     QWidget::resizeEvent(event);
+}
+
+// What the drawing leaves to the inputs and the list in a window `width` wide.
+void CheckWindow::fitSide(int width)
+{
+    const int side = width - comfortableDrawing - 24;  // the margins and the spacing between
+    const bool wide = side >= twoColumnWidth;
+    if (wide != twoColumns_) arrangeInputs(wide);
+    table_->setMaximumWidth(std::max(table_->minimumSizeHint().width(), side));
 }
 
 void CheckWindow::showEvent(QShowEvent* event)
@@ -601,52 +367,62 @@ void CheckWindow::showEvent(QShowEvent* event)
 }
 
 // Beside the sheet on the side with more room, inside the screen's available area, as large as the
-// list and the drawing ask for when the screen holds it.
+// drawing and the list ask for where the screen holds it. Where that side has less room than the
+// window asks for, the sheet first moves to the screen's other edge. On a screen too small for the
+// least of the window it scrolls; only on the smallest it covers a part of the sheet.
 void CheckWindow::placeBesideSheet()
 {
-    if (!sheet_) {
-        // The sheet whose check window this is.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* sheet = qobject_cast<SheetWindow*>(window); sheet && sheet->checkWindow() == this) sheet_ = sheet;
-        }
-    }
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
+    const bool besideSheet = sheet_ && sheet_->isVisible();
     // The window manager's frame is not known before the window is shown: the sheet's is the best guess.
     QMargins frame(0, 0, 0, 0);
-    if (sheet_ && sheet_->isVisible()) {
+    if (besideSheet) {
         const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
-    const QSize wanted = sizeHint().expandedTo(QSize(640, 0));
-    // The least size with the inputs in one column, as a narrow window lays them out.
-    arrangeInputs(false);
-    layout()->activate();
-    const QSize least = minimumSizeHint();
+    arrangeInputs(true);
+    QWidget* body = scroll_->widget();
+    body->layout()->activate();
+    const QSize wanted = body->sizeHint(), least = body->minimumSizeHint();
     const int maxWidth = avail.width() - frame.left() - frame.right();
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
-    int width = std::min(wanted.width(), maxWidth);
-    const int height = std::max(std::min(wanted.height(), maxHeight), std::min(least.height(), maxHeight));
+    // On a large screen the drawing grows with the window: most of the screen's height, and the
+    // width that suits its two panels one above the other.
+    const int height = std::min(std::max({wanted.height(), least.height(), maxHeight * 9 / 10}), maxHeight);
+    const int taller = std::max(0, height * 4 / 5 - view_->sizeHint().width());
+    int width = std::min(wanted.width() + taller, maxWidth);
 
     int x = avail.left(), y = avail.top();
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect s = sheet_->frameGeometry();
-        const int right = avail.right() - s.right(), left = s.left() - avail.left();
+    if (besideSheet) {
+        QRect s = sheet_->frameGeometry();
         const int gap = 4;  // the frames' outer edges, which the guess may miss by a pixel
+        const int outerWanted = width + frame.left() + frame.right() + gap;
+        int right = avail.right() - s.right(), left = s.left() - avail.left();
+        if (std::max(right, left) < outerWanted) {
+            // Room for the window: the sheet to the edge away from the side with more room.
+            const int shift = right >= left ? avail.left() - s.left() : avail.right() - s.right();
+            if (shift != 0) {
+                s.translate(shift, 0);
+                sheet_->move(s.topLeft());
+                if (QWindow* window = sheet_->windowHandle()) window->setFramePosition(s.topLeft());
+                right = avail.right() - s.right();
+                left = s.left() - avail.left();
+            }
+        }
         const int room = std::max(right, left) - frame.left() - frame.right() - gap;
-        width = std::max(std::min(width, room), std::min(least.width(), maxWidth));
+        // Narrower than its least, it scrolls rather than cover the sheet, down to a width where
+        // scrolling would show too little at a time.
+        width = std::max(std::min(width, room), std::min(scrollingWidth, maxWidth));
         const int outerWidth = width + frame.left() + frame.right();
         x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
         y = s.top();
     }
-    arrangeInputs(width >= twoColumnWidth);
-    layout()->activate();
+    fitSide(width);
     resize(width, height);
-    layout()->activate();
-    keepListInView();
     const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
     x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
     y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));

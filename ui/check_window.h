@@ -1,5 +1,5 @@
-// 测量校核: the measurement checks of one sheet, drawn to scale above their list, with the inputs
-// that belong to the gear beside the sheet: the tip, root and root form diameters and the generating
+// 测量校核: the measurement checks of one sheet, drawn to scale beside their list, with the inputs
+// that belong to the gear above the list: the tip, root and root form diameters and the generating
 // rack. It follows its sheet: the sheet gives it new content after every run, and asks it for the
 // typed inputs; when the content shows another gear (z, m, α or β changed), the typed inputs are
 // cleared and the window says so. It opens beside its sheet, on the side with room.
@@ -7,65 +7,26 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
 #include "checks/measurement_checks.h"
-#include "checks/measurement_drawing.h"
+#include "geometry/basic_rack.h"
+#include "ui/check_content.h"
+#include "ui/measurement_painter.h"
 #endif
 
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPainter;
-class QRectF;
+class QScrollArea;
 class QTableWidget;
 
 namespace gear::ui {
-
-// One line of the list: what, its value and unit ("mm", "" for a coefficient or a word), the
-// verdict and in a few words what to do. The window shows the value with its unit.
-struct CheckRow {
-    QString name, value, unit, verdict, advice;
-    bool warns = false;
-};
-
-struct CheckContent {
-    bool internal = false;
-    drawing::MeasurementDrawing drawing;
-    std::vector<CheckRow> rows;
-    bool warns = false;
-    bool pinWarns = false;   // draw the pins as bad
-    bool spanWarns = false;  // draw the anvils as bad
-    // The gear the checks were made for (z, m, α, β as read from the sheet): typed inputs belong to it.
-    std::array<std::optional<double>, 4> gear{};
-    // The tip and root the checks took, and whether each was assumed.
-    std::optional<double> tip, root;
-    bool tipAssumed = true, rootAssumed = true;
-};
-
-// The drawing's two panels in `area`: the whole gear with its legend, and the first pin's space
-// close up. Pens in millimetres of the device, so that print and screen look alike.
-void paintMeasurementPanels(QPainter& painter, const QRectF& area, const drawing::MeasurementDrawing& drawing,
-                            bool pinWarns, bool spanWarns);
-
-class MeasurementView : public QWidget {
-public:
-    explicit MeasurementView(QWidget* parent = nullptr);
-    void setDrawing(const drawing::MeasurementDrawing& drawing, bool pinWarns, bool spanWarns);
-    QSize sizeHint() const override { return {600, 380}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    drawing::MeasurementDrawing drawing_;
-    bool pinWarns_ = false, spanWarns_ = false;
-};
 
 // The texts typed into the check window, owned, and as the checks read them.
 struct TypedTexts {
@@ -73,13 +34,67 @@ struct TypedTexts {
     checks::TypedInputs inputs() const { return {tip, root, toolDedendum, toolTipRadius, formDiameter}; }
 };
 
+// One typed input of the check window. Its box, caption, place in the tab order, its name in the
+// notices and the text it sets are all made from this row. In the placeholder and the tooltip,
+// %1 stands for the standard value, where there is one.
+struct TypedInput {
+    const char* name;     // the box's object name
+    const char* symbol;   // its name in the window's notices
+    const char* caption;  // the label beside the box
+    const char* placeholder;
+    const char* tooltip;
+    std::string TypedTexts::*sets;
+    std::optional<double> standard;
+};
+
+// In the window's order, which is the tab order.
+inline constexpr std::array<TypedInput, 5> typedInputs{{
+    {.name = "tipDiameter",
+     .symbol = "da",
+     .caption = "齿顶圆直径 da",
+     .placeholder = "按标准齿高",
+     .tooltip = "齿顶圆直径 da，mm；空着时按标准齿高假定",
+     .sets = &TypedTexts::tip,
+     .standard = std::nullopt},
+    {.name = "rootDiameter",
+     .symbol = "df",
+     .caption = "齿根圆直径 df",
+     .placeholder = "按 h*fP",
+     .tooltip = "齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定",
+     .sets = &TypedTexts::root,
+     .standard = std::nullopt},
+    {.name = "formDiameter",
+     .symbol = "dFf",
+     .caption = "齿根形成圆 dFf",
+     .placeholder = "按基本齿条",
+     .tooltip = "齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）",
+     .sets = &TypedTexts::formDiameter,
+     .standard = std::nullopt},
+    {.name = "toolDedendum",
+     .symbol = "h*fP",
+     .caption = "基本齿条齿根高系数 h*fP",
+     .placeholder = "%1（默认）",
+     .tooltip = "基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1",
+     .sets = &TypedTexts::toolDedendum,
+     .standard = geometry::standardBasicRack.dedendum},
+    {.name = "toolTipRadius",
+     .symbol = "ρ*fP",
+     .caption = "齿根圆角半径系数 ρ*fP",
+     .placeholder = "%1（默认）",
+     .tooltip = "基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1",
+     .sets = &TypedTexts::toolTipRadius,
+     .standard = geometry::standardBasicRack.tipRadius},
+}};
+
 class CheckWindow : public QWidget {
     Q_OBJECT
 public:
-    // `sheet`: the window it opens beside (not its parent: both stay top-level windows).
+    // `sheet`: the window it belongs to and opens beside (not its parent: both stay top-level).
     explicit CheckWindow(QWidget* sheet = nullptr);
 
-    void setContent(const CheckContent& content);
+    // `standing`: what to say above the list where the checks cannot judge the sheet as it stands
+    // (a changed box, a run that failed).
+    void setContent(const CheckContent& content, const QStringList& standing = {});
     // What the checks take from the window: a tip on the wrong side of the root is left out.
     TypedTexts typedTexts() const;
     QString typedTip() const;
@@ -88,6 +103,8 @@ public:
     QTableWidget* table() const { return table_; }
     // The line that says what the window did with the typed inputs ("" when nothing).
     QString notice() const;
+    // What the window says above the list about the runs ("" when nothing).
+    QString standing() const;
 
 signals:
     void typedDiametersChanged();
@@ -97,9 +114,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    using Boxes = std::array<QLineEdit*, typedInputs.size()>;
+    QLineEdit* boxSetting(std::string TypedTexts::*text) const;
     void arrangeInputs(bool twoColumns);
     void placeBesideSheet();
-    void keepListInView();
+    void fitList();
+    void fitSide(int width);
     void typedEdited();
     bool refusesTip() const;
     void showNotice();
@@ -108,14 +128,12 @@ private:
     bool placed_ = false;
     MeasurementView* view_;
     QTableWidget* table_;
-    QLineEdit* tip_;
-    QLineEdit* root_;
-    QLineEdit* form_;
-    QLineEdit* toolDedendum_;
-    QLineEdit* toolTipRadius_;
+    QScrollArea* scroll_;
+    Boxes boxes_{};
+    std::array<QLabel*, typedInputs.size()> captions_{};
     QLabel* notice_;
+    QLabel* standing_;
     QGridLayout* inputs_;
-    std::array<QLabel*, 5> captions_{};
     bool twoColumns_ = true;
     bool internal_ = false;
     bool haveGear_ = false;

@@ -1,14 +1,18 @@
 // The measurement record, printed or saved as a PDF: a document laid out by Qt's text engine from
-// the sheet's table, so that it breaks onto a second page where one does not hold it all. It holds
-// the title, date and time, what the run did, the inputs that run read (the deviations it used, and
-// no others), every result with its deviations and limits at the decimals its boxes show, the
-// measurement checks with their verdicts, and their drawing.
+// the sheet's table, on as many pages as it needs; a table breaks between rows, closed on the page
+// it leaves and with its headings again on the next, and each page has its number. It holds the
+// title, date and time, what the run did, the inputs that run read (the deviations it used, and no
+// others), every result with its deviations and limits at the decimals its boxes show, the
+// measurement checks with their verdicts (none where the sheet changed since, and why), and their
+// drawing.
 #pragma once
 
 #include <QString>
 #include <memory>
 
-#include "ui/check_window.h"
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "ui/check_content.h"
+#endif
 #include "ui/sheet_state.h"
 
 class QPagedPaintDevice;
@@ -31,7 +35,8 @@ void printRecord(QPrinter& printer, const SheetState& sheet, const CheckContent*
 
 // The record's title, e.g. "高度变位外齿轮参数换算 测量记录".
 QString recordTitle(const SheetState& sheet);
-// Where the save dialog proposes to put it: 外齿轮_z20_m2.pdf in the documents folder, or home.
+// Where the save dialog proposes to put it: 外齿轮_z20_m2_x0.25_β15.pdf in the documents folder, or
+// home; only characters a file name may hold on every system.
 QString recordFilePath(const SheetState& sheet);
 
 // nominal + deviation at the decimals of the two texts, the larger; empty where either holds no

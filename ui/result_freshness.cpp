@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "kernel/angle_text.h"
 #include "ui/look.h"
 
 namespace gear::ui {
@@ -42,6 +43,7 @@ void ResultFreshness::mayComputeFrom(QLineEdit* result, std::set<QLineEdit*> sou
 void ResultFreshness::endRun()
 {
     inRun_ = false;
+    for (const QLineEdit* box : runReads_) readTexts_[box] = box->text();
     for (QLineEdit* box : runWrites_) {
         std::set<QLineEdit*>& from = computedFrom_[box];
         from.clear();
@@ -59,6 +61,19 @@ void ResultFreshness::endRun()
                         [this](QLineEdit* read) { return runWrites_.count(read) == 0 && isMuted(read); }))
             mute(box);
     }
+}
+
+std::map<const QLineEdit*, QString> ResultFreshness::changedSinceRead() const
+{
+    auto reading = [](const QString& text) {
+        const std::string plain = text.toStdString();
+        return decimalDegreesText(plain).value_or(plain);
+    };
+    std::map<const QLineEdit*, QString> changed;
+    for (const auto& [box, text] : readTexts_) {
+        if (box->text() != text && reading(box->text()) != reading(text)) changed.emplace(box, text);
+    }
+    return changed;
 }
 
 void ResultFreshness::edited(QLineEdit* box)

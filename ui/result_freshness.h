@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <map>
 #include <set>
 
@@ -30,6 +31,13 @@ public:
     // What the last run read.
     const std::set<QLineEdit*>& lastReads() const { return runReads_; }
 
+    // The texts the last calculation and the re-checks after it read, as they stood when each run
+    // ended: the measurement checks belong to them. A calculation forgets those of earlier ones.
+    void startCalculation() { readTexts_.clear(); }
+    // The boxes whose text differs now from what those runs read (a degree text and its decimal
+    // degrees are the same reading), with the text they read.
+    std::map<const QLineEdit*, QString> changedSinceRead() const;
+
     static bool isMuted(const QLineEdit* box);
 
 private:
@@ -41,6 +49,7 @@ private:
     std::set<QLineEdit*> runReads_, runWrites_;
     std::map<QLineEdit*, std::set<QLineEdit*>> sources_;       // from the sheet's table
     std::map<QLineEdit*, std::set<QLineEdit*>> computedFrom_;  // a written box and what it came from
+    std::map<const QLineEdit*, QString> readTexts_;
 };
 
 }  // namespace gear::ui

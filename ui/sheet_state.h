@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,11 @@ struct SheetState {
     int runMode = 0;
     QStringList runs;
     std::set<const QLineEdit*> read;
+    // Where the checks cannot judge the gear of the last calculation: the boxes those runs read
+    // that were changed since, with the text they read (the checks are stale), and the runs that
+    // ended with the error box.
+    std::map<const QLineEdit*, QString> changedSinceRun;
+    QStringList failedRuns;
 
     bool visible(const BoxView& view) const;  // shown on the sheet as it stands
 };

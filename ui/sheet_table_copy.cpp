@@ -35,6 +35,41 @@ QString sectionName(Section section)
     return QStringLiteral("测量");
 }
 
+QStringList checksStandingLines(const SheetState& sheet)
+{
+    QStringList lines;
+    QStringList changed;
+    for (const BoxView& view : sheet.boxes) {
+        if (sheet.changedSinceRun.count(view.box) != 0) changed << rowName(view, sheet.shownMode);
+    }
+    if (!changed.isEmpty()) {
+        lines
+            << QStringLiteral(
+                   "校核已过时：%1 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
+                   .arg(changed.join(QStringLiteral("、")));
+    }
+    for (const QString& run : sheet.failedRuns) {
+        lines << QStringLiteral(
+                     "上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。")
+                     .arg(run);
+    }
+    return lines;
+}
+
+CheckContent withoutVerdicts(CheckContent content, const QString& why)
+{
+    for (CheckRow& row : content.rows) {
+        row.verdict = QStringLiteral("未判定");
+        row.advice.clear();
+        row.warns = false;
+    }
+    content.warns = content.pinWarns = content.spanWarns = false;
+    content.drawing = {};
+    content.drawing.drawable = false;
+    content.drawing.reason = why.toStdString();
+    return content;
+}
+
 std::pair<QString, QString> splitUnit(const QString& value)
 {
     static const QRegularExpression withUnit(QStringLiteral("^(.*[0-9])\\s*(mm|°)$"));
@@ -69,7 +104,7 @@ std::vector<TableRow> tableRows(const SheetState& sheet, const std::vector<Check
 
 namespace {
 const QStringList headings{QStringLiteral("区"),   QStringLiteral("项目"), QStringLiteral("数值"),
-                           QStringLiteral("单位"), QStringLiteral("判定"), QStringLiteral("建议")};
+                           QStringLiteral("单位"), QStringLiteral("结论"), QStringLiteral("建议")};
 
 QStringList cells(const TableRow& row) { return {row.section, row.name, row.value, row.unit, row.verdict, row.advice}; }
 

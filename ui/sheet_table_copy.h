@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
-#include "ui/check_window.h"
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "ui/check_content.h"
+#endif
 #include "ui/sheet_state.h"
 
 namespace gear::ui {
@@ -23,6 +26,13 @@ QString sectionName(Section section);
 
 // "40.012 mm" as its number and its unit; a text without a unit stays whole.
 std::pair<QString, QString> splitUnit(const QString& value);  // 输入 for the gear data and the known size
+
+// What the checks say before their list, in the window, the copy and the record, where they cannot
+// judge the gear as it stands: the boxes changed since the runs they belong to were read, and the
+// runs that ended with the error box. Empty when there is nothing to say.
+QStringList checksStandingLines(const SheetState& sheet);
+// The checks of the last calculation without their verdicts: for a sheet changed since.
+CheckContent withoutVerdicts(CheckContent content, const QString& why);
 
 QString tableText(const QString& title, const std::vector<TableRow>& rows);
 QString tableHtml(const QString& title, const std::vector<TableRow>& rows);

@@ -85,6 +85,10 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
         auto* box = view.box;
         freshness_.watch(box);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { enterPressed(box); });
+        // A box the runs read changes what the checks may say; the runs' own writes refresh after.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!inRun_) refreshStanding();
+        });
     }
     for (auto& [result, from] : sources) freshness_.mayComputeFrom(result, std::move(from));
     for (QLineEdit* angle : setup_.angleBoxes) makeAngleBox(angle);
@@ -96,6 +100,8 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
     connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &SheetWindow::print);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &SheetWindow::helpPageRequested);
 
     // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
     for (const ModeLook& look : looks_) {
@@ -118,15 +124,22 @@ void SheetWindow::setMode(int mode)
 void SheetWindow::runClicked(const RunButton& button)
 {
     measured_ = button.measuredAfter(measured_);
+    if (button.mode > 0) freshness_.startCalculation();
     freshness_.beginRun();
+    inRun_ = true;
     const bool failed = button.run();
+    inRun_ = false;
     freshness_.endRun();
     if (button.mode > 0) {
         runMode_ = button.mode;
         runDescriptions_.clear();
         runReads_.clear();
+        failedRuns_.clear();
     }
     if (!runDescriptions_.contains(button.description)) runDescriptions_ << button.description;
+    // The same run again, without its failure, wrote what the failed one could not.
+    failedRuns_.removeAll(button.description);
+    if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
     refreshChecks();
     if (failed) emit runFailed();
@@ -142,27 +155,44 @@ void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
 
 CheckContent SheetWindow::checkContent(bool withDrawing) const
 {
+    if (lastJudged_ && !freshness_.changedSinceRead().empty()) {
+        const QStringList standing = checksStandingLines(state());
+        return withoutVerdicts(*lastJudged_, standing.value(0));
+    }
     const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
     return checksOf_(typed.inputs(), measured_, withDrawing);
 }
 
-// After a run and after a typed diameter: the window's list and drawing, and the button's mark.
+// After a run, after a typed diameter and after an edit of a box that a run read: the window's
+// list and drawing, and the button's mark.
 void SheetWindow::refreshChecks()
 {
     if (!checksOf_) return;
     // After a run with the window closed only the button's mark is due: no drawing.
     const CheckContent content = checkContent(checkWindow_ != nullptr);
-    if (checkWindow_) checkWindow_->setContent(content);
+    shownStale_ = !freshness_.changedSinceRead().empty();
+    if (!shownStale_) {
+        lastJudged_ = content;
+        lastJudged_->drawing = {};  // not shown again
+    }
+    if (checkWindow_) checkWindow_->setContent(content, checksStandingLines(state()));
     checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
     QPalette palette = checksButton_->palette();
     palette.setColor(QPalette::Button,
                      content.warns ? colour::warning : QApplication::palette().color(QPalette::Button));
     checksButton_->setPalette(palette);
-    QStringList warnings;
+    QStringList warnings = checksStandingLines(state());
     for (const CheckRow& row : content.rows) {
         if (row.warns) warnings << row.name + QStringLiteral("：") + row.verdict;
     }
     checksButton_->setToolTip(warnings.isEmpty() ? QStringLiteral("测量校核") : warnings.join(QLatin1Char('\n')));
+}
+
+// An edit of a sheet box: the checks go stale, or fresh again, or name another changed box.
+void SheetWindow::refreshStanding()
+{
+    if (!checksOf_) return;
+    if (shownStale_ || !freshness_.changedSinceRead().empty()) refreshChecks();
 }
 
 void SheetWindow::showChecks()
@@ -211,6 +241,8 @@ SheetState SheetWindow::state() const
     sheet.runMode = runMode_;
     sheet.runs = runDescriptions_;
     sheet.read = runReads_;
+    sheet.changedSinceRun = freshness_.changedSinceRead();
+    sheet.failedRuns = failedRuns_;
     return sheet;
 }
 
@@ -243,6 +275,9 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
     print->setShortcut(QKeySequence::Print);
     menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
+    menu.addSeparator();
+    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
+    help->setShortcut(QKeySequence::HelpContents);
     menu.exec(event->globalPos());
 }
 

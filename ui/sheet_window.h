@@ -52,13 +52,15 @@ public:
     SheetState state() const;
 
     // The measurement checks of the sheet as it stands, and their window (made at the first
-    // click on 校核, one per sheet, closed with the sheet).
+    // click on 校核, one per sheet, closed with the sheet). Where a box that the last runs read has
+    // changed since, the checks of those runs, without verdicts.
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
 
 signals:
-    void runFailed();  // a run ended with its failure flag set: the error box is due
+    void runFailed();          // a run ended with its failure flag set: the error box is due
+    void helpPageRequested();  // F1 or the menu: the help page
 
 protected:
     // The designed sheet: every frame and control stands in it, at its designed place.
@@ -189,6 +191,7 @@ private:
                      SheetSetup setup);
     void runClicked(const RunButton& button);
     void refreshChecks();
+    void refreshStanding();
     void enterPressed(QLineEdit* box);
     int shownMode() const;
     void print();
@@ -205,6 +208,12 @@ private:
     QStringList runDescriptions_;
     std::set<const QLineEdit*> runReads_;
     checks::MeasuredBoxes measured_;  // where the measurement the checks judge stands
+    QStringList failedRuns_;          // of those, the ones that ended with the error box
+    // The checks as last judged on boxes that the runs had just read; shown without verdicts once
+    // one of those boxes changes.
+    std::optional<CheckContent> lastJudged_;
+    bool inRun_ = false;
+    bool shownStale_ = false;
     bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;

@@ -14,10 +14,15 @@
 #include <cmath>
 #include <numbers>
 
+#include <QPdfWriter>
+#include <QScrollArea>
+#include <QTextDocument>
+
 #include "ui/check_window.h"
 #include "ui/external_gear_sheet.h"
 #include "ui/internal_gear_sheet.h"
 #include "ui/look.h"
+#include "ui/record_document.h"
 
 using namespace gear;
 
@@ -90,6 +95,22 @@ void type(ui::CheckWindow* window, const char* name, const QString& text)
     } else {
         QTest::keyClicks(box, text);
     }
+}
+
+// The record of the sheet as it stands, as text.
+QString recordText(const ui::SheetWindow& sheet)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("record.pdf")));
+    const ui::CheckContent content = sheet.checkContent();
+    return ui::recordDocument(sheet.state(), &content, writer)->toPlainText();
+}
+
+QStringList column(const ui::CheckWindow* window, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < window->table()->rowCount(); ++r) texts << window->table()->item(r, c)->text();
+    return texts;
 }
 
 }  // namespace
@@ -394,6 +415,176 @@ private slots:
         QCOMPARE(cell(window, QStringLiteral("基本齿条 h*fP / ρ*fP"), 1), QStringLiteral("1.25 / 0.25"));
     }
 
+    void comfortableOnCommonScreens_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<int>("gear");
+        QTest::addColumn<int>("leastDrawing");
+        QTest::newRow("1366×768 at 1x, spur") << "1366x768" << 0 << 300;
+        QTest::newRow("1366×768 at 1x, odd helical") << "1366x768" << 1 << 300;
+        QTest::newRow("1366×768 at 1x, internal") << "1366x768" << 2 << 300;
+        QTest::newRow("3840×2160 at 2x, odd helical") << "3840x2160 at 2x" << 1 << 300;
+        QTest::newRow("1024×600: scrolls") << "1024x600" << 1 << 200;
+    }
+    // The whole list in view with its advice column, beside a drawing at least 300 pixels across,
+    // the sheet moved aside where it must be; on a screen too small, the window scrolls and the
+    // drawing keeps 200 pixels.
+    void comfortableOnCommonScreens()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(int, gear);
+        QFETCH(int, leastDrawing);
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s->name() == screenName) screen = s;
+        }
+        QVERIFY(screen);
+        const QRect avail = screen->availableGeometry();
+        ui::ExternalGearSheet external;
+        ui::InternalGearSheet internal;
+        ui::SheetWindow& sheet = gear == 2 ? static_cast<ui::SheetWindow&>(internal) : external;
+        sheet.move(avail.left() + avail.width() / 3, avail.top() + 40);  // where it leaves room on neither side
+        ui::CheckWindow* window = gear == 2 ? openChecks(internal, ring, "X")
+                                            : openChecks(external, gear == 0 ? spur : helicalOdd, "变位系数A");
+        QVERIFY(window);
+        const QRect own = window->frameGeometry(), other = sheet.frameGeometry();
+        QVERIFY(avail.contains(own));
+        QVERIFY(avail.contains(other));
+        const bool scrolls = leastDrawing < 300;
+        if (!scrolls) QVERIFY2(!own.intersects(other), "the sheet moved aside");
+
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("checkScroll"));
+        QVERIFY(scroll);
+        const QRect viewport(scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+        QTableWidget* list = window->table();
+        const QRect drawing(window->view()->mapTo(window, QPoint(0, 0)), window->view()->size());
+        QVERIFY2(window->view()->width() >= leastDrawing && window->view()->height() >= leastDrawing,
+                 qPrintable(QStringLiteral("%1×%2").arg(window->view()->width()).arg(window->view()->height())));
+        // Every cell in view, or the window scrolls to it.
+        bool allInView = viewport.contains(drawing);
+        for (int r = 0; r < list->rowCount(); ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const QRect inList = list->visualItemRect(list->item(r, c));
+                const QRect cell(list->viewport()->mapTo(window, inList.topLeft()), inList.size());
+                QVERIFY2(list->viewport()->rect().contains(inList), qPrintable(list->item(r, 0)->text()));
+                allInView = allInView && viewport.contains(cell);
+            }
+        }
+        if (scrolls) {
+            QVERIFY(allInView || scroll->verticalScrollBar()->isVisible() ||
+                    scroll->horizontalScrollBar()->isVisible());
+        } else {
+            QVERIFY(allInView);
+            QVERIFY(list->columnWidth(3) >= 120);  // the advice has its room
+        }
+    }
+
+    // A notice above the list, or a changed list, leaves the typed inputs where they stand; the
+    // drawing takes the room a narrower list leaves.
+    void inputsStayWhenNoticesComeAndGo()
+    {
+        ui::ExternalGearSheet sheet;
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        auto placeOf = [&](const char* name) { return input(window, name)->mapTo(window, QPoint(0, 0)); };
+        const QPoint tip = placeOf("tipDiameter"), tool = placeOf("toolTipRadius");
+        type(window, "toolTipRadius", QStringLiteral("abc"));  // a notice
+        QVERIFY(!window->notice().isEmpty());
+        QCOMPARE(placeOf("tipDiameter"), tip);
+        QCOMPARE(placeOf("toolTipRadius"), tool);
+        fill(&sheet, {{"齿数", "21"}});  // stale: a line above the list
+        QVERIFY(!window->standing().isEmpty());
+        QCOMPARE(placeOf("tipDiameter"), tip);
+        QCOMPARE(placeOf("toolTipRadius"), tool);
+        fill(&sheet, {{"齿数", "20"}});
+        type(window, "toolTipRadius", QString());
+        QVERIFY(window->notice().isEmpty() && window->standing().isEmpty());
+        QCOMPARE(placeOf("tipDiameter"), tip);
+
+        // A list of fewer rows, narrower: the drawing is wider, never narrower.
+        const int rows = window->table()->rowCount(), drawingWidth = window->view()->width();
+        ui::CheckContent fewer;
+        fewer.rows = {{QStringLiteral("分度圆直径 d"), QStringLiteral("40.000"), QStringLiteral("mm"), {}, {}, false}};
+        window->setContent(fewer);
+        QApplication::processEvents();
+        QVERIFY(window->table()->rowCount() < rows);
+        QVERIFY(window->view()->width() >= drawingWidth);
+        QCOMPARE(window->table()->height(), window->table()->sizeHint().height());
+    }
+
+    // The checks judge the gear of the last calculation: once a box that it read changes, the
+    // window, the copy and the record call them stale and give no verdict until a run reads it.
+    void staleAfterAnEditUntilARunReadsIt()
+    {
+        ui::ExternalGearSheet sheet;
+        const Texts z23{{"齿数", "23"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0"}};
+        ui::CheckWindow* window = openChecks(sheet, z23, "变位系数A");
+        QVERIFY(window);
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("量棒接触点直径 dc"), 2), QStringLiteral("合格"));
+
+        fill(&sheet, {{"齿数", "25"}});  // without 计算
+        QVERIFY2(window->standing().contains(QStringLiteral("校核已过时：齿数 在上次计算后已改动")),
+                 qPrintable(window->standing()));
+        for (const QString& verdict : column(window, 2)) QCOMPARE(verdict, QStringLiteral("未判定"));
+        for (const QString& advice : column(window, 3)) QVERIFY(advice.isEmpty());
+        // What is listed belongs to the gear of the last calculation, z 23.
+        QCOMPARE(cell(window, QStringLiteral("分度圆直径 d"), 1), QStringLiteral("46.000 mm"));
+        QCOMPARE(sheet.findChild<QPushButton*>(QStringLiteral("校核"))->text(), QStringLiteral("校核"));
+        const QString record = recordText(sheet);
+        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+            sheet.saveRecordPdf(qEnvironmentVariable("GEARCALC_KEEP_RECORD") + QStringLiteral("stale.pdf"));
+        QVERIFY(record.contains(QStringLiteral("校核已过时：齿数")));
+        QVERIFY(record.contains(QStringLiteral("25（计算时为 23）")));
+        QVERIFY(record.contains(QStringLiteral("未判定")));
+        QVERIFY(!record.contains(QStringLiteral("合格")));
+        QVERIFY(!sheet.tableText().contains(QStringLiteral("合格")));
+
+        // Typed back, it is the gear that was calculated.
+        fill(&sheet, {{"齿数", "23"}});
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("量棒接触点直径 dc"), 2), QStringLiteral("合格"));
+
+        // A run that reads it makes the checks current, for the new gear.
+        fill(&sheet, {{"齿数", "25"}});
+        click(&sheet, "变位系数A");
+        QVERIFY(window->standing().isEmpty());
+        QCOMPARE(cell(window, QStringLiteral("分度圆直径 d"), 1), QStringLiteral("50.000 mm"));
+        QVERIFY(!recordText(sheet).contains(QStringLiteral("校核已过时")));
+
+        // A changed pin: √ reads it again.
+        fill(&sheet, {{"Text7", "3.5"}});
+        QVERIFY(window->standing().contains(QStringLiteral("量棒直径")));
+        click(&sheet, "Command1");
+        QVERIFY(window->standing().isEmpty());
+        QVERIFY(!column(window, 2).contains(QStringLiteral("未判定")));
+    }
+
+    // A run that ended with the error box is said above the list and in the record, until the
+    // same run succeeds or a calculation starts afresh.
+    void failedRunSaid()
+    {
+        ui::ExternalGearSheet sheet;
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        fill(&sheet, {{"Text7", "1.5"}});  // a pin that cannot rest on this gear's flanks: the run fails
+        QSignalSpy failed(&sheet, &ui::SheetWindow::runFailed);
+        click(&sheet, "Command1");
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(window->standing().startsWith(QStringLiteral("上次运行出错（")), qPrintable(window->standing()));
+        QVERIFY(recordText(sheet).contains(QStringLiteral("上次运行出错")));
+        fill(&sheet, {{"Text7", "3.456"}});
+        click(&sheet, "Command1");
+        QVERIFY2(window->standing().isEmpty(), qPrintable(window->standing()));
+        QVERIFY(!recordText(sheet).contains(QStringLiteral("上次运行出错")));
+
+        fill(&sheet, {{"Text7", "1.5"}});
+        click(&sheet, "Command1");
+        QVERIFY(!window->standing().isEmpty());
+        click(&sheet, "变位系数A");
+        QVERIFY(window->standing().isEmpty());
+    }
+
     void tipNotBeyondRootRefused_data()
     {
         QTest::addColumn<bool>("internalGear");
@@ -453,7 +644,14 @@ int main(int argc, char** argv)
     const QString config = runtime.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return 2;
-    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    // Beside it, the screens the window must be comfortable on: a small laptop at 1x (768 less a
+    // window frame's title and borders), a 3840×2160
+    // screen at 2x (1920×1080 logical pixels), and one too small, where it scrolls.
+    file.write(R"({"screens": [
+        {"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96},
+        {"name": "1366x768", "x": 1600, "y": 0, "width": 1366, "height": 740, "logicalDpi": 96},
+        {"name": "3840x2160 at 2x", "x": 2966, "y": 0, "width": 1920, "height": 1050, "logicalDpi": 96},
+        {"name": "1024x600", "x": 4886, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +30,7 @@
 #include "ui/controls.h"
 #include "ui/error_box.h"
 #include "ui/external_gear_sheet.h"
+#include "ui/help_window.h"
 #include "ui/internal_gear_sheet.h"
 #include "ui/launcher_window.h"
 #include "ui/notice_window.h"
@@ -325,6 +327,32 @@ void recordWords(const ui::SheetWindow& sheet, const QString& title, const QStri
         words += w.captured(5) + QLatin1Char(' ');
     }
     QVERIFY(count > 30);
+}
+
+struct PdfWord {
+    double top, bottom;
+    QString text;
+};
+
+// The words of each page of a PDF, in reading order, from pdftotext's boxes; empty without
+// poppler-utils.
+QList<QList<PdfWord>> pdfPages(const QString& pdf)
+{
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!boxes.waitForFinished(20000) || boxes.exitCode() != 0) return {};
+    QList<QList<PdfWord>> pages;
+    const QRegularExpression item(
+        QStringLiteral("<page |yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    for (auto it = item.globalMatch(QString::fromUtf8(boxes.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.append(QList<PdfWord>());
+        } else if (!pages.isEmpty()) {
+            pages.last().append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+    }
+    return pages;
 }
 
 }  // namespace
@@ -704,7 +732,7 @@ private slots:
         computeKnownThickness(form);
         const QStringList rows = form.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.at(0), QStringLiteral("高度变位外齿轮参数换算"));
-        QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t判定\t建议"));
+        QCOMPARE(rows.at(1), QStringLiteral("区\t项目\t数值\t单位\t结论\t建议"));
         for (const char* wanted :
              {"输入\t齿数\t20\t\t\t", "输入\t模数\t2\tmm\t\t", "输入\t压力角\t20\t°\t\t",
               "输入\t弧齿厚\t3.5\tmm\t\t",  // 变项A under its mode's name
@@ -749,7 +777,8 @@ private slots:
     {
         ui::ExternalGearSheet form;
         computeKnownThickness(form);
-        QVERIFY(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2.pdf")));
+        QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
+                 qPrintable(form.recordFilePath()));
 
         QString words;
         recordWords(form, QStringLiteral("高度变位外齿轮参数换算 测量记录"), QStringLiteral("external"), words);
@@ -783,13 +812,100 @@ private slots:
         named<QPushButton>(&ring, "S")->click();
         box(&ring, "Text12")->setText(QStringLiteral("3.5"));
         named<QPushButton>(&ring, "Command1")->click();
-        QVERIFY(ring.recordFilePath().endsWith(QStringLiteral("/内齿轮_z61_m2.pdf")));
+        QVERIFY2(ring.recordFilePath().endsWith(QStringLiteral("/内齿轮_z61_m2_x0.5.pdf")),
+                 qPrintable(ring.recordFilePath()));
         QString ringWords;
         recordWords(ring, QStringLiteral("高度变位内齿轮各项换算 测量记录"), QStringLiteral("internal"), ringWords);
         if (QTest::currentTestFailed() || ringWords.isEmpty()) return;
         for (const char* wanted : {"由已知齿槽宽", "随后：按量棒直径重算跨棒距", "齿槽宽", "3.8695", "0.05", "-0.03",
                                    "跨棒距", "量棒直径", "3.5", "测量校核"}) {
             QVERIFY2(ringWords.contains(QString::fromUtf8(wanted)), wanted);
+        }
+    }
+
+    void recordBreaksBetweenRows_data()
+    {
+        QTest::addColumn<int>("gear");
+        QTest::newRow("spur from s") << 0;
+        QTest::newRow("odd helical from x") << 1;
+        QTest::newRow("internal from x") << 2;
+    }
+    // Seen in its text layer: every page numbered; a table that goes on over a page starts the
+    // page with its headings; no row cut (its name is one word, on one page); no value of the
+    // drawing outside it; the drawing's heading a paragraph's space below the table.
+    void recordBreaksBetweenRows()
+    {
+        QFETCH(int, gear);
+        ui::ExternalGearSheet form;
+        ui::InternalGearSheet ring;
+        ui::SheetWindow* sheet = &form;
+        if (gear == 0) computeKnownThickness(form);
+        if (gear == 1) {
+            form.show();
+            QTest::mouseClick(named<QRadioButton>(&form, "Option1"), Qt::LeftButton);
+            for (auto [name, text] : {std::pair{"齿数", "21"}, std::pair{"模数", "2"}, std::pair{"压力角", "20"},
+                                      std::pair{"螺旋角", "15"}, std::pair{"变项A", "0.2"}})
+                box(&form, name)->setText(QString::fromUtf8(text));
+            named<QPushButton>(&form, "变位系数A")->click();
+        }
+        if (gear == 2) {
+            sheet = &ring;
+            ring.show();
+            for (auto [name, text] : {std::pair{"Text1", "60"}, std::pair{"Text2", "2"}, std::pair{"Text3", "20"},
+                                      std::pair{"Text4", "0.5"}})
+                box(&ring, name)->setText(QString::fromUtf8(text));
+            named<QPushButton>(&ring, "X")->click();
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
+        QVERIFY(sheet->saveRecordPdf(pdf));
+        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+            QFile::copy(pdf,
+                        qEnvironmentVariable("GEARCALC_KEEP_RECORD") + QString::number(gear) + QStringLiteral(".pdf"));
+        const QList<QList<PdfWord>> pages = pdfPages(pdf);
+        if (pages.isEmpty()) QSKIP("poppler-utils are not installed");
+        QVERIFY(pages.size() >= 2);
+        const QStringList sectionHeadings{QStringLiteral("输入"), QStringLiteral("结果"), QStringLiteral("测量校核"),
+                                          QStringLiteral("测量示意")};
+        QStringList everyWord;  // each page's words run together
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord>& words = pages[p];
+            QVERIFY(words.size() >= 5);
+            QStringList texts;
+            for (const PdfWord& w : words) texts << w.text;
+            everyWord << texts.join(QString());
+            // The page's number below everything else on it.
+            const QString number = QStringLiteral("第 %1 页，共 %2 页").arg(p + 1).arg(pages.size());
+            QVERIFY2(texts.join(QLatin1Char(' ')).contains(number), qPrintable(number));
+            const qsizetype foot = texts.indexOf(QStringLiteral("页，共"));
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                if (std::abs(words[i].top - words[foot].top) > 1)
+                    QVERIFY2(words[i].bottom < words[foot].top, qPrintable(texts[i]));
+            }
+            if (p > 0) {
+                QVERIFY2(texts.first() == QStringLiteral("项目") || sectionHeadings.contains(texts.first()),
+                         qPrintable(texts.first()));
+            }
+            if (texts.first() == QStringLiteral("项目"))
+                QVERIFY(texts.mid(1, 2) == QStringList({QStringLiteral("数值"), QStringLiteral("单位")}) ||
+                        texts.mid(1, 2) == QStringList({QStringLiteral("名义值"), QStringLiteral("上偏差")}));
+            // The values of the drawing lie below its heading on its page.
+            const qsizetype heading = texts.indexOf(QStringLiteral("测量示意"));
+            for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
+                if (texts[i + 1] != QStringLiteral("=") || !QStringList{"M", "W", "Mr"}.contains(texts[i])) continue;
+                QVERIFY2(heading >= 0 && words[i].top > words[heading].bottom, qPrintable(texts[i]));
+            }
+            if (heading > 0) {
+                const double gapMm = (words[heading].top - words[heading - 1].bottom) * 25.4 / 72;
+                QVERIFY2(gapMm < 12, qPrintable(QString::number(gapMm)));
+            }
+        }
+        for (const ui::CheckRow& row : sheet->checkContent(false).rows) {
+            // Wrapped inside its cell it is still whole on its page.
+            const QString first = row.name.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(std::any_of(everyWord.begin(), everyWord.end(),
+                                 [&](const QString& page) { return page.contains(first); }),
+                     qPrintable(first));
         }
     }
 
@@ -1000,6 +1116,45 @@ private slots:
         QCOMPARE(heading.pointSizeF(), 26.25);
         QVERIFY(heading.bold());
         QVERIFY(notice.findChildren<QPushButton*>().isEmpty());
+    }
+
+    // The help page: F1 on either sheet, the sheets' menu and the notice window's link open one
+    // window with what each window does, the keys and where the record goes. The notice's contact
+    // line stands on one line.
+    void helpPageFromTheSheetsAndTheNotice()
+    {
+        shell::Shell shell;
+        shell.start();
+        shell.showExternalSheet();
+        shell.showInternalSheet();
+        for (ui::SheetWindow* sheet :
+             std::initializer_list<ui::SheetWindow*>{shell.externalSheet(), shell.internalSheet()}) {
+            sheet->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_F1);
+            QVERIFY2(shell.helpPage() && shell.helpPage()->isVisible(), sheet->objectName().toUtf8());
+        }
+        ui::HelpWindow* page = shell.helpPage();
+        QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
+        const QString text = page->page()->toPlainText();
+        for (const char* wanted : {"外齿轮、内齿轮表", "校核", "已过时", "Enter", "Ctrl+Shift+C", "Ctrl+P", "F1",
+                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf"})
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
+        page->close();
+        QTRY_VERIFY(!shell.helpPage());
+
+        shell.showNotice();
+        auto* contact = named<QLabel>(shell.notice(), "Label4");
+        QVERIFY(!contact->text().contains(QLatin1Char('\n')));
+        QVERIFY(contact->fontMetrics().horizontalAdvance(contact->text()) <= contact->width());
+        auto* link = named<QLabel>(shell.notice(), "helpLink");
+        QVERIFY(link);
+        const QRect place = link->geometry();
+        for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+            QVERIFY2(!place.intersects(named<QLabel>(shell.notice(), label)->geometry()), label);
+        QVERIFY(shell.notice()->rect().contains(place));
+        emit link->linkActivated(QStringLiteral("help"));
+        QVERIFY(shell.helpPage() && shell.helpPage()->isVisible());
     }
 
     void errorBoxAfterEachFailingRun()

@@ -116,7 +116,7 @@ ok "the print dialog is titled 打印测量记录"
 click "$sheet" Form2 Label1
 xdotool mousemove $((sx + 20)) $((sy + 12)) click 3
 sleep 0.4
-xdotool key Up Return  # the menu's last entry: 保存测量记录为 PDF…
+xdotool key Up Up Return  # the entry above 使用说明, the last: 保存测量记录为 PDF…
 dialog=$(window '保存测量记录为 PDF') || fail "no save dialog"
 shot save-dialog
 record="$work/record.pdf"
