@@ -331,12 +331,12 @@ private slots:
         auto millimetres = [](const QString& text) { return text.chopped(3).toDouble(); };
         const QString typedPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
         QVERIFY2(std::fabs(millimetres(typedPin) - (45.859 - 3.5)) < 0.005, qPrintable(typedPin));
-        // A known M typed after the calculation differs from the thickness it gave: 计算 again.
+        // A known M typed after the calculation belongs to no calculation yet: nothing is judged
+        // until 计算 or √ runs again.
         fill(&external, {{"变项B", "45.9"}});
         click(&external, "校核");
-        QVERIFY2(cell(window, QStringLiteral("跨棒距 M（由齿厚）"), 3)
-                     .startsWith(QStringLiteral("已知跨棒距 M 框为 45.900，比由齿厚算得的值大 0.04")),
-                 qPrintable(cell(window, QStringLiteral("跨棒距 M（由齿厚）"), 3)));
+        QCOMPARE(cell(window, QStringLiteral("跨棒距 M（由齿厚）"), 2), QStringLiteral("未判定"));
+        fill(&external, {{"变项B", "45.859"}});
         click(&external, "Command1");
         const QString ownPin = cell(window, QStringLiteral("量棒中心圆直径 D"), 1);
         QVERIFY2(std::fabs(millimetres(ownPin) - (45.719 - 3.456)) < 0.005, qPrintable(ownPin));
