@@ -24,6 +24,7 @@
 #include "internal/form5_sheet.h"
 #include "kernel/run.h"
 #include "tools/batch_io.h"
+#include "tools/batch_pair.h"
 #include "tools/batch_shape_reader.h"
 #include "tools/batch_text.h"
 
@@ -743,6 +744,13 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
+        } else if (std::optional<PairLine> pair = pairLine(line)) {
+            if (pair->ok) {
+                out.put(pair->text);
+                out.put('\n');
+                return true;
+            }
+            refusal = std::move(pair->text);
         } else if (!request.read(line, shapeFirst)) {
             refusal = request.refusal();
         } else {
