@@ -391,6 +391,10 @@ PairAnswer computePair(const PairTexts& texts)
     r.workingDiameter2 = d2 * workingScale;
 
     const Circles c = setup.circles(x1, x2, k);
+    for (const auto& [diameter, what] : {std::pair{c.tip1, "gear 1's tip"}, std::pair{c.tip2, "gear 2's tip"},
+                                         std::pair{c.root1, "gear 1's root"}, std::pair{c.root2, "gear 2's root"}}) {
+        if (!(diameter > 0)) return PairRefusal{std::string(what) + " circle comes out at " + numberText(diameter)};
+    }
     r.tipDiameter1 = c.tip1;
     r.tipDiameter2 = c.tip2;
     r.rootDiameter1 = c.root1;

@@ -121,6 +121,7 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {spur("16", "0", "40", ""), "give x1 and x2"},
         {ringTooSmall, "more teeth"},
         {spur("16", "0", "40", "1e999"), "beyond the range"},
+        {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at"},
     };
     for (const Refused& c : cases) {
         const PairAnswer answer = computePair(c.texts);
