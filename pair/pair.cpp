@@ -28,28 +28,29 @@ Value finite(double value) { return std::isfinite(value) ? Value(value) : std::n
 // beyond the double range) becomes the refusal.
 class Reader {
 public:
-    // Nothing for a text that is empty or blank: not given.
-    Value optional(std::string_view text, std::string_view what)
+    // Nothing for a text that is empty or blank: not given. `owner` ("gear 1's ") goes before the
+    // name in a refusal, which alone builds the text.
+    Value optional(std::string_view text, std::string_view what, std::string_view owner = {})
     {
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
         try {
             if (const std::optional<Num> number = numberInText(text)) return number->value();
         } catch (const StepFailed&) {
-            refuse(std::string(what) + " is beyond the range of a double");
+            refuse(owner, what, " is beyond the range of a double");
             return std::nullopt;
         }
-        refuse(std::string(what) + " holds no number");
+        refuse(owner, what, " holds no number");
         return std::nullopt;
     }
-    double required(std::string_view text, std::string_view what)
+    double required(std::string_view text, std::string_view what, std::string_view owner = {})
     {
-        const Value value = optional(text, what);
-        if (!value) refuse(std::string(what) + " is not given");
+        const Value value = optional(text, what, owner);
+        if (!value) refuse(owner, what, " is not given");
         return value.value_or(0);
     }
-    void refuse(std::string message)
+    void refuse(std::string_view owner, std::string_view what, std::string_view why)
     {
-        if (refusal.empty()) refusal = std::move(message);
+        if (refusal.empty()) refusal = std::string(owner) + std::string(what) + std::string(why);
     }
     std::string refusal;
 };
@@ -62,17 +63,16 @@ struct GearInput {
     Value shift, thicknessUpper, thicknessLower, tip, root, form;
 };
 
-GearInput readGear(Reader& in, const GearTexts& texts, std::string_view index)
+GearInput readGear(Reader& in, const GearTexts& texts, std::string_view owner)
 {
-    const std::string g = "gear " + std::string(index) + "'s ";
     GearInput gear;
-    gear.teeth = in.required(texts.z, g + "z");
-    gear.shift = in.optional(texts.x, g + "x");
-    gear.thicknessUpper = in.optional(texts.thicknessUpper, g + "upper deviation");
-    gear.thicknessLower = in.optional(texts.thicknessLower, g + "lower deviation");
-    gear.tip = in.optional(texts.tipDiameter, g + "tip diameter");
-    gear.root = in.optional(texts.rootDiameter, g + "root diameter");
-    gear.form = in.optional(texts.formDiameter, g + "root form diameter");
+    gear.teeth = in.required(texts.z, "z", owner);
+    gear.shift = in.optional(texts.x, "x", owner);
+    gear.thicknessUpper = in.optional(texts.thicknessUpper, "upper deviation", owner);
+    gear.thicknessLower = in.optional(texts.thicknessLower, "lower deviation", owner);
+    gear.tip = in.optional(texts.tipDiameter, "tip diameter", owner);
+    gear.root = in.optional(texts.rootDiameter, "root diameter", owner);
+    gear.form = in.optional(texts.formDiameter, "root form diameter", owner);
     return gear;
 }
 
@@ -284,8 +284,8 @@ PairAnswer computePair(const PairTexts& texts)
     setup.internal = texts.kind == PairKind::Internal;
     setup.toolDedendum = in.optional(texts.toolDedendum, "the tool's dedendum").value_or(standardToolDedendum);
     setup.toolTipRadius = in.optional(texts.toolTipRadius, "the tool's tip radius").value_or(standardToolTipRadius);
-    setup.in1 = readGear(in, texts.gear1, "1");
-    setup.in2 = readGear(in, texts.gear2, "2");
+    setup.in1 = readGear(in, texts.gear1, "gear 1's ");
+    setup.in2 = readGear(in, texts.gear2, "gear 2's ");
     if (!in.refusal.empty()) return PairRefusal{in.refusal};
 
     const bool internal = setup.internal;

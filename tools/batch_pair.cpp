@@ -221,17 +221,19 @@ void putNumber(std::string& out, const pair::Value& value)
 
 std::string answer(const pair::PairResult& result)
 {
+    // Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
+    // ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
+    static const auto heads = [] {
+        std::array<std::string, pair::pairFields.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = (i == 0 ? R"({"pair":{")" : R"(,")") + std::string(pair::pairFields[i].name) + R"(":)";
+        return all;
+    }();
     std::string out;
     out.reserve(2048);
-    out += R"({"pair":{)";
-    bool first = true;
-    for (const pair::PairField& field : pair::pairFields) {
-        if (!first) out += ',';
-        first = false;
-        // Field and verdict names are lower-case words with underscores: nothing in them to escape.
-        out += '"';
-        out += field.name;
-        out += "\":";
+    for (std::size_t i = 0; i < pair::pairFields.size(); ++i) {
+        const pair::PairField& field = pair::pairFields[i];
+        out += heads[i];
         if (field.number) {
             putNumber(out, result.*field.number);
         } else {
