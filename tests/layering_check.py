@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a folder uses a folder above it, by an include or by a target dependency of the
 build itself (links, and programs that a build step runs), or when the folders' graph has a cycle.
-The core (kernel, external, internal, geometry, checks) has no Qt: no Qt include, no Qt in its
+The core (kernel, external, internal, geometry, checks, pair) has no Qt: no Qt include, no Qt in its
 targets' include paths.
 
 usage: layering_check.py [BUILD_DIR]
@@ -26,10 +26,11 @@ ALLOWED = {
     ".": {"kernel", "external", "internal", "."},
     "geometry": {"kernel", "geometry"},
     "checks": {"kernel", "external", "internal", ".", "geometry", "checks"},
-    "ui": {"kernel", "external", "internal", ".", "geometry", "checks", "ui"},
-    "shell": {"kernel", "external", "internal", ".", "geometry", "checks", "ui", "shell"},
+    "pair": {"kernel", "geometry", "pair"},
+    "ui": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "ui"},
+    "shell": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "ui", "shell"},
 }
-CORE = {"kernel", "external", "internal", ".", "geometry", "checks"}
+CORE = {"kernel", "external", "internal", ".", "geometry", "checks", "pair"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 

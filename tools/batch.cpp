@@ -24,6 +24,7 @@
 #include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #include "tools/batch_io.h"
+#include "tools/batch_pair.h"
 #include "tools/batch_text.h"
 
 namespace gear::batch {
@@ -780,6 +781,13 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
+        } else if (std::optional<PairLine> pair = pairLine(line)) {
+            if (pair->ok) {
+                out.put(pair->text);
+                out.put('\n');
+                return true;
+            }
+            refusal = std::move(pair->text);
         } else if (!request.read(line)) {
             refusal = request.refusal();
         } else {

@@ -1,0 +1,22 @@
+// Pair lines of gearcalc-batch: a request with the key "pair" computes a gear pair instead of
+// driving a sheet. The keys are those of the contract's pairRequestKeys and pairGearKeys; the
+// answer is {"pair": {every field of pair/pair_fields.h}}.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gear::batch {
+
+struct PairLine {
+    bool ok = false;
+    std::string text;  // the answer's JSON, without the line feed, or the refusal's message
+};
+
+// Nothing when the line is no JSON object with the key "pair": the sheets' reader takes it then.
+// A plain line is read by a reader of its own, any other by the JSON library; without
+// `plainFirst` the library reads it whatever it holds (the tests compare both).
+std::optional<PairLine> pairLine(std::string_view line, bool plainFirst = true);
+
+}  // namespace gear::batch
