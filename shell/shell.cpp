@@ -15,6 +15,7 @@ Sheet* newSheet(Shell* shell)
     auto* sheet = new Sheet;
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &ui::SheetWindow::runFailed, shell, &Shell::showErrorBox);
+    QObject::connect(sheet->pairLink(), &ui::PairLink::requested, shell, [shell, sheet] { shell->showPair(sheet); });
     return sheet;
 }
 
@@ -31,6 +32,7 @@ Shell::~Shell()
     delete externalSheet_;
     delete internalSheet_;
     delete notice_;
+    delete pairWindow_;
     delete errorBox_;
 }
 
@@ -40,6 +42,8 @@ void Shell::showExternalSheet()
 {
     if (!externalSheet_) {
         externalSheet_ = newSheet<ui::Form2>(this);
+        connect(externalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
+        connect(externalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
         connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
     }
     ui::bringToFront(externalSheet_);
@@ -47,7 +51,11 @@ void Shell::showExternalSheet()
 
 void Shell::showInternalSheet()
 {
-    if (!internalSheet_) internalSheet_ = newSheet<ui::Form5>(this);
+    if (!internalSheet_) {
+        internalSheet_ = newSheet<ui::Form5>(this);
+        connect(internalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
+        connect(internalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
+    }
     ui::bringToFront(internalSheet_);
 }
 
@@ -70,6 +78,24 @@ void Shell::showErrorBox()
     // Also when it is already shown: another window, the sheet just clicked or one that the window
     // system placed over it, may cover it, and a failed run must never go unseen.
     ui::bringToFront(errorBox_);
+}
+
+void Shell::showPair(ui::SheetWindow* sheet)
+{
+    if (!pairWindow_) pairWindow_ = new ui::PairWindow;
+    passSheetsToPair();
+    pairWindow_->openFrom(sheet, sheet == internalSheet_);
+    ui::bringToFront(pairWindow_);
+}
+
+// The open sheets' gears, after a run on either and when one closes: the pair window follows.
+void Shell::passSheetsToPair()
+{
+    if (!pairWindow_) return;
+    std::optional<ui::SheetGear> external, ring;
+    if (externalSheet_) external = externalSheet_->pairLink()->gear();
+    if (internalSheet_) ring = internalSheet_->pairLink()->gear();
+    pairWindow_->setSheets(external, ring);
 }
 
 void Shell::quitIfNothingIsShown()

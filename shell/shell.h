@@ -10,6 +10,7 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/pair_window.h"
 
 namespace gear::shell {
 
@@ -29,21 +30,26 @@ public:
     // The end of a failed run: the one error box, in its place, shown in front and active, also
     // when it was already shown under another window.
     void showErrorBox();
+    // 齿轮副 on a sheet: the one pair window, given both sheets' gears, following `sheet`.
+    void showPair(ui::SheetWindow* sheet);
 
     ui::Form1* launcher() { return &launcher_; }
     ui::Form2* externalSheet() { return externalSheet_; }
     ui::Form5* internalSheet() { return internalSheet_; }
     ui::Form3* errorBox() { return errorBox_; }
     ui::Form4* notice() { return notice_; }
+    ui::PairWindow* pairWindow() { return pairWindow_; }
 
 private:
     void quitIfNothingIsShown();
+    void passSheetsToPair();
 
     ui::Form1 launcher_;
     QPointer<ui::Form3> errorBox_;  // made at the first failed run, then only hidden and shown
     QPointer<ui::Form2> externalSheet_;
     QPointer<ui::Form5> internalSheet_;
     QPointer<ui::Form4> notice_;
+    QPointer<ui::PairWindow> pairWindow_;  // made at the first 齿轮副, then only hidden and shown
 };
 
 }  // namespace gear::shell

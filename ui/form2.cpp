@@ -8,6 +8,7 @@
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
+#include "ui/pair_link.h"
 #include "ui/sheet_controls.h"
 
 namespace gear::ui {
@@ -81,6 +82,10 @@ Form2::Form2(QWidget* parent) : SheetWindow(parent)
     setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return externalContent(checks::externalChecks(*boxes_, typed), withDrawing);
     });
+    // 齿轮副, not in the design either: beside 校核, last in the tab order. Made after the runs'
+    // buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ = addPairLink(this, c, content(), {2580, 4500, 645, 375}, [this] { return externalSheetGear(*boxes_); });
+    setTabOrder(c.button(校核), pairLink_->button());
     for (const auto& [option, mode] :
          {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownThickness},
           std::pair{Option3, Mode::KnownBaseTangent}, std::pair{Option4, Mode::KnownDimensionOverPins}}) {

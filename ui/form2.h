@@ -14,6 +14,7 @@ enum class Form2Box;
 
 namespace gear::ui {
 
+class PairLink;
 template <class Box>
 class LineEditBoxes;
 template <class Box>
@@ -24,6 +25,7 @@ class Form2 : public SheetWindow {
 public:
     explicit Form2(QWidget* parent = nullptr);
     ~Form2() override;
+    PairLink* pairLink() const { return pairLink_; }  // 齿轮副
 
 signals:
     void helpRequested();  // Command3, "帮助"
@@ -35,6 +37,7 @@ private:
     QLabel* firstKnownLabel_;
     QLabel* secondKnownLabel_;
     std::unique_ptr<SheetControls<Form2Box>> controls_;
+    PairLink* pairLink_ = nullptr;
     std::unique_ptr<LineEditBoxes<Form2Box>> boxes_;
 };
 

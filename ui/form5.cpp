@@ -9,6 +9,7 @@
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
+#include "ui/pair_link.h"
 #include "ui/sheet_controls.h"
 
 namespace gear::ui {
@@ -79,6 +80,10 @@ Form5::Form5(QWidget* parent) : SheetWindow(parent)
     setUpChecks(c.button(校核), [this](checks::TypedInputs typed, bool withDrawing) {
         return internalContent(checks::internalChecks(*boxes_, typed), withDrawing);
     });
+    // 齿轮副, not in the design either: below 校核, last in the tab order. Made after the runs'
+    // buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ = addPairLink(this, c, frame1, {3000, 2856, 855, 375}, [this] { return internalSheetGear(*boxes_); });
+    setTabOrder(c.button(校核), pairLink_->button());
     for (const auto& [option, mode] : {std::pair{Option1, Mode::KnownShift}, std::pair{Option2, Mode::KnownSpaceWidth},
                                        std::pair{Option3, Mode::KnownDimensionBetweenPins}}) {
         connect(c.button(option), &QAbstractButton::clicked, this, [this, m = mode] { setMode(m); });

@@ -15,6 +15,7 @@ enum class Form5Box;
 
 namespace gear::ui {
 
+class PairLink;
 template <class Box>
 class LineEditBoxes;
 template <class Box>
@@ -25,6 +26,7 @@ class Form5 : public SheetWindow {
 public:
     explicit Form5(QWidget* parent = nullptr);
     ~Form5() override;
+    PairLink* pairLink() const { return pairLink_; }  // 齿轮副
 
 private:
     enum class Mode { KnownShift = 1, KnownSpaceWidth, KnownDimensionBetweenPins };
@@ -33,6 +35,7 @@ private:
 
     std::array<QLabel*, 4> variableLabels_{};  // Label4 .. Label7, beside Text4 .. Text7
     std::unique_ptr<SheetControls<Form5Box>> controls_;
+    PairLink* pairLink_ = nullptr;
     std::unique_ptr<LineEditBoxes<Form5Box>> boxes_;
 };
 
