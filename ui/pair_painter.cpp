@@ -133,8 +133,9 @@ void paintPointNames(QPainter& painter, const PairDrawing& d, const QTransform& 
     std::vector<Name> names{{QStringLiteral("T1"), d.tangentPoint1, across},
                             {QStringLiteral("T2"), d.tangentPoint2, across},
                             {QStringLiteral("C"), d.pitchPoint, -across}};
-    if (d.contactStart) names.push_back({QStringLiteral("A"), *d.contactStart, -across});
-    if (d.contactEnd) names.push_back({QStringLiteral("E"), *d.contactEnd, -across});
+    // A and E lie too close to C to be named in the whole view: the close-up names them.
+    if (d.contactStart && !centres) names.push_back({QStringLiteral("A"), *d.contactStart, -across});
+    if (d.contactEnd && !centres) names.push_back({QStringLiteral("E"), *d.contactEnd, -across});
     if (centres) {
         names.push_back({QStringLiteral("O1"), d.centre1, QPointF(0, 1)});
         names.push_back({QStringLiteral("O2"), d.centre2, QPointF(0, 1)});
