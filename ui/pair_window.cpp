@@ -331,8 +331,7 @@ void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        const QString why = QString::fromStdString(refusal->message);
-        message_->setText(why);
+        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(refusal->message));
         message_->show();
         list_->setRowCount(0);
         pair::PairDrawing none;

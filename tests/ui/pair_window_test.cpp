@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(window->message(), expected);
         auto* message = window->findChild<QLabel*>(QStringLiteral("pairMessage"));
         QVERIFY(message->isVisible());
-        QCOMPARE(message->text(), expected);
+        QCOMPARE(message->text(), QStringLiteral("无法计算：") + expected);
         QCOMPARE(window->list()->rowCount(), 0);
         QVERIFY(!window->view()->drawing().drawable);
         // Mended, the answers come back.

@@ -59,6 +59,12 @@ click "$sheet" Form2 齿轮副
 pair=$(window '齿轮副 — 外啮合') || fail "no window titled 齿轮副 — 外啮合"
 sleep 0.5
 inside_screen "$pair" "external pair"
+if [ "$scale" = 2 ]; then  # room beside the sheet: the window leaves it in view
+  read -r sl _ sr _ < <(frame_of "$sheet")
+  read -r pl _ pr _ < <(frame_of "$pair")
+  [ "$pl" -ge "$sr" ] || [ "$pr" -le "$sl" ] || fail "the pair window $pl–$pr covers its sheet $sl–$sr"
+  ok "the pair window beside its sheet"
+fi
 # The mate's number of teeth has the focus, then its shift.
 xdotool windowactivate --sync "$pair"
 sleep 0.2
@@ -70,6 +76,12 @@ shot external-typed
 [ "$(copied)" = "0.2" ] || fail "the mate's shift box did not take 0.2"
 ok "the mate typed into the pair window"
 shot external
+# Ctrl+Shift+C copies the pair as a table.
+printf 'nothing' | xclip -i -selection clipboard
+xdotool key ctrl+shift+c
+sleep 0.4
+xclip -o -selection clipboard | grep -q "^结果	中心距 a	" || fail "Ctrl+Shift+C did not copy the pair's table"
+ok "Ctrl+Shift+C copies the pair's table"
 
 # The sheet's next run: the pair window takes gear 1 again.
 xdotool windowactivate --sync "$sheet"
@@ -90,6 +102,7 @@ type_into "$ring" Form5 Text3 20
 type_into "$ring" Form5 Text4 0.5
 xdotool key Return
 sleep 0.3
+shot ring-sheet
 click "$ring" Form5 齿轮副
 inner=$(window '齿轮副 — 内啮合') || fail "no window titled 齿轮副 — 内啮合"
 sleep 0.5
