@@ -45,6 +45,7 @@ void Shell::showExternalSheet()
         connect(externalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
         connect(externalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
         connect(externalSheet_, &ui::Form2::helpRequested, this, &Shell::showNotice);
+        passSheetsToPair();
     }
     ui::bringToFront(externalSheet_);
 }
@@ -55,6 +56,7 @@ void Shell::showInternalSheet()
         internalSheet_ = newSheet<ui::Form5>(this);
         connect(internalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
         connect(internalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
+        passSheetsToPair();
     }
     ui::bringToFront(internalSheet_);
 }

@@ -227,8 +227,10 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
     const double legendHeight = legend(painter, entries, legendRoom, deviceUnitsPerMm, false) + 4;
     const QRectF panelsArea = area.adjusted(0, 0, 0, -legendHeight);
 
-    // Both gears to the left, the mesh zone close up to the right, each to scale.
-    const double half = panelsArea.width() / 2;
+    // Both gears to the left, the mesh zone close up to the right, each to scale: the width shared
+    // as the two views are wide for their height (the close-up is square).
+    const double wideness = std::clamp((drawing.right - drawing.left) / (drawing.top - drawing.bottom), 1.0, 2.5);
+    const double half = panelsArea.width() * wideness / (wideness + 1);
     const QRectF panels[] = {
         QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
         QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};

@@ -557,7 +557,9 @@ void PairWindow::placeBesideSheet()
     layout()->activate();
     const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());
-    const int height = std::min(wanted.height(), avail.height() - frame.top() - frame.bottom());
+    // Taller where the screen allows, for the drawing.
+    const int maxHeight = avail.height() - frame.top() - frame.bottom();
+    const int height = std::min(std::max(wanted.height(), maxHeight * 5 / 6), maxHeight);
     const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
     // Beside the sheet where there is room, else as far to the side with more room as the screen
     // allows: the list and the drawing keep their size, the sheet is partly covered.

@@ -261,6 +261,9 @@ private slots:
         QApplication::processEvents();
         QApplication::processEvents();
         QVERIFY(!take->isEnabled());
+        // Opened again, it has a gear to take.
+        shell.showInternalSheet();
+        QVERIFY(take->isEnabled());
     }
 
     // At the default size the list shows every row and column whole, the window inside the screen.
