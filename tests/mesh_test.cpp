@@ -1,0 +1,421 @@
+// The pair's closed forms held to a construction: both gears' involute flanks in the transverse
+// section (a helical pair by its transverse section), placed at a centre distance and turned until
+// they touch. Backlash is how far gear 2 turns between touching on one side and on the other; the
+// tight mesh is the centre distance at which no turn is left; the contact is followed as gear 1
+// turns, gear 2 kept touching it, and its ends are where the contact point leaves either flank's
+// involute band; the rolling speeds are the contact point's speeds over each flank.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pair/pair.h"
+
+namespace gear::pair {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double huge = std::numeric_limits<double>::infinity();
+
+struct Point {
+    double x, y;
+};
+
+// One gear's teeth (or, for the ring, spaces) as involute flanks, in the transverse section. A
+// tooth (space) of index j has its middle at `turn` + j·2π/z; its flank on side σ stands at the
+// middle + σ·(ψb − (u − atan u)) at roll u, radius rb·√(1 + u²).
+struct Wheel {
+    double teeth = 0, baseRadius = 0, halfAngleAtBase = 0;
+    bool ring = false;
+    double low = 0, high = 0;  // the involute band, radii
+    Point centre{0, 0};
+    double turn = 0;
+
+    double pitchAngle() const { return 2 * pi / teeth; }
+    double rollAt(double radius) const
+    {
+        return std::sqrt(std::max(0.0, radius * radius / (baseRadius * baseRadius) - 1));
+    }
+    double halfAngle(double radius) const
+    {
+        const double u = rollAt(radius);
+        return halfAngleAtBase - (u - std::atan(u));
+    }
+    Point flank(int j, int side, double u) const
+    {
+        const double r = baseRadius * std::sqrt(1 + u * u);
+        const double angle = turn + j * pitchAngle() + side * (halfAngleAtBase - (u - std::atan(u)));
+        return {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    }
+    // How far a point stands clear of this gear's material, as an arc at its radius: positive in a
+    // space, negative inside a tooth; infinite outside the band, where the flanks are not involutes.
+    double clearance(Point p, double bandLow, double bandHigh) const
+    {
+        const double dx = p.x - centre.x, dy = p.y - centre.y;
+        const double r = std::hypot(dx, dy);
+        if (r < bandLow || r > bandHigh || r < baseRadius) return huge;
+        const double offset = std::remainder(std::atan2(dy, dx) - turn, pitchAngle());
+        const double inside = halfAngle(r) - std::fabs(offset);  // > 0 within the tooth (space)
+        return r * (ring ? inside : -inside);
+    }
+    double clearance(Point p) const { return clearance(p, low, high); }
+};
+
+// The least of a smooth function of u over [from, to]: sampled, then refined by golden section.
+std::pair<double, double> least(const std::function<double(double)>& f, double from, double to, int samples = 60)
+{
+    double bestU = from, best = f(from);
+    for (int i = 1; i <= samples; ++i) {
+        const double u = from + (to - from) * i / samples;
+        if (const double v = f(u); v < best) {
+            best = v;
+            bestU = u;
+        }
+    }
+    double lo = std::max(from, bestU - (to - from) / samples), hi = std::min(to, bestU + (to - from) / samples);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 50; ++i) {
+        const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+        if (f(a) < f(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
+    }
+    const double u = (lo + hi) / 2;
+    const double v = f(u);
+    return v < best ? std::pair{u, v} : std::pair{bestU, best};
+}
+
+// The least clearance between the two gears' involute bands near the mesh.
+double meshClearance(const Wheel& a, const Wheel& b)
+{
+    double least1 = huge;
+    for (const auto& [moving, against] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (int j = -2; j <= 2; ++j) {
+            for (const int side : {-1, 1}) {
+                const auto f = [&](double u) { return against->clearance(moving->flank(j, side, u)); };
+                least1 = std::min(least1, least(f, moving->rollAt(moving->low), moving->rollAt(moving->high)).second);
+            }
+        }
+    }
+    return least1;
+}
+
+// Bisection for the root of f between a point where it is positive and one where it is not.
+double root(const std::function<double(double)>& f, double positive, double negative)
+{
+    for (int i = 0; i < 55; ++i) {
+        const double mid = (positive + negative) / 2;
+        (f(mid) > 0 ? positive : negative) = mid;
+    }
+    return (positive + negative) / 2;
+}
+
+// A pair as the construction sees it: gear 1 at the origin with a tooth facing gear 2, gear 2 on
+// the +x axis outside, on the −x axis inside (its centre beyond the pinion), with a space facing gear 1.
+struct Mesh {
+    Wheel gear1, gear2;
+    bool internal = false;
+    double teeth1 = 0, teeth2 = 0, module = 0;
+
+    void place(double centreDistance, double turn1, double turn2)
+    {
+        gear1.turn = turn1;
+        gear2.centre = {internal ? -centreDistance : centreDistance, 0};
+        gear2.turn = (internal ? 0 : pi + gear2.pitchAngle() / 2) + turn2;
+    }
+    double clearanceAt(double centreDistance, double turn2)
+    {
+        place(centreDistance, 0, turn2);
+        return meshClearance(gear1, gear2);
+    }
+    // The turn of gear 2 that leaves most room, and that room.
+    std::pair<double, double> freest(double centreDistance)
+    {
+        const double span = gear2.pitchAngle() / 4;
+        const auto room = [&](double t) { return -clearanceAt(centreDistance, t); };
+        const auto [turn, negative] = least(room, -span, span, 40);
+        return {turn, -negative};
+    }
+    // The turns of gear 2 at which it touches gear 1 on either side, gear 1 still.
+    std::pair<double, double> touchingTurns(double centreDistance)
+    {
+        const double middle = freest(centreDistance).first;
+        const auto f = [&](double t) { return clearanceAt(centreDistance, t); };
+        double up = middle, down = middle;
+        const double step = gear2.pitchAngle() / 200;
+        while (f(up) > 0) up += step;
+        while (f(down) > 0) down -= step;
+        return {root(f, middle, down), root(f, middle, up)};
+    }
+    double workingRadius2(double centreDistance) const
+    {
+        return centreDistance * teeth2 / (internal ? teeth2 - teeth1 : teeth2 + teeth1);
+    }
+    double backlash(double centreDistance)
+    {
+        const auto [down, up] = touchingTurns(centreDistance);
+        return (up - down) * workingRadius2(centreDistance);
+    }
+    // Where no turn is left: outside the mesh tightens as the centres close, inside as they part.
+    double tightMesh(double centreDistance)
+    {
+        const auto room = [&](double a) { return freest(a).second; };
+        const double open = internal ? centreDistance - module : centreDistance + module;
+        const double shut = internal ? centreDistance + module : centreDistance - module;
+        return root(room, open, shut);
+    }
+};
+
+// The gear's involute flanks for a transverse arc thickness (or the ring's space width) on the
+// reference circle: the flank passes the reference circle st/d off the middle.
+Wheel wheel(double teeth, double referenceDiameter, double baseDiameter, double transverseArc, bool ring, double low,
+            double high)
+{
+    Wheel w;
+    w.teeth = teeth;
+    w.baseRadius = baseDiameter / 2;
+    w.ring = ring;
+    w.low = low;
+    w.high = high;
+    const double u = w.rollAt(referenceDiameter / 2);
+    w.halfAngleAtBase = transverseArc / referenceDiameter + (u - std::atan(u));
+    return w;
+}
+
+struct Case {
+    const char* name;
+    PairTexts texts;
+};
+
+PairTexts texts(PairKind kind, std::string mn, std::string beta, std::string b, std::string a, std::string up,
+                std::string low, GearTexts g1, GearTexts g2)
+{
+    PairTexts t;
+    t.kind = kind;
+    t.normalModule = mn;
+    t.pressureAngle = "20";
+    t.helixAngle = beta;
+    t.faceWidth = b;
+    t.centreDistance = a;
+    t.centreDistanceUpper = up;
+    t.centreDistanceLower = low;
+    t.gear1 = g1;
+    t.gear2 = g2;
+    return t;
+}
+
+const Case cases[] = {
+    {"spur", texts(PairKind::External, "3", "", "", "", "0.02", "-0.01", {"17", "0.3", "-0.05", "-0.12", "", "", ""},
+                   {"40", "0.1", "-0.06", "-0.15", "", "", ""})},
+    // Gear 1's involute ends above where gear 2's tip reaches: the contact is what remains.
+    {"spur_form_above_reach",
+     texts(PairKind::External, "3", "", "", "", "0.02", "-0.01", {"17", "0.3", "-0.05", "-0.12", "", "", "49.5"},
+           {"40", "0.1", "-0.06", "-0.15", "", "", ""})},
+    {"helical", texts(PairKind::External, "2", "15", "20", "61", "0.03", "-0.03",
+                      {"19", "0.2", "-0.05", "-0.1", "", "", ""}, {"38", "", "-0.06", "-0.12", "", "", ""})},
+    {"internal", texts(PairKind::Internal, "2", "", "", "", "0.02", "-0.02", {"20", "0.2", "-0.04", "-0.1", "", "", ""},
+                       {"60", "0.3", "0.12", "0.05", "", "", ""})},
+};
+
+class ByConstruction : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        const PairAnswer answer = computePair(GetParam().texts);
+        ASSERT_TRUE(std::holds_alternative<PairResult>(answer)) << std::get<PairRefusal>(answer).message;
+        r = std::get<PairResult>(answer);
+        internal = r.kind == PairKind::Internal;
+        const PairTexts& t = GetParam().texts;
+        mn = std::stod(t.normalModule);
+        beta = t.helixAngle.empty() ? 0 : std::stod(t.helixAngle) * pi / 180;
+        const double tanN = std::tan(20 * pi / 180);
+        // The thicknesses on the reference circles, nominal, in the normal section.
+        s1 = mn * (pi / 2 + 2 * *r.shift1 * tanN);
+        s2 = mn * (pi / 2 + 2 * *r.shift2 * tanN);
+        dev1 = {std::stod(t.gear1.thicknessLower), std::stod(t.gear1.thicknessUpper)};
+        dev2 = {std::stod(t.gear2.thicknessLower), std::stod(t.gear2.thicknessUpper)};
+        allowance = {std::stod(t.centreDistanceLower), std::stod(t.centreDistanceUpper)};
+    }
+    // The mesh with gear 1's and gear 2's normal thickness (the ring's space) changed by the deviations.
+    Mesh mesh(double deviation1, double deviation2) const
+    {
+        Mesh m;
+        m.internal = internal;
+        m.teeth1 = std::stod(GetParam().texts.gear1.z);
+        m.teeth2 = std::stod(GetParam().texts.gear2.z);
+        m.module = mn;
+        const double lowest1 = std::max(*r.rootFormDiameter1, *r.baseDiameter1) / 2;
+        m.gear1 = wheel(m.teeth1, *r.referenceDiameter1, *r.baseDiameter1, (s1 + deviation1) / std::cos(beta), false,
+                        lowest1, *r.tipDiameter1 / 2);
+        if (internal) {
+            m.gear2 = wheel(m.teeth2, *r.referenceDiameter2, *r.baseDiameter2, (s2 + deviation2) / std::cos(beta), true,
+                            std::max(*r.tipDiameter2, *r.baseDiameter2) / 2, *r.rootFormDiameter2 / 2);
+        } else {
+            m.gear2 = wheel(m.teeth2, *r.referenceDiameter2, *r.baseDiameter2, (s2 + deviation2) / std::cos(beta),
+                            false, std::max(*r.rootFormDiameter2, *r.baseDiameter2) / 2, *r.tipDiameter2 / 2);
+        }
+        return m;
+    }
+    // Least material: the thinnest teeth, the ring's widest spaces.
+    Mesh leastMaterial() const { return mesh(dev1.first, internal ? dev2.second : dev2.first); }
+    Mesh mostMaterial() const { return mesh(dev1.second, internal ? dev2.first : dev2.second); }
+
+    PairResult r;
+    bool internal = false;
+    double mn = 0, beta = 0, s1 = 0, s2 = 0;
+    std::pair<double, double> dev1, dev2, allowance;
+};
+
+TEST_P(ByConstruction, BacklashIsTheTurnBetweenTouchingOnBothSides)
+{
+    // Most backlash: least material with the allowance that opens the mesh.
+    const double opening = *r.centreDistance + (internal ? allowance.first : allowance.second);
+    const double closing = *r.centreDistance + (internal ? allowance.second : allowance.first);
+    Mesh most = leastMaterial();
+    Mesh least = mostMaterial();
+    const double jMax = most.backlash(opening), jMin = least.backlash(closing);
+    EXPECT_NEAR(*r.circumferentialBacklashMax, jMax, 1e-7);
+    EXPECT_NEAR(*r.circumferentialBacklashMin, jMin, 1e-7);
+    // Normal to the flanks: along the transverse line of action (the turn on the base circle), then
+    // across the helix.
+    const double baseTurnMax = jMax / most.workingRadius2(opening) * *r.baseDiameter2 / 2;
+    EXPECT_NEAR(*r.normalBacklashMax, baseTurnMax * std::cos(*r.baseHelixAngle * pi / 180), 1e-7);
+}
+
+TEST_P(ByConstruction, TightMeshIsWhereNoTurnIsLeft)
+{
+    Mesh most = mostMaterial(), leastM = leastMaterial();
+    const double tightMost = most.tightMesh(*r.centreDistance);
+    const double tightLeast = leastM.tightMesh(*r.centreDistance);
+    EXPECT_NEAR(*r.tightMeshCentreDistanceMax, std::max(tightMost, tightLeast), 1e-8);
+    EXPECT_NEAR(*r.tightMeshCentreDistanceMin, std::min(tightMost, tightLeast), 1e-8);
+}
+
+// Gear 1 turned by θ, gear 2 turned to touch tooth 0's flank on side +1; the contact point and
+// gear 2's turn. The flanks are followed beyond their bands, so that the point can be seen leaving them.
+struct Contact {
+    Point point;
+    double turn2;
+};
+
+std::optional<Contact> contactAt(Mesh& m, double centreDistance, double turn1, double guess)
+{
+    Wheel extended1 = m.gear1, extended2 = m.gear2;
+    // A fifth of a module beyond the bands, within the tip clearance, so that no extended tooth
+    // reaches the mate's root.
+    const double beyond = m.module / 5;
+    extended1.low = extended1.baseRadius;
+    extended1.high += beyond;
+    extended2.low = m.internal ? std::max(extended2.baseRadius, extended2.low - beyond) : extended2.baseRadius;
+    extended2.high += beyond;
+    const double uFrom = extended1.rollAt(extended1.low), uTo = extended1.rollAt(extended1.high);
+    const auto gap = [&](double turn2, double* u) {
+        m.place(centreDistance, turn1, turn2);
+        extended1.turn = m.gear1.turn;
+        extended2.centre = m.gear2.centre;
+        extended2.turn = m.gear2.turn;
+        const auto f = [&](double v) { return extended2.clearance(extended1.flank(0, 1, v)); };
+        const auto [at, value] = least(f, uFrom, uTo, 200);
+        if (u) *u = at;
+        return value;
+    };
+    const auto f = [&](double t) { return gap(t, nullptr); };
+    // Near the guess, turning gear 2 one way closes on the flank and the other opens it.
+    const double reach = m.gear2.pitchAngle() / 20;
+    double free = guess - reach, blocked = guess + reach;
+    if (f(free) <= 0) std::swap(free, blocked);
+    if (!(f(free) > 0) || f(blocked) > 0) return std::nullopt;
+    const double turn2 = root(f, free, blocked);
+    double u = 0;
+    gap(turn2, &u);
+    m.place(centreDistance, turn1, turn2);
+    return Contact{extended1.flank(0, 1, u), turn2};
+}
+
+TEST_P(ByConstruction, ContactEndsWhereTheFlanksInvoluteBandsEnd)
+{
+    Mesh m = mesh(0, 0);
+    const double a = *r.centreDistance;
+    const Point o2{internal ? -a : a, 0};
+    const auto radius1 = [](Point p) { return std::hypot(p.x, p.y); };
+    const auto radius2 = [&](Point p) { return std::hypot(p.x - o2.x, p.y - o2.y); };
+    // Gear 2's turn touching tooth 0 with gear 1 still, then a guess for gear 1 turned by θ from the
+    // teeth's ratio (outside the gears turn opposite ways); the contact itself is found by touching.
+    const std::optional<Contact> still = contactAt(m, a, 0, 0);
+    ASSERT_TRUE(still);
+    const double ratio = (internal ? 1 : -1) * m.teeth1 / m.teeth2;
+    const auto contact = [&](double turn1) { return contactAt(m, a, turn1, still->turn2 + ratio * turn1); };
+    // Within the band of both flanks (positive inside).
+    const auto inside = [&](double turn1) {
+        const std::optional<Contact> c = contact(turn1);
+        if (!c) return -1.0;
+        const double r1 = radius1(c->point), r2 = radius2(c->point);
+        return std::min({r1 - m.gear1.low, m.gear1.high - r1, r2 - m.gear2.low, m.gear2.high - r2});
+    };
+    // Sweep gear 1 over three pitches around the tooth facing gear 2 and bracket the band.
+    const double pitch1 = m.gear1.pitchAngle(), step = pitch1 / 40;
+    double first = huge, last = -huge;
+    for (int i = -60; i <= 60; ++i) {
+        if (inside(i * step) > 0) {
+            first = std::min(first, i * step);
+            last = std::max(last, i * step);
+        }
+    }
+    ASSERT_LT(first, last);
+    const double start = root(inside, first, first - step), end = root(inside, last, last + step);
+    const Contact c1 = *contact(start), c2 = *contact(end);
+    EXPECT_NEAR(std::hypot(c2.point.x - c1.point.x, c2.point.y - c1.point.y), *r.lengthOfAction, 1e-6);
+
+    // Where the mate's top works on each flank: the contact's end on that flank's root, unless the
+    // flank's involute ends first.
+    const double root1Diameter = 2 * std::min(radius1(c1.point), radius1(c2.point));
+    const double root2Diameter = 2 * (internal ? std::max(radius2(c1.point), radius2(c2.point))
+                                               : std::min(radius2(c1.point), radius2(c2.point)));
+    if (r.interference1 == PairVerdict::Ok) {
+        EXPECT_NEAR(*r.activeStartDiameter1, root1Diameter, 1e-5);
+    } else {
+        EXPECT_LT(*r.activeStartDiameter1, root1Diameter);
+        EXPECT_NEAR(std::max(*r.rootFormDiameter1, *r.baseDiameter1), root1Diameter, 1e-5);
+    }
+    EXPECT_EQ(r.interference2, PairVerdict::Ok);
+    EXPECT_NEAR(*r.activeStartDiameter2, root2Diameter, 1e-5);
+
+    // Rolling speeds: how far the contact point moves over each flank, in the flank's own frame.
+    const auto inFrame = [](Point p, Point centre, double turn) {
+        const double x = p.x - centre.x, y = p.y - centre.y;
+        return Point{x * std::cos(turn) + y * std::sin(turn), -x * std::sin(turn) + y * std::cos(turn)};
+    };
+    const auto speeds = [&](double turn1) {
+        const double h = 2e-3;
+        Point on1[2], on2[2];
+        for (int k = 0; k < 2; ++k) {
+            const double t = turn1 + (k ? h : -h);
+            const Contact c = *contact(t);
+            on1[k] = inFrame(c.point, {0, 0}, m.gear1.turn);
+            on2[k] = inFrame(c.point, o2, m.gear2.turn);
+        }
+        return std::pair{std::hypot(on1[1].x - on1[0].x, on1[1].y - on1[0].y),
+                         std::hypot(on2[1].x - on2[0].x, on2[1].y - on2[0].y)};
+    };
+    // The contact on gear 1's root is the end nearer gear 1's axis.
+    const bool startIsRoot1 = radius1(c1.point) < radius1(c2.point);
+    const double root1 = startIsRoot1 ? start : end, root2 = startIsRoot1 ? end : start;
+    // At the ends themselves: the flanks are followed a little beyond them.
+    const auto [v1AtRoot1, v2AtRoot1] = speeds(root1);
+    const auto [v1AtRoot2, v2AtRoot2] = speeds(root2);
+    EXPECT_NEAR(*r.specificSlidingRoot1, (v1AtRoot1 - v2AtRoot1) / v1AtRoot1, 1e-4);
+    EXPECT_NEAR(*r.specificSlidingRoot2, (v2AtRoot2 - v1AtRoot2) / v2AtRoot2, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ByConstruction, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace gear::pair
