@@ -88,6 +88,9 @@ PairDrawing pairDrawing(const PairResult& r)
         drawing.circles.push_back(
             {PairCircle::Role::Base, i + 1, std::string("db") + number[i], 2 * sections[i].baseRadius});
         drawing.circles.push_back({PairCircle::Role::Root, i + 1, std::string("df") + number[i], 2 * root[i]});
+        // Where the involute begins: contact below it is interference.
+        if (form[i] && std::isfinite(*form[i]) && *form[i] != 2 * root[i])
+            drawing.circles.push_back({PairCircle::Role::Form, i + 1, std::string("dFf") + number[i], *form[i]});
     }
 
     // The line of action through the pitch point, tangent to both base circles; t runs from T1

@@ -18,7 +18,7 @@ namespace gear::pair {
 using geometry::Point;
 
 struct PairCircle {
-    enum class Role { Tip, Working, Base, Root } role;
+    enum class Role { Tip, Working, Base, Root, Form } role;
     int gear;          // 1 or 2
     std::string name;  // "da1", "dw2", ...
     double diameter;

@@ -28,6 +28,8 @@ Qt::PenStyle circleStyle(PairCircle::Role role)
         return Qt::DotLine;
     case PairCircle::Role::Root:
         return Qt::DashLine;
+    case PairCircle::Role::Form:
+        return Qt::DashDotDotLine;
     case PairCircle::Role::Tip:
         break;
     }
@@ -43,6 +45,8 @@ QColor circleColour(PairCircle::Role role)
         return colour::baseCircle;
     case PairCircle::Role::Root:
         return colour::rootCircle;
+    case PairCircle::Role::Form:
+        return colour::formCircle;
     case PairCircle::Role::Tip:
         break;
     }
