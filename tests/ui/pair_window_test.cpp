@@ -168,6 +168,13 @@ private slots:
         QCOMPARE(list->item(least, 0)->foreground().color(), ui::colour::warningText);
         QVERIFY(window->view()->drawing().drawable);
 
+        // Helical, 30 mm wide: εβ = b·sin β/(π·mn) = 30·sin 15°/(2π) = 1.2358.
+        fill(window, {{"helixAngle", "15"}, {"faceWidth", "30"}});
+        holdsTheCoresRows(window);
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("纵向重合度 εβ")), 1), QStringLiteral("1.2358"));
+        QVERIFY(window->view()->drawing().drawable);
+        fill(window, {{"helixAngle", "0"}, {"faceWidth", ""}});
+
         // The centre distance and x1 known: x2 from the core, a typed.
         click(window, "knownCentreDistanceAndShift1");
         fill(window, {{"centreDistance", "61"}});
