@@ -428,6 +428,8 @@ void PairWindow::openFrom(QWidget* sheet, bool fromRing)
     }
     fromRing_ = fromRing;
     sheet_ = sheet;
+    // A closed window opens again beside the sheet it is opened from; a shown one stays put.
+    if (!isVisible()) placed_ = false;
     shownOwn_.reset();
     {
         const QSignalBlocker quiet(kindGroup_);

@@ -315,6 +315,37 @@ private slots:
         }
     }
 
+    // Closed and opened from the other sheet, it opens beside that one where the screen has room.
+    void opensBesideTheSheetItIsOpenedFrom()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->close();
+        shell.showInternalSheet();
+        ui::Form5* ring = shell.internalSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(ring));
+        // At the screen's right, where the window stood beside the external sheet.
+        ring->move(ring->screen()->availableGeometry().right() - ring->frameGeometry().width() - 20, 40);
+        QApplication::processEvents();
+        QCOMPARE(openFromRing(shell), window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect sheet = ring->frameGeometry(), pair = window->frameGeometry();
+        const QRect avail = window->screen()->availableGeometry();
+        const int room = std::max(avail.right() - sheet.right(), sheet.left() - avail.left());
+        if (room >= pair.width()) {
+            QVERIFY2(pair.left() > sheet.right() || pair.right() < sheet.left(),
+                     qPrintable(QStringLiteral("%1–%2 over %3–%4")
+                                    .arg(pair.left())
+                                    .arg(pair.right())
+                                    .arg(sheet.left())
+                                    .arg(sheet.right())));
+        } else {
+            QVERIFY(avail.contains(pair));
+        }
+    }
+
     void copiesAndRecordsTheSameRows()
     {
         shell::Shell shell;
