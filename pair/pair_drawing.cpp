@@ -102,7 +102,8 @@ PairDrawing pairDrawing(const PairResult& r)
     auto onLine = [&](double t) {
         return Point{drawing.tangentPoint1.x - t * towardsT1.x, drawing.tangentPoint1.y - t * towardsT1.y};
     };
-    drawing.pitchPoint = onLine(rb1 * std::tan(alphaW));
+    // The pitch point where the working pitch circles touch, on the line of centres.
+    drawing.pitchPoint = {*r.workingDiameter1 / 2, 0};
     double reach = 0;
     if (r.contactStartFromT1 && std::isfinite(*r.contactStartFromT1)) {
         drawing.contactStart = onLine(*r.contactStartFromT1);
