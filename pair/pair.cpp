@@ -150,48 +150,67 @@ struct Pair {
     }
 };
 
-// x1 for which both roots slide alike: the difference grows with x1 (gear 1's tip grows and gear
-// 2's shrinks). Scanned outward from the even split for a change of sign, then bisected.
+// x1 for which both roots slide alike: scanned outward from the even split for a change of sign
+// and bisected; a change across a pole (a top reaching the mate's tangent point) is passed over.
 std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a, double alphaW, double k)
 {
     const auto f = [&](double x1) { return pair.slidingDifference(x1, shiftSum, a, alphaW, k); };
+    const auto bisect = [&](double lo, double hi, double fLo) -> std::optional<double> {
+        for (int i = 0; i < 200; ++i) {
+            const double mid = lo + (hi - lo) / 2;
+            if (mid <= lo || mid >= hi) break;
+            const double value = f(mid);
+            if (!std::isfinite(value)) return std::nullopt;
+            if (value == 0) return mid;
+            if ((value > 0) == (fLo > 0)) {
+                lo = mid;
+                fLo = value;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo + (hi - lo) / 2;
+    };
     const double middle = pair.internal ? -shiftSum / 2 : shiftSum / 2;
     constexpr double step = 0.01;
     constexpr int steps = 600;
-    double lo = 0, hi = 0, fLo = 0;
-    bool found = false;
-    const double previousF = f(middle);
-    if (previousF == 0) return middle;
-    for (int i = 1; i <= steps && !found; ++i) {
+    double lastF[2] = {f(middle), f(middle)};
+    if (lastF[0] == 0) return middle;
+    for (int i = 1; i <= steps; ++i) {
         for (const int side : {1, -1}) {
+            double& inner = lastF[side > 0 ? 0 : 1];
             const double x = middle + side * i * step;
             const double value = f(x);
-            const double inner = middle + side * (i - 1) * step;
-            const double innerF = i == 1 ? previousF : f(inner);
-            if (std::isfinite(value) && std::isfinite(innerF) && (value > 0) != (innerF > 0)) {
-                lo = std::fmin(x, inner);
-                hi = std::fmax(x, inner);
-                fLo = x < inner ? value : innerF;
-                found = true;
-                break;
+            double other = middle + side * (i - 1) * step;
+            if (std::isfinite(value) != std::isfinite(inner)) {
+                // Across where the sliding can first be had (a top reaching the mate's tangent
+                // point): from the last x at which it can, as near that edge as bisection goes.
+                double known = std::isfinite(value) ? x : other, unknown = std::isfinite(value) ? other : x;
+                for (int n = 0; n < 100 && known != unknown; ++n) {
+                    const double mid = known + (unknown - known) / 2;
+                    if (mid == known || mid == unknown) break;
+                    (std::isfinite(f(mid)) ? known : unknown) = mid;
+                }
+                if (std::isfinite(value)) {
+                    other = known;
+                    inner = f(known);
+                } else {
+                    inner = value;
+                    continue;
+                }
             }
+            if (std::isfinite(value) && std::isfinite(inner) && (value > 0) != (inner > 0)) {
+                const double lo = std::fmin(x, other), hi = std::fmax(x, other);
+                if (const std::optional<double> found = bisect(lo, hi, x < other ? value : inner)) {
+                    // A true root leaves the roots' sliding equal to its digits, a pole does not.
+                    const double residual = std::fabs(f(*found));
+                    if (residual <= 1e-9 * std::fmax(1.0, std::fabs(value - inner))) return found;
+                }
+            }
+            inner = value;
         }
     }
-    if (!found) return std::nullopt;
-    for (int i = 0; i < 200 && hi - lo > 0; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        const double value = f(mid);
-        if (!std::isfinite(value)) return std::nullopt;
-        if (value == 0) return mid;
-        if ((value > 0) == (fLo > 0)) {
-            lo = mid;
-            fLo = value;
-        } else {
-            hi = mid;
-        }
-    }
-    return lo + (hi - lo) / 2;
+    return std::nullopt;
 }
 
 double roll(double baseRadius, double radius)

@@ -1,0 +1,179 @@
+// The gear pair from its boxes: worked examples to their printed digits, the refusals, and the
+// batch tool's pair lines.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pair/pair.h"
+#include "pair/pair_fields.h"
+#include "tools/batch.h"
+
+namespace gear::pair {
+namespace {
+
+PairTexts spur(std::string z1, std::string x1, std::string z2, std::string x2, std::string a = "")
+{
+    PairTexts t;
+    t.normalModule = "3";
+    t.pressureAngle = "20";
+    t.centreDistance = a;
+    t.gear1.z = z1;
+    t.gear1.x = x1;
+    t.gear2.z = z2;
+    t.gear2.x = x2;
+    return t;
+}
+
+PairResult computed(const PairTexts& t)
+{
+    const PairAnswer answer = computePair(t);
+    if (const auto* refusal = std::get_if<PairRefusal>(&answer)) ADD_FAILURE() << refusal->message;
+    return std::holds_alternative<PairResult>(answer) ? std::get<PairResult>(answer) : PairResult{};
+}
+
+double rounded(const Value& value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value.value_or(NAN) * scale) / scale;
+}
+
+// The textbook's profile-shifted spur pair: m = 3, α = 20°, z = 12 and 24, x = 0.6 and 0.36, and
+// back from its printed centre distance 56.4999 with x1.
+TEST(PairWorkedExamples, ProfileShiftedSpurPair)
+{
+    const PairResult r = computed(spur("12", "0.6", "24", "0.36"));
+    EXPECT_EQ(rounded(r.workingPressureAngle, 4), 26.0886);
+    EXPECT_EQ(rounded(r.centreDistanceModification, 5), 0.83329);
+    EXPECT_EQ(rounded(r.centreDistance, 4), 56.4999);
+    EXPECT_EQ(rounded(r.workingDiameter1, 3), 37.667);
+    EXPECT_EQ(rounded(r.workingDiameter2, 3), 75.333);
+    EXPECT_EQ(rounded(r.tipDiameter1, 3), 44.840);
+    EXPECT_EQ(rounded(r.tipDiameter2, 3), 79.400);
+    EXPECT_EQ(rounded(r.rootDiameter1, 3), 32.100);
+    EXPECT_EQ(rounded(r.rootDiameter2, 3), 66.660);
+    // The standard clearance 0.25·m is kept by the tip shortening.
+    EXPECT_NEAR(*r.tipClearance1, 0.75, 1e-12);
+    EXPECT_NEAR(*r.tipClearance2, 0.75, 1e-12);
+
+    const PairResult back = computed(spur("12", "0.6", "24", "", "56.4999"));
+    EXPECT_EQ(rounded(back.shift2, 3), 0.360);
+    EXPECT_EQ(rounded(back.workingPressureAngle, 4), 26.0886);
+}
+
+// An external pinion in an internal gear: m = 3, α = 20°, z = 16 and 24, x = 0 and 0.5.
+TEST(PairWorkedExamples, ProfileShiftedInternalPair)
+{
+    PairTexts t = spur("16", "0", "24", "0.5");
+    t.kind = PairKind::Internal;
+    const PairResult r = computed(t);
+    EXPECT_EQ(std::round((std::tan(*r.workingPressureAngle * std::numbers::pi / 180) -
+                          *r.workingPressureAngle * std::numbers::pi / 180) *
+                         1e6),
+              60401);
+    EXPECT_EQ(rounded(r.centreDistance, 3), 13.168);
+    EXPECT_EQ(rounded(r.workingDiameter1, 3), 52.673);
+    EXPECT_EQ(rounded(r.workingDiameter2, 3), 79.010);
+    EXPECT_EQ(rounded(r.tipDiameter1, 3), 54.000);
+    EXPECT_EQ(rounded(r.tipDiameter2, 3), 69.000);
+    EXPECT_EQ(*r.tipShortening, 0);
+    // So few teeth apart, the ring's tip reaches past the pinion's tangent point: the textbook's
+    // involute interference z1/z2 ≥ 1 − tan αa2 / tan αw is just missed (0.6667 < 0.6681).
+    EXPECT_EQ(r.interference1, PairVerdict::Interference);
+    EXPECT_FALSE(r.activeStartDiameter1);
+}
+
+TEST(PairSplit, BothRootsSlideAlike)
+{
+    PairTexts t = spur("12", "", "24", "", "56.4999");
+    t.splitBySliding = true;
+    const PairResult r = computed(t);
+    EXPECT_NEAR(*r.specificSlidingRoot1, *r.specificSlidingRoot2, 1e-9);
+    EXPECT_NEAR(*r.shift1 + *r.shift2, 0.96, 1e-4);
+}
+
+TEST(PairRefusals, AreRefusedWithAMessage)
+{
+    struct Refused {
+        PairTexts texts;
+        const char* says;
+    };
+    PairTexts helicalInternal = spur("16", "0", "40", "0.5");
+    helicalInternal.kind = PairKind::Internal;
+    helicalInternal.helixAngle = "10";
+    PairTexts split = spur("16", "0.2", "40", "", "85");
+    split.splitBySliding = true;
+    PairTexts noModule = spur("16", "0", "40", "0");
+    noModule.normalModule = "mm";
+    PairTexts ringTooSmall = spur("40", "0", "16", "0");
+    ringTooSmall.kind = PairKind::Internal;
+    const Refused cases[] = {
+        {spur("16", "0", "40", "0", "84"), "all given"},
+        {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes"},
+        {spur("16", "0", "40", "", "70"), "base circles' reach"},
+        {spur("16", "", "40", "0.2", "85"), "needs x1"},
+        {helicalInternal, "helical internal"},
+        {split, "neither x1 nor x2"},
+        {noModule, "holds no number"},
+        {spur("16", "0", "40", "abc"), "holds no number"},
+        {spur("16", "0", "40", ""), "give x1 and x2"},
+        {ringTooSmall, "more teeth"},
+        {spur("16", "0", "40", "1e999"), "beyond the range"},
+    };
+    for (const Refused& c : cases) {
+        const PairAnswer answer = computePair(c.texts);
+        ASSERT_TRUE(std::holds_alternative<PairRefusal>(answer)) << c.says;
+        EXPECT_NE(std::get<PairRefusal>(answer).message.find(c.says), std::string::npos)
+            << std::get<PairRefusal>(answer).message;
+    }
+}
+
+TEST(PairFields, EachVerdictHasItsOwnNameAndEveryFieldOneReading)
+{
+    for (std::size_t i = 0; i < pairVerdicts.size(); ++i)
+        for (std::size_t j = i + 1; j < pairVerdicts.size(); ++j) EXPECT_NE(pairVerdicts[i].name, pairVerdicts[j].name);
+    for (const PairField& field : pairFields)
+        EXPECT_NE(field.number == nullptr, field.verdict == nullptr) << field.name;
+}
+
+TEST(PairLines, NumbersAndTextsAreReadAlike)
+{
+    const std::string numbers =
+        R"({"pair":"external","normal_module":2,"pressure_angle":20,"helix_angle":12.5,"face_width":30,)"
+        R"("gear1":{"z":21,"x":0.25,"thickness_upper":-0.04,"thickness_lower":-0.09},"gear2":{"z":44,"x":-0.1}})";
+    const std::string texts =
+        R"({"gear2":{"x":"-0.1","z":"44"},"pair":"external","normal_module":"2","pressure_angle":" 20",)"
+        R"("helix_angle":"12.5","face_width":"30","gear1":{"z":"21","x":"0.25","thickness_upper":"-0.04",)"
+        R"("thickness_lower":"-0.09"}})";
+    const batch::Answer a = batch::answerLine(numbers, 1), b = batch::answerLine(texts, 1);
+    EXPECT_TRUE(a.ok);
+    EXPECT_EQ(a.json, b.json);
+    EXPECT_EQ(a.json.rfind(R"({"pair":{"transverse_module":)", 0), 0u) << a.json;
+}
+
+TEST(PairLines, BadLinesAreRefused)
+{
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {R"({"pair":"crossed","normal_module":2,"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})", "neither"},
+        {R"({"pair":"external","module":2,"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})", "unknown key"},
+        {R"({"pair":"external","normal_module":2,"normal_module":3,"gear1":{"z":1},"gear2":{"z":2}})", "twice"},
+        {R"({"pair":"external","normal_module":2,"pressure_angle":20,"gear1":{"z":1}})", "is not given"},
+        {R"({"pair":"external","normal_module":[2],"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})",
+         "not a number or a string"},
+        {R"({"pair":"external","normal_module":2,"pressure_angle":20,"split":"even","gear1":{"z":1},"gear2":{"z":2}})",
+         "sliding"},
+    };
+    for (const auto& c : cases) {
+        const batch::Answer answer = batch::answerLine(c.line, 3);
+        EXPECT_FALSE(answer.ok) << c.line;
+        EXPECT_EQ(answer.json.rfind(R"({"error":"line 3: )", 0), 0u) << answer.json;
+        EXPECT_NE(answer.json.find(c.says), std::string::npos) << answer.json;
+    }
+}
+
+}  // namespace
+}  // namespace gear::pair
