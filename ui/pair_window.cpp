@@ -99,7 +99,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
 
     source_ = new QLabel;
     source_->setObjectName(QStringLiteral("pairSource"));
-    takeMate_ = new QPushButton(QStringLiteral("取另一页的齿轮"));
+    source_->setWordWrap(true);  // the sheets' titles and a note: never wider than the inputs
+    takeMate_ = new QPushButton(QStringLiteral("取另一页的齿轮(&T)"));
     takeMate_->setObjectName(QStringLiteral("takeMate"));
     takeMate_->setToolTip(QStringLiteral("配对齿轮取自另一张已打开的齿轮页"));
     connect(takeMate_, &QPushButton::clicked, this, &PairWindow::takeMate);
@@ -415,7 +416,14 @@ void PairWindow::setSheets(std::optional<SheetGear> external, std::optional<Shee
     takeMate_->setEnabled(mate.has_value());
     const QString sheetTitle = own ? own->title : QStringLiteral("（该页已关闭）");
     QString source = (fromRing_ ? QStringLiteral("齿轮2（内齿圈）取自：") : QStringLiteral("齿轮1取自：")) + sheetTitle;
-    if (mateTaken_ && mate) source += QStringLiteral("；配对齿轮取自：") + mate->title;
+    if (mateTaken_ && mate) {
+        source += QStringLiteral("；配对齿轮取自：") + mate->title;
+        // The pair shares one module and pressure angle: those of the sheet it was opened from.
+        if (own && (own->module.trimmed() != mate->module.trimmed() ||
+                    own->pressureAngle.trimmed() != mate->pressureAngle.trimmed()))
+            source += QStringLiteral("（两页的模数或压力角不同：按%1）")
+                          .arg(fromRing_ ? QStringLiteral("内齿圈页") : QStringLiteral("齿轮1页"));
+    }
     source_->setText(source);
     showKind();
 }

@@ -252,6 +252,8 @@ private slots:
         QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("internalPair"))->isChecked());
         QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
         holdsTheCoresRows(window);
+        const QLabel* source = window->findChild<QLabel*>(QStringLiteral("pairSource"));
+        QVERIFY(!source->text().contains(QStringLiteral("不同")));
 
         // A new run on the external sheet: gear 1 follows; so does the taken ring after its own.
         fill(shell.externalSheet(), {{"变项A", "0.4"}});
@@ -262,6 +264,11 @@ private slots:
         QCOMPARE(box(window, "x2")->text(), box(shell.internalSheet(), "Text8")->text());
         QCOMPARE(box(window, "x2")->text(), QStringLiteral("0.6"));
         holdsTheCoresRows(window);
+        // The ring of another module: the pair keeps gear 1's, and says so.
+        fill(shell.internalSheet(), {{"Text2", "2.5"}});
+        click(shell.internalSheet(), "X");
+        QCOMPARE(box(window, "normalModule")->text(), QStringLiteral("2"));
+        QVERIFY(source->text().contains(QStringLiteral("两页的模数或压力角不同")));
 
         // The ring's sheet closed: nothing left to take.
         shell.internalSheet()->close();

@@ -91,7 +91,7 @@ sleep 0.5
 shot external-followed
 ok "the external sheet ran again with the pair window open"
 
-# The internal sheet: the ring as gear 2, the pinion typed.
+# The internal sheet: the ring as gear 2, the pinion typed (x1 0.4).
 xdotool windowactivate --sync "$launcher"
 sleep 0.3
 click "$launcher" Form1 Command2
@@ -113,9 +113,18 @@ xdotool windowactivate --sync "$inner"
 sleep 0.2
 xdotool type --delay 20 "20"
 xdotool key Tab
-xdotool type --delay 20 "0.5"
+xdotool type --delay 20 "0.4"
 sleep 0.5
 shot internal
+# Alt+T takes the mate from the other sheet: gear 1 from the external sheet, its x 0.5.
+xdotool key alt+t
+sleep 0.5
+printf 'nothing' | xclip -i -selection clipboard
+xdotool key ctrl+shift+c
+sleep 0.4
+xclip -o -selection clipboard | grep -q "^输入	变位系数 x1	0.5	" || fail "x1 is not the external sheet's 0.5 after Alt+T"
+shot internal-mate
+ok "the mate taken from the other sheet"
 
 kill -0 "$app_pid" || fail "gearcalc ended"
 echo "$passed passed, 0 failed"
