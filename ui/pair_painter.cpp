@@ -170,8 +170,9 @@ std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& 
         entries.push_back({circleColour(c.role), circleStyle(c.role), line::mediumMm,
                            QString::fromStdString(c.name) + QLatin1Char(' ') + fixed(c.diameter)});
     }
-    entries.push_back({colour::lineOfAction, Qt::SolidLine, line::mediumMm, QStringLiteral("啮合线 T1T2")});
-    QString contact = QStringLiteral("实际啮合线 AE");
+    entries.push_back(
+        {colour::lineOfAction, Qt::SolidLine, line::mediumMm, QStringLiteral("理论啮合线 T1T2（切于基圆）")});
+    QString contact = QStringLiteral("实际啮合线 AE（A 啮入，E 啮出）");
     if (lengthOfAction && std::isfinite(*lengthOfAction))
         contact += QStringLiteral(" gα = %1 mm").arg(fixed(*lengthOfAction));
     entries.push_back({colour::contact, Qt::SolidLine, line::thickMm, contact});
