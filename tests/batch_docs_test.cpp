@@ -113,6 +113,10 @@ TEST(BatchDocs, NameEveryKeyFieldVerdictOptionAndExitStatus)
     for (const CheckField& field : externalCheckFields()) words.push_back(field.name);
     for (const CheckField& field : internalCheckFields()) words.push_back(field.name);
     for (const std::string_view verdict : verdictNames()) words.push_back(verdict);
+    for (const PairKey& key : pairRequestKeys) words.push_back(key.name);
+    for (const PairKey& key : pairGearKeys) words.push_back(key.name);
+    for (const CheckField& field : pairAnswerFields()) words.push_back(field.name);
+    for (const std::string_view verdict : pairVerdictNames()) words.push_back(verdict);
     for (const Document& document : documents()) {
         ASSERT_FALSE(document.whole.empty()) << document.name;
         for (const std::string_view word : words)

@@ -2,6 +2,7 @@
 
 #include "checks/check_fields.h"
 #include "kernel/version.h"
+#include "pair/pair_fields.h"
 
 namespace gear::batch {
 namespace {
@@ -38,6 +39,21 @@ std::vector<std::string_view> verdictNames()
 {
     std::vector<std::string_view> names;
     for (const checks::Verdict verdict : checks::allVerdicts) names.push_back(checks::verdictName(verdict));
+    return names;
+}
+
+std::vector<CheckField> pairAnswerFields()
+{
+    std::vector<CheckField> fields;
+    for (const pair::PairField& field : pair::pairFields)
+        fields.push_back({field.name, field.number ? "number" : "verdict", field.meaning});
+    return fields;
+}
+
+std::vector<std::string_view> pairVerdictNames()
+{
+    std::vector<std::string_view> names;
+    for (const pair::PairVerdictText& verdict : pair::pairVerdicts) names.push_back(verdict.name);
     return names;
 }
 

@@ -129,6 +129,45 @@ std::vector<CheckField> internalCheckFields();
 // Every verdict name a "checks" field may have.
 std::vector<std::string_view> verdictNames();
 
+// Pair lines: a request with the key "pair" computes a gear pair. Its keys and those of each gear
+// object ("gear1", "gear2"); every value but "pair", "split" and the gears is a number or a string
+// read as typed into a box. The answer {"pair": {...}} lists pairAnswerFields().
+struct PairKey {
+    std::string_view name;
+    std::string_view meaning;
+};
+
+inline constexpr std::array pairRequestKeys{
+    PairKey{"pair", "\"external\" (spur or helical, opposite hands) or \"internal\" (a pinion in a ring, spur)"},
+    PairKey{"normal_module", "mn"},
+    PairKey{"pressure_angle", "alpha n, degrees"},
+    PairKey{"helix_angle", "optional: beta, degrees (0)"},
+    PairKey{"face_width", "optional: b, for the overlap ratio"},
+    PairKey{"centre_distance", "optional: a; with x1 it gives x2, with \"split\" both shifts"},
+    PairKey{"centre_distance_upper", "optional: a's upper allowance (0)"},
+    PairKey{"centre_distance_lower", "optional: a's lower allowance (0)"},
+    PairKey{"split", "optional: \"sliding\", x1 and x2 split from a so that both roots slide alike"},
+    PairKey{"tool_dedendum", "optional: the rack's dedendum coefficient h*fP (1.25)"},
+    PairKey{"tool_tip_radius", "optional: the rack's tip radius coefficient rho*fP (0.38)"},
+    PairKey{"gear1", "an object of the gear keys: the pinion"},
+    PairKey{"gear2", "an object of the gear keys: the wheel, or the ring"},
+};
+
+inline constexpr std::array pairGearKeys{
+    PairKey{"z", "the number of teeth"},
+    PairKey{"x", "the profile shift coefficient (given, or found from a)"},
+    PairKey{"thickness_upper", "optional: the upper deviation of s (the ring: of its space width e) (0)"},
+    PairKey{"thickness_lower", "optional: the lower deviation of s (the ring: of e) (0)"},
+    PairKey{"tip_diameter", "optional: da (standard for the shifts when not given)"},
+    PairKey{"root_diameter", "optional: df (from h*fP when not given)"},
+    PairKey{"form_diameter", "optional: d_Ff (from the rack; the ring: df)"},
+};
+
+// The answer's fields in order (kind "number" or "verdict", the meaning with the unit), and every
+// verdict name a pair field may have.
+std::vector<CheckField> pairAnswerFields();
+std::vector<std::string_view> pairVerdictNames();
+
 // The program's version, from the project's one version number.
 std::string_view version();
 

@@ -155,6 +155,28 @@ Measurement checks (--checks):
     checkFields(out, "Form2", externalCheckFields());
     checkFields(out, "Form5", internalCheckFields());
 
+    out += R"(
+Pair lines:
+  A request with the key "pair" computes two gears in mesh instead of driving a sheet, in full
+  double precision with the true pi:
+  {"pair": "external", "normal_module": 2, "pressure_angle": 20, "gear1": {"z": 19, "x": 0.2},
+   "gear2": {"z": 38, "x": 0.1}}
+  Known are x1 and x2, or the centre distance and x1, or the centre distance with "split".
+)";
+    for (const PairKey& key : pairRequestKeys) listed(out, key.name, key.meaning, 23);
+    out += "  Each gear object:\n";
+    for (const PairKey& key : pairGearKeys) listed(out, key.name, key.meaning, 23);
+    out += "  The answer, {\"pair\": {...}}, lengths in mm and angles in degrees; verdicts are one of:\n   ";
+    for (const std::string_view verdict : pairVerdictNames()) out += " \"" + std::string(verdict) + "\"";
+    out += "\n";
+    for (const CheckField& field : pairAnswerFields()) {
+        out += "    " + padded(field.name, 34);
+        fill(out, std::string(field.meaning) + " (" + std::string(field.kind) + ")", 38, 38);
+    }
+    out +=
+        "  Refused: x1, x2 and a all given; shifts for which no centre distance meshes without backlash\n"
+        "  (inv alpha wt <= 0); a not beyond the base circles' reach; a with neither x1 nor the split; a\n"
+        "  helical internal pair; a text without a number; an unknown key; other bad input.\n";
     out += "\nOptions:\n";
     for (const Option& option : options) {
         std::string name(option.name);

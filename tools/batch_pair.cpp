@@ -51,7 +51,7 @@ std::string readTexts(const json& object,
     return {};
 }
 
-const std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
+constexpr std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
     {"z", &pair::GearTexts::z},
     {"x", &pair::GearTexts::x},
     {"thickness_upper", &pair::GearTexts::thicknessUpper},
@@ -61,7 +61,7 @@ const std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7>
     {"form_diameter", &pair::GearTexts::formDiameter},
 }};
 
-const std::array<std::pair<std::string_view, std::string pair::PairTexts::*>, 9> pairKeys{{
+constexpr std::array<std::pair<std::string_view, std::string pair::PairTexts::*>, 9> pairKeys{{
     {"normal_module", &pair::PairTexts::normalModule},
     {"pressure_angle", &pair::PairTexts::pressureAngle},
     {"helix_angle", &pair::PairTexts::helixAngle},
@@ -72,6 +72,21 @@ const std::array<std::pair<std::string_view, std::string pair::PairTexts::*>, 9>
     {"tool_dedendum", &pair::PairTexts::toolDedendum},
     {"tool_tip_radius", &pair::PairTexts::toolTipRadius},
 }};
+
+// The keys as the contract lists them: the gear's in its order, the texts between "pair" and
+// "split" and after it.
+constexpr bool sameKeys()
+{
+    for (std::size_t i = 0; i < gearKeys.size(); ++i)
+        if (gearKeys[i].first != pairGearKeys[i].name) return false;
+    std::size_t text = 0;
+    for (const PairKey& key : pairRequestKeys) {
+        if (key.name == "pair" || key.name == "split" || key.name == "gear1" || key.name == "gear2") continue;
+        if (text >= pairKeys.size() || pairKeys[text++].first != key.name) return false;
+    }
+    return text == pairKeys.size() && gearKeys.size() == pairGearKeys.size();
+}
+static_assert(sameKeys(), "the pair line's keys are the contract's");
 
 // The request's texts, or the refusal.
 std::variant<pair::PairTexts, std::string> request(json& object)
