@@ -322,6 +322,35 @@ private slots:
         }
     }
 
+    // Odd texts in any box give answers or a refusal, and a drawing or its reason, never a crash.
+    void oddTextsGiveAnswersOrARefusal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const char* const boxes[] = {"z2", "x2", "tipDiameter1", "rootDiameter2", "formDiameter1", "helixAngle"};
+        const char* const texts[] = {"", "-", "0", "-3", "1e308", "3", "2000001", "0.0001", "9.5", "-0.9"};
+        for (const char* name : boxes) {
+            for (const char* text : texts)
+                QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(name, text))) << name << text;
+        }
+    }
+    void oddTextsGiveAnswersOrARefusal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}, {name, text}});
+        QCOMPARE(window->message().isEmpty(), window->list()->rowCount() > 0);
+        const pair::PairDrawing& drawing = window->view()->drawing();
+        QVERIFY(drawing.drawable || !drawing.reason.empty());
+        QImage image(400, 250, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ui::paintPairPanels(painter, image.rect(), drawing, {});
+    }
+
     // Closed and opened from the other sheet, it opens beside that one where the screen has room.
     void opensBesideTheSheetItIsOpenedFrom()
     {
