@@ -65,9 +65,16 @@ double roll(double baseRadius, double radius)
 LineOfAction lineOfAction(double centreDistance, double workingAngle, const FlankBand& gear1, const FlankBand& gear2,
                           bool internal)
 {
+    return lineOfActionFrom(centreDistance * std::sin(workingAngle), gear1.baseRadius * std::tan(workingAngle), gear1,
+                            gear2, internal);
+}
+
+LineOfAction lineOfActionFrom(double tangentPointsDistance, double pitchPoint, const FlankBand& gear1,
+                              const FlankBand& gear2, bool internal)
+{
     LineOfAction line;
-    line.tangentPointsDistance = centreDistance * std::sin(workingAngle);
-    line.pitchPoint = gear1.baseRadius * std::tan(workingAngle);
+    line.tangentPointsDistance = tangentPointsDistance;
+    line.pitchPoint = pitchPoint;
     const double t1t2 = line.tangentPointsDistance;
     const double low1 = roll(gear1.baseRadius, gear1.low), high1 = roll(gear1.baseRadius, gear1.high);
     const double low2 = roll(gear2.baseRadius, gear2.low), high2 = roll(gear2.baseRadius, gear2.high);

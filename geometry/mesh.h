@@ -51,6 +51,9 @@ struct LineOfAction {
 
 LineOfAction lineOfAction(double centreDistance, double workingAngle, const FlankBand& gear1, const FlankBand& gear2,
                           bool internal);
+// The same for a known T1T2 and pitch point, as a search over the bands needs it again and again.
+LineOfAction lineOfActionFrom(double tangentPointsDistance, double pitchPoint, const FlankBand& gear1,
+                              const FlankBand& gear2, bool internal);
 
 // The roll distances of both flanks at a point s of the line of action (from T1).
 double rollOnGear1(const LineOfAction& line, double s);

@@ -1,6 +1,7 @@
 #include "pair/pair.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "geometry/cylinder_gear.h"
@@ -88,61 +89,96 @@ struct Pair {
     geo::CylinderGear gear1, gear2;
     GearInput in1, in2;
     double toolDedendum = standardToolDedendum, toolTipRadius = standardToolTipRadius;
+    // tan αn, inv αt and cos β, which every circle needs.
+    double tanNormal = 0, transverseInvolute = 0, cosHelix = 1;
 
-    Circles circles(double x1, double x2, double tipShortening) const
+    // The tips and the tops of the teeth (the tip circle, or where a pointed tooth's flanks meet).
+    Circles tops(double x1, double x2, double tipShortening) const
     {
         Circles c;
-        const double mn = gear1.normalModule, tanN = std::tan(gear1.normalPressureAngle);
+        const double mn = gear1.normalModule, tanN = tanNormal;
         const double d1 = gear1.referenceDiameter, d2 = gear2.referenceDiameter;
         c.thickness1 = mn * (std::numbers::pi / 2 + 2 * x1 * tanN);
         c.thickness2 = mn * (std::numbers::pi / 2 + 2 * x2 * tanN);
-        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear1.normalPressureAngle);
         if (internal) {
             c.tip1 = in1.tip.value_or(d1 + 2 * mn * (1 + x1));
             c.tip2 = in2.tip.value_or(d2 - 2 * mn * (1 - x2));
-            c.root1 = in1.root.value_or(d1 - 2 * mn * (toolDedendum - x1));
-            c.root2 = in2.root.value_or(d2 + 2 * mn * (toolDedendum + x2));
-            c.form1 = in1.form.value_or(geo::rootFormDiameter(gear1, x1, formHeight));
-            c.form2 = in2.form.value_or(c.root2);
         } else {
             c.tip1 = in1.tip.value_or(d1 + 2 * mn * (1 + x1 - tipShortening));
             c.tip2 = in2.tip.value_or(d2 + 2 * mn * (1 + x2 - tipShortening));
-            c.root1 = in1.root.value_or(d1 - 2 * mn * (toolDedendum - x1));
-            c.root2 = in2.root.value_or(d2 - 2 * mn * (toolDedendum - x2));
-            c.form1 = in1.form.value_or(geo::rootFormDiameter(gear1, x1, formHeight));
-            c.form2 = in2.form.value_or(geo::rootFormDiameter(gear2, x2, formHeight));
         }
         c.top1 = externalTop(gear1, c.tip1, c.thickness1);
-        const double rb1 = gear1.baseDiameter / 2, rb2 = gear2.baseDiameter / 2;
-        c.band1 = {rb1, std::fmax(c.form1 / 2, rb1), c.top1};
+        const double rb2 = gear2.baseDiameter / 2;
         if (internal) {
-            const double pointed = geo::internalPointedRadius(rb2, gear2.halfAngleAtBase(c.thickness2), gear2.teeth);
+            // The ring's tooth narrows inward; where it still has a width on the tip circle its
+            // flanks meet nowhere above it.
+            const double spaceHalfAngle = halfAngleAtBase(gear2, c.thickness2);
+            const bool wideAtTip =
+                c.tip2 / 2 > rb2 && std::numbers::pi / gear2.teeth - spaceHalfAngle + involuteAt(rb2, c.tip2 / 2) > 0;
+            const double pointed = wideAtTip ? 0 : geo::internalPointedRadius(rb2, spaceHalfAngle, gear2.teeth);
             c.top2 = std::fmax(std::fmax(c.tip2 / 2, rb2), pointed);
-            c.band2 = {rb2, c.top2, c.form2 / 2};
         } else {
             c.top2 = externalTop(gear2, c.tip2, c.thickness2);
-            c.band2 = {rb2, std::fmax(c.form2 / 2, rb2), c.top2};
         }
         return c;
     }
 
-    // The tip circle, or lower where the flanks meet; the base circle for a tooth with no flank.
-    static double externalTop(const geo::CylinderGear& gear, double tip, double thickness)
+    Circles circles(double x1, double x2, double tipShortening) const
     {
-        const double pointed = geo::pointedRadius(gear.baseDiameter / 2, gear.halfAngleAtBase(thickness));
-        if (std::isnan(pointed)) return gear.baseDiameter / 2;
+        Circles c = tops(x1, x2, tipShortening);
+        const double mn = gear1.normalModule;
+        const double d1 = gear1.referenceDiameter, d2 = gear2.referenceDiameter;
+        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear1.normalPressureAngle);
+        c.root1 = in1.root.value_or(d1 - 2 * mn * (toolDedendum - x1));
+        c.form1 = in1.form.value_or(geo::rootFormDiameter(gear1, x1, formHeight));
+        if (internal) {
+            c.root2 = in2.root.value_or(d2 + 2 * mn * (toolDedendum + x2));
+            c.form2 = in2.form.value_or(c.root2);
+        } else {
+            c.root2 = in2.root.value_or(d2 - 2 * mn * (toolDedendum - x2));
+            c.form2 = in2.form.value_or(geo::rootFormDiameter(gear2, x2, formHeight));
+        }
+        const double rb1 = gear1.baseDiameter / 2, rb2 = gear2.baseDiameter / 2;
+        c.band1 = {rb1, std::fmax(c.form1 / 2, rb1), c.top1};
+        c.band2 = internal ? geo::FlankBand{rb2, c.top2, c.form2 / 2}
+                           : geo::FlankBand{rb2, std::fmax(c.form2 / 2, rb2), c.top2};
+        return c;
+    }
+
+    // The tip circle, or lower where the flanks meet; the base circle for a tooth with no flank.
+    // st/d + inv αt for a normal arc, with the pair's constants.
+    double halfAngleAtBase(const geo::CylinderGear& gear, double normalArc) const
+    {
+        return normalArc / cosHelix / gear.referenceDiameter + transverseInvolute;
+    }
+    // inv α at a radius beyond the base circle, from the roll u = tan α: u − atan u.
+    static double involuteAt(double baseRadius, double radius)
+    {
+        const double roll = std::sqrt(radius * radius - baseRadius * baseRadius) / baseRadius;
+        return roll - std::atan(roll);
+    }
+
+    double externalTop(const geo::CylinderGear& gear, double tip, double thickness) const
+    {
+        const double baseRadius = gear.baseDiameter / 2, halfAngle = halfAngleAtBase(gear, thickness);
+        // The tooth still has a width on the tip circle: no need to find where its flanks meet.
+        if (tip / 2 > baseRadius && halfAngle - involuteAt(baseRadius, tip / 2) > 0) return tip / 2;
+        const double pointed = geo::pointedRadius(baseRadius, halfAngle);
+        if (std::isnan(pointed)) return baseRadius;
         return std::fmin(tip / 2, pointed);
     }
 
     // Gear 1's specific sliding where gear 2's top reaches it, less gear 2's where gear 1's top
     // reaches it: zero for the split by sliding.
-    double slidingDifference(double x1, double shiftSum, double centreDistance, double workingAngle,
-                             double tipShortening) const
+    double slidingDifference(double x1, double shiftSum, double tangentPoints, double tipShortening) const
     {
         const double x2 = internal ? shiftSum + x1 : shiftSum - x1;
-        const Circles c = circles(x1, x2, tipShortening);
-        const geo::LineOfAction line = geo::lineOfAction(centreDistance, workingAngle, c.band1, c.band2, internal);
+        // Only the tops matter where each reaches the mate's flank.
+        const Circles c = tops(x1, x2, tipShortening);
         const double rb1 = gear1.baseDiameter / 2, rb2 = gear2.baseDiameter / 2;
+        const geo::FlankBand top1{rb1, rb1, c.top1};
+        const geo::FlankBand top2 = internal ? geo::FlankBand{rb2, c.top2, c.top2} : geo::FlankBand{rb2, rb2, c.top2};
+        const geo::LineOfAction line = geo::lineOfActionFrom(tangentPoints, 0, top1, top2, internal);
         const double s1 = line.mateTopOnGear1, s2 = line.gear1TopOnMate;
         const double root1 = geo::specificSliding(s1, geo::rollOnGear2(line, s1, internal), rb1, rb2);
         const double root2 = geo::specificSliding(geo::rollOnGear2(line, s2, internal), s2, rb2, rb1);
@@ -154,26 +190,38 @@ struct Pair {
 // and bisected; a change across a pole (a top reaching the mate's tangent point) is passed over.
 std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a, double alphaW, double k)
 {
-    const auto f = [&](double x1) { return pair.slidingDifference(x1, shiftSum, a, alphaW, k); };
+    const double tangentPoints = a * std::sin(alphaW);
+    const auto f = [&](double x1) { return pair.slidingDifference(x1, shiftSum, tangentPoints, k); };
+    // False position, the Illinois way: the end that stays has its value halved, so that both ends
+    // close in; it ends when the bracket is down to neighbouring doubles or a value is zero.
     const auto bisect = [&](double lo, double hi, double fLo) -> std::optional<double> {
+        double fHi = f(hi);
+        int kept = 0;
         for (int i = 0; i < 200; ++i) {
-            const double mid = lo + (hi - lo) / 2;
-            if (mid <= lo || mid >= hi) break;
-            const double value = f(mid);
+            double x = hi - fHi * (hi - lo) / (fHi - fLo);
+            if (!(x > lo && x < hi)) x = lo + (hi - lo) / 2;
+            if (x <= lo || x >= hi) break;
+            const double value = f(x);
             if (!std::isfinite(value)) return std::nullopt;
-            if (value == 0) return mid;
+            if (value == 0) return x;
             if ((value > 0) == (fLo > 0)) {
-                lo = mid;
+                lo = x;
                 fLo = value;
+                if (kept == -1) fHi /= 2;
+                kept = -1;
             } else {
-                hi = mid;
+                hi = x;
+                fHi = value;
+                if (kept == 1) fLo /= 2;
+                kept = 1;
             }
+            if (hi - lo <= 4 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(lo), std::fabs(hi))) break;
         }
-        return lo + (hi - lo) / 2;
+        return std::fabs(fLo) < std::fabs(fHi) ? lo : hi;
     };
     const double middle = pair.internal ? -shiftSum / 2 : shiftSum / 2;
-    constexpr double step = 0.01;
-    constexpr int steps = 600;
+    constexpr double step = 0.05;
+    constexpr int steps = 120;
     double lastF[2] = {f(middle), f(middle)};
     if (lastF[0] == 0) return middle;
     for (int i = 1; i <= steps; ++i) {
@@ -275,6 +323,9 @@ PairAnswer computePair(const PairTexts& texts)
     const double alphaN = geo::radians(alphaNDegrees), beta = geo::radians(std::fabs(betaDegrees));
     setup.gear1 = geo::cylinderGear(g1.teeth, mn, alphaN, beta);
     setup.gear2 = geo::cylinderGear(g2.teeth, mn, alphaN, beta);
+    setup.tanNormal = std::tan(alphaN);
+    setup.transverseInvolute = geo::involute(setup.gear1.transversePressureAngle);
+    setup.cosHelix = std::cos(beta);
     const geo::CylinderGear& c1 = setup.gear1;
     const geo::CylinderGear& c2 = setup.gear2;
     const double alphaT = c1.transversePressureAngle;
@@ -340,6 +391,10 @@ PairAnswer computePair(const PairTexts& texts)
     r.workingDiameter2 = d2 * workingScale;
 
     const Circles c = setup.circles(x1, x2, k);
+    for (const auto& [diameter, what] : {std::pair{c.tip1, "gear 1's tip"}, std::pair{c.tip2, "gear 2's tip"},
+                                         std::pair{c.root1, "gear 1's root"}, std::pair{c.root2, "gear 2's root"}}) {
+        if (!(diameter > 0)) return PairRefusal{std::string(what) + " circle comes out at " + numberText(diameter)};
+    }
     r.tipDiameter1 = c.tip1;
     r.tipDiameter2 = c.tip2;
     r.rootDiameter1 = c.root1;

@@ -9,6 +9,7 @@
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
 #include "tools/batch.h"
+#include "tools/batch_pair.h"
 
 namespace gear::pair {
 namespace {
@@ -120,6 +121,7 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {spur("16", "0", "40", ""), "give x1 and x2"},
         {ringTooSmall, "more teeth"},
         {spur("16", "0", "40", "1e999"), "beyond the range"},
+        {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at"},
     };
     for (const Refused& c : cases) {
         const PairAnswer answer = computePair(c.texts);
@@ -172,6 +174,39 @@ TEST(PairLines, BadLinesAreRefused)
         EXPECT_FALSE(answer.ok) << c.line;
         EXPECT_EQ(answer.json.rfind(R"({"error":"line 3: )", 0), 0u) << answer.json;
         EXPECT_NE(answer.json.find(c.says), std::string::npos) << answer.json;
+    }
+}
+
+// Plain lines are read without the JSON library; whatever the line, both readings answer alike.
+TEST(PairLines, ThePlainReaderAnswersAsTheLibrary)
+{
+    const std::string pair = R"("pair":"external","pressure_angle":20,"gear2":{"z":40,"x":0})";
+    const std::string lines[] = {
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.25}})",
+        " {\t" + pair + R"( , "normal_module" : 2.0e0 ,"gear1":{ "z":"20" ,"x":-0 } } )" + "\r",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":-0.0}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":1E-1}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":99999999999999999999}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":1e-400}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":"0.\u0032"}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":"０.2"}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2,"x":0.3}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":{"a":1}}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":[0.2]}})",
+        "{" + pair + R"(,"normal_module":true,"gear1":{"z":20,"x":0.2}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2}} x)",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":020,"x":0.2}})",
+        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2},})",
+        "{" + pair + R"(,"normal_module":2,"pair":"internal","gear1":{"z":20,"x":0.2}})",
+        R"({"sheet":"Form2","pair":"external"})",
+        R"(["pair"])",
+    };
+    for (const std::string& line : lines) {
+        const std::optional<batch::PairLine> plain = batch::pairLine(line), library = batch::pairLine(line, false);
+        ASSERT_EQ(plain.has_value(), library.has_value()) << line;
+        if (!plain) continue;
+        EXPECT_EQ(plain->ok, library->ok) << line;
+        EXPECT_EQ(plain->text, library->text) << line;
     }
 }
 

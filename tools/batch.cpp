@@ -744,7 +744,7 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
-        } else if (std::optional<PairLine> pair = pairLine(line)) {
+        } else if (std::optional<PairLine> pair = pairLine(line, shapeFirst)) {
             if (pair->ok) {
                 out.put(pair->text);
                 out.put('\n');

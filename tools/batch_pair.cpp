@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <set>
+#include <cstdint>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,38 +18,6 @@ namespace {
 using nlohmann::json;
 
 std::string named(std::string_view name) { return "\"" + std::string(name.substr(0, excerptBytes)) + "\""; }
-
-// A value as typed into a box: a string as it is, a number in the digits that read back to it.
-std::optional<std::string> boxText(const json& value)
-{
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (value.is_number_float()) {
-        std::array<char, 32> digits{};
-        const double number = value.get<double>();
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        return std::string(digits.data(), end);
-    }
-    return std::nullopt;
-}
-
-// The texts of an object's keys into the members named by `fields`; the refusal, or empty.
-template <class Texts, std::size_t N>
-std::string readTexts(const json& object,
-                      const std::array<std::pair<std::string_view, std::string Texts::*>, N>& fields, Texts& texts,
-                      std::string_view where)
-{
-    for (const auto& [key, value] : object.items()) {
-        std::string Texts::*member = nullptr;
-        for (const auto& [name, target] : fields)
-            if (name == key) member = target;
-        if (!member) return "an unknown key " + named(key) + std::string(where);
-        const std::optional<std::string> text = boxText(value);
-        if (!text) return named(key) + std::string(where) + " is not a number or a string";
-        texts.*member = *text;
-    }
-    return {};
-}
 
 constexpr std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
     {"z", &pair::GearTexts::z},
@@ -88,35 +56,157 @@ constexpr bool sameKeys()
 }
 static_assert(sameKeys(), "the pair line's keys are the contract's");
 
-// The request's texts, or the refusal.
-std::variant<pair::PairTexts, std::string> request(json& object)
-{
-    pair::PairTexts texts;
-    const json& kind = object["pair"];
-    if (kind == "external") {
-        texts.kind = pair::PairKind::External;
-    } else if (kind == "internal") {
-        texts.kind = pair::PairKind::Internal;
-    } else {
-        return std::string("\"pair\" is neither \"external\" nor \"internal\"");
+// Reads a line's events straight into the pair's texts: the first thing wrong becomes the refusal,
+// and the line is read to its end to learn whether it is a pair line at all.
+class PairReader {
+public:
+    bool null() { return scalar(nullptr); }
+    bool boolean(bool) { return scalar(nullptr); }
+    bool number_integer(json::number_integer_t value) { return number(std::to_string(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return number(std::to_string(value)); }
+    // The number's own digits, which read back to the same double.
+    bool number_float(json::number_float_t, const json::string_t& digits) { return scalar(&digits); }
+    bool string(json::string_t& text) { return scalar(&text, true); }
+    bool binary(json::binary_t&) { return scalar(nullptr); }
+    bool start_object(std::size_t)
+    {
+        Place inner = Place::Other;
+        if (places_.empty()) {
+            inner = Place::Top;
+        } else if (places_.back() == Place::Top && (key_ == "gear1" || key_ == "gear2")) {
+            const int gear = key_ == "gear1" ? 0 : 1;
+            gearGiven_[gear] = true;
+            inner = gear == 0 ? Place::Gear1 : Place::Gear2;
+        } else {
+            scalar(nullptr);
+        }
+        places_.push_back(inner);
+        seen_.push_back(0);
+        return true;
     }
-    object.erase("pair");
-    for (const auto& [key, gear] : {std::pair{"gear1", &texts.gear1}, std::pair{"gear2", &texts.gear2}}) {
-        const auto found = object.find(key);
-        if (found == object.end()) return named(key) + " is not given";
-        if (!found->is_object()) return named(key) + " is not an object";
-        if (std::string refusal = readTexts(*found, gearKeys, *gear, std::string(" in ") + key); !refusal.empty())
-            return refusal;
-        object.erase(found);
+    bool end_object()
+    {
+        places_.pop_back();
+        seen_.pop_back();
+        return true;
     }
-    if (const auto split = object.find("split"); split != object.end()) {
-        if (*split != "sliding") return std::string("\"split\" is not \"sliding\"");
-        texts.splitBySliding = true;
-        object.erase(split);
+    bool start_array(std::size_t)
+    {
+        scalar(nullptr);
+        places_.push_back(Place::Other);
+        seen_.push_back(0);
+        return true;
     }
-    if (std::string refusal = readTexts(object, pairKeys, texts, ""); !refusal.empty()) return refusal;
-    return texts;
-}
+    bool end_array() { return end_object(); }
+    bool key(json::string_t& name)
+    {
+        key_ = name;
+        // Known keys once each: a bit per key of the object's place (unknown ones are refused anyway).
+        const Place place = places_.back();
+        if (place == Place::Other) return true;
+        const int index = place == Place::Top ? topIndex(name) : gearIndex(name);
+        if (index < 0) return true;
+        const std::uint32_t bit = 1u << index;
+        if (seen_.back() & bit) refuse("the key " + named(name) + " is given twice");
+        seen_.back() |= bit;
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&)
+    {
+        broken_ = true;
+        return false;
+    }
+
+    bool isPair() const { return !broken_ && isPair_; }
+    std::variant<pair::PairTexts, std::string> take()
+    {
+        if (!refusal_.empty()) return refusal_;
+        if (!gearGiven_[0]) return named("gear1") + " is not given";
+        if (!gearGiven_[1]) return named("gear2") + " is not given";
+        return texts_;
+    }
+
+private:
+    enum class Place { Top, Gear1, Gear2, Other };
+
+    static int topIndex(std::string_view name)
+    {
+        for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
+            if (pairRequestKeys[i].name == name) return static_cast<int>(i);
+        return -1;
+    }
+    static int gearIndex(std::string_view name)
+    {
+        for (std::size_t i = 0; i < pairGearKeys.size(); ++i)
+            if (pairGearKeys[i].name == name) return static_cast<int>(i);
+        return -1;
+    }
+
+    bool number(const std::string& digits) { return scalar(&digits); }
+    void refuse(std::string message)
+    {
+        if (refusal_.empty()) refusal_ = std::move(message);
+    }
+    // A value under key_: a text (a string or a number's digits), or nullptr for anything else.
+    bool scalar(const std::string* text, bool isString = false)
+    {
+        if (places_.empty()) return true;  // a line that is no object is not a pair line
+        const Place place = places_.back();
+        if (place == Place::Other) return true;
+        if (place == Place::Top) {
+            if (key_ == "pair") {
+                isPair_ = true;
+                if (isString && *text == "external") {
+                    texts_.kind = pair::PairKind::External;
+                } else if (isString && *text == "internal") {
+                    texts_.kind = pair::PairKind::Internal;
+                } else {
+                    refuse("\"pair\" is neither \"external\" nor \"internal\"");
+                }
+                return true;
+            }
+            if (key_ == "split") {
+                if (isString && *text == "sliding") {
+                    texts_.splitBySliding = true;
+                } else {
+                    refuse("\"split\" is not \"sliding\"");
+                }
+                return true;
+            }
+            if (key_ == "gear1" || key_ == "gear2") {
+                refuse(named(key_) + " is not an object");
+                return true;
+            }
+            return assign(pairKeys, texts_, text, "");
+        }
+        return assign(gearKeys, place == Place::Gear1 ? texts_.gear1 : texts_.gear2, text,
+                      place == Place::Gear1 ? " in \"gear1\"" : " in \"gear2\"");
+    }
+    template <class Texts, std::size_t N>
+    bool assign(const std::array<std::pair<std::string_view, std::string Texts::*>, N>& fields, Texts& texts,
+                const std::string* text, std::string_view where)
+    {
+        for (const auto& [name, member] : fields) {
+            if (name != key_) continue;
+            if (!text) {
+                refuse(named(key_) + std::string(where) + " is not a number or a string");
+            } else {
+                texts.*member = *text;
+            }
+            return true;
+        }
+        refuse("an unknown key " + named(key_) + std::string(where));
+        return true;
+    }
+
+    pair::PairTexts texts_;
+    std::vector<Place> places_;
+    std::vector<std::uint32_t> seen_;
+    std::string key_, refusal_;
+    bool gearGiven_[2] = {false, false};
+    bool isPair_ = false, broken_ = false;
+};
 
 void putNumber(std::string& out, const pair::Value& value)
 {
@@ -131,7 +221,9 @@ void putNumber(std::string& out, const pair::Value& value)
 
 std::string answer(const pair::PairResult& result)
 {
-    std::string out = R"({"pair":{)";
+    std::string out;
+    out.reserve(2048);
+    out += R"({"pair":{)";
     bool first = true;
     for (const pair::PairField& field : pair::pairFields) {
         if (!first) out += ',';
@@ -154,32 +246,132 @@ std::string answer(const pair::PairResult& result)
 
 }  // namespace
 
-std::optional<PairLine> pairLine(std::string_view line)
+// The usual pair line, read without the JSON library: one object of plain ASCII strings (no escapes),
+// numbers and objects of those, which it hands to the reader as the library would. Anything else
+// (escapes, other bytes, literals, arrays, deeper objects, a number the library would refuse)
+// makes it give up, and the library reads the line instead.
+class PlainLine {
+public:
+    explicit PlainLine(std::string_view line) : line_(line) {}
+
+    bool read(PairReader& reader)
+    {
+        skipBlanks();
+        if (!object(reader, 0)) return false;
+        skipBlanks();
+        return at_ == line_.size();
+    }
+
+private:
+    bool object(PairReader& reader, int depth)
+    {
+        if (!take('{')) return false;
+        reader.start_object(0);
+        skipBlanks();
+        if (take('}')) return reader.end_object();
+        for (;;) {
+            skipBlanks();
+            if (!text()) return false;
+            reader.key(text_);
+            skipBlanks();
+            if (!take(':')) return false;
+            skipBlanks();
+            if (at_ < line_.size() && line_[at_] == '{') {
+                if (depth > 0 || !object(reader, depth + 1)) return false;
+            } else if (at_ < line_.size() && line_[at_] == '"') {
+                if (!text()) return false;
+                reader.string(text_);
+            } else if (!number(reader)) {
+                return false;
+            }
+            skipBlanks();
+            if (take('}')) return reader.end_object();
+            if (!take(',')) return false;
+        }
+    }
+    // A string of printable ASCII without a backslash, into text_.
+    bool text()
+    {
+        if (!take('"')) return false;
+        const std::size_t from = at_;
+        while (at_ < line_.size() && line_[at_] != '"') {
+            const char c = line_[at_];
+            if (c < 0x20 || c > 0x7E || c == '\\') return false;
+            ++at_;
+        }
+        if (at_ == line_.size()) return false;
+        text_.assign(line_.substr(from, at_ - from));
+        ++at_;
+        return true;
+    }
+    // A JSON number: a whole one as the library gives it, another by its own digits.
+    bool number(PairReader& reader)
+    {
+        const std::size_t from = at_;
+        take('-');
+        if (take('0')) {
+        } else if (!digits()) {
+            return false;
+        }
+        bool whole = true;
+        if (take('.')) {
+            whole = false;
+            if (!digits()) return false;
+        }
+        if (take('e') || take('E')) {
+            whole = false;
+            if (!take('+')) take('-');
+            if (!digits()) return false;
+        }
+        const std::string_view token = line_.substr(from, at_ - from);
+        if (whole) {
+            std::int64_t value = 0;
+            const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+            if (error != std::errc() || end != token.data() + token.size()) return false;
+            return reader.number_integer(value);
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) return false;
+        text_.assign(token);
+        return reader.number_float(value, text_);
+    }
+    bool digits()
+    {
+        const std::size_t from = at_;
+        while (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9') ++at_;
+        return at_ > from;
+    }
+    bool take(char c)
+    {
+        if (at_ < line_.size() && line_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    void skipBlanks()
+    {
+        while (at_ < line_.size() &&
+               (line_[at_] == ' ' || line_[at_] == '\t' || line_[at_] == '\n' || line_[at_] == '\r'))
+            ++at_;
+    }
+
+    std::string_view line_;
+    std::size_t at_ = 0;
+    std::string text_;
+};
+
+std::optional<PairLine> pairLine(std::string_view line, bool plainFirst)
 {
     if (line.find("\"pair\"") == std::string_view::npos) return std::nullopt;
-    // Keys an object carries twice, which the library would silently take the last of.
-    std::vector<std::set<std::string>> open;
-    std::string twice;
-    const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            if (!open.empty()) open.pop_back();
-        } else if (event == json::parse_event_t::key && !open.empty()) {
-            if (!open.back().insert(parsed.get<std::string>()).second && twice.empty())
-                twice = parsed.get<std::string>();
-        }
-        return true;
-    };
-    json object;
-    try {
-        object = json::parse(line.begin(), line.end(), watch, true, false);
-    } catch (const json::exception&) {
-        return std::nullopt;  // the sheets' reader names what is wrong
+    PairReader reader;
+    if (!plainFirst || !PlainLine(line).read(reader)) {
+        reader = PairReader();
+        json::sax_parse(line.data(), line.data() + line.size(), &reader);
     }
-    if (!object.is_object() || !object.contains("pair")) return std::nullopt;
-    if (!twice.empty()) return PairLine{false, "the key " + named(twice) + " is given twice"};
-    auto texts = request(object);
+    if (!reader.isPair()) return std::nullopt;  // the sheets' reader takes it, and names what is wrong
+    auto texts = reader.take();
     if (auto* refusal = std::get_if<std::string>(&texts)) return PairLine{false, std::move(*refusal)};
     pair::PairAnswer computed = pair::computePair(std::get<pair::PairTexts>(texts));
     if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) return PairLine{false, std::move(refusal->message)};

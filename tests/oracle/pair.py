@@ -368,6 +368,8 @@ def _compute(req):
         x1 = split(p, sx, a, aw, k) if p.split else p.x1_given
         x2 = sx + x1 if p.internal else sx - x1
     c = circles(p, x1, x2, k)
+    if not all(c[n] > 0 for n in ("tip1", "tip2", "root1", "root2")):
+        raise Refused("a circle at or below 0")
     o = {}
     o["transverse_module"] = p.mt
     o["transverse_pressure_angle"] = math.degrees(p.at)
