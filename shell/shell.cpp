@@ -16,6 +16,7 @@ Sheet* newSheet(Shell* shell)
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &ui::SheetWindow::runFailed, shell, &Shell::showErrorBox);
     QObject::connect(sheet, &ui::SheetWindow::helpPageRequested, shell, &Shell::showHelpPage);
+    QObject::connect(sheet->pairLink(), &ui::PairLink::requested, shell, [shell, sheet] { shell->showPair(sheet); });
     return sheet;
 }
 
@@ -33,6 +34,7 @@ Shell::~Shell()
     delete internalSheet_;
     delete notice_;
     delete helpPage_;
+    delete pairWindow_;
     delete errorBox_;
 }
 
@@ -42,14 +44,22 @@ void Shell::showExternalSheet()
 {
     if (!externalSheet_) {
         externalSheet_ = newSheet<ui::ExternalGearSheet>(this);
+        connect(externalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
+        connect(externalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
         connect(externalSheet_, &ui::ExternalGearSheet::helpRequested, this, &Shell::showNotice);
+        passSheetsToPair();
     }
     ui::bringToFront(externalSheet_);
 }
 
 void Shell::showInternalSheet()
 {
-    if (!internalSheet_) internalSheet_ = newSheet<ui::InternalGearSheet>(this);
+    if (!internalSheet_) {
+        internalSheet_ = newSheet<ui::InternalGearSheet>(this);
+        connect(internalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
+        connect(internalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
+        passSheetsToPair();
+    }
     ui::bringToFront(internalSheet_);
 }
 
@@ -82,6 +92,24 @@ void Shell::showErrorBox()
     // Also when it is already shown: another window, the sheet just clicked or one that the window
     // system placed over it, may cover it, and a failed run must never go unseen.
     ui::bringToFront(errorBox_);
+}
+
+void Shell::showPair(ui::SheetWindow* sheet)
+{
+    if (!pairWindow_) pairWindow_ = new ui::PairWindow;
+    passSheetsToPair();
+    pairWindow_->openFrom(sheet, sheet == internalSheet_);
+    ui::bringToFront(pairWindow_);
+}
+
+// The open sheets' gears, after a run on either and when one closes: the pair window follows.
+void Shell::passSheetsToPair()
+{
+    if (!pairWindow_) return;
+    std::optional<ui::SheetGear> external, ring;
+    if (externalSheet_) external = externalSheet_->pairLink()->gear();
+    if (internalSheet_) ring = internalSheet_->pairLink()->gear();
+    pairWindow_->setSheets(external, ring);
 }
 
 void Shell::quitIfNothingIsShown()

@@ -11,6 +11,7 @@
 #include "ui/internal_gear_sheet.h"
 #include "ui/launcher_window.h"
 #include "ui/notice_window.h"
+#include "ui/pair_window.h"
 
 namespace gear::shell {
 
@@ -31,6 +32,8 @@ public:
     // The end of a failed run: the one error box, in its place, shown in front and active, also
     // when it was already shown under another window.
     void showErrorBox();
+    // 齿轮副 on a sheet: the one pair window, given both sheets' gears, following `sheet`.
+    void showPair(ui::SheetWindow* sheet);
 
     ui::LauncherWindow* launcher() { return &launcher_; }
     ui::ExternalGearSheet* externalSheet() { return externalSheet_; }
@@ -38,9 +41,11 @@ public:
     ui::ErrorBox* errorBox() { return errorBox_; }
     ui::NoticeWindow* notice() { return notice_; }
     ui::HelpWindow* helpPage() { return helpPage_; }
+    ui::PairWindow* pairWindow() { return pairWindow_; }
 
 private:
     void quitIfNothingIsShown();
+    void passSheetsToPair();
 
     ui::LauncherWindow launcher_;
     QPointer<ui::ErrorBox> errorBox_;  // made at the first failed run, then only hidden and shown
@@ -48,6 +53,7 @@ private:
     QPointer<ui::InternalGearSheet> internalSheet_;
     QPointer<ui::NoticeWindow> notice_;
     QPointer<ui::HelpWindow> helpPage_;
+    QPointer<ui::PairWindow> pairWindow_;  // made at the first 齿轮副, then only hidden and shown
 };
 
 }  // namespace gear::shell

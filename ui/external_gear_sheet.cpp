@@ -4,6 +4,7 @@
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
+#include "ui/pair_link.h"
 #include "ui/sheet_controls.h"
 
 namespace gear::ui {
@@ -22,6 +23,11 @@ ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
                 [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
                     return externalContent(checks::externalChecks(*boxes_, typed, measured), withDrawing);
                 });
+    // 齿轮副, not in the design either: beside 校核, last in the tab order. Made after the runs'
+    // buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ =
+        addPairLink(this, *controls_, content(), {2580, 4500, 645, 375}, [this] { return externalSheetGear(*boxes_); });
+    setTabOrder(controls_->button(校核), pairLink_->button());
     connect(controls_->button(Command3), &QAbstractButton::clicked, this, &ExternalGearSheet::helpRequested);
 }
 

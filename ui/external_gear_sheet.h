@@ -12,6 +12,7 @@ enum class Form2Box;
 
 namespace gear::ui {
 
+class PairLink;
 template <class Box>
 class LineEditBoxes;
 template <class Box>
@@ -22,12 +23,14 @@ class ExternalGearSheet : public SheetWindow {
 public:
     explicit ExternalGearSheet(QWidget* parent = nullptr);
     ~ExternalGearSheet() override;
+    PairLink* pairLink() const { return pairLink_; }  // 齿轮副
 
 signals:
     void helpRequested();  // Command3, "帮助"
 
 private:
     std::unique_ptr<SheetControls<Form2Box>> controls_;
+    PairLink* pairLink_ = nullptr;
     std::unique_ptr<LineEditBoxes<Form2Box>> boxes_;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/check_content.h"
 #include "ui/controls.h"
 #include "ui/line_edit_boxes.h"
+#include "ui/pair_link.h"
 #include "ui/sheet_controls.h"
 
 namespace gear::ui {
@@ -25,6 +26,11 @@ InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
                 [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
                     return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
                 });
+    // 齿轮副, not in the design either: below 校核, last in the tab order. Made after the runs'
+    // buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ = addPairLink(this, *controls_, controls_->frame(Form5Frame::Frame1), {3000, 2856, 855, 375},
+                            [this] { return internalSheetGear(*boxes_); });
+    setTabOrder(controls_->button(校核), pairLink_->button());
     controls_->box(Text1)->setFocus();
 }
 

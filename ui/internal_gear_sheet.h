@@ -12,6 +12,7 @@ enum class Form5Box;
 
 namespace gear::ui {
 
+class PairLink;
 template <class Box>
 class LineEditBoxes;
 template <class Box>
@@ -22,9 +23,11 @@ class InternalGearSheet : public SheetWindow {
 public:
     explicit InternalGearSheet(QWidget* parent = nullptr);
     ~InternalGearSheet() override;
+    PairLink* pairLink() const { return pairLink_; }  // 齿轮副
 
 private:
     std::unique_ptr<SheetControls<Form5Box>> controls_;
+    PairLink* pairLink_ = nullptr;
     std::unique_ptr<LineEditBoxes<Form5Box>> boxes_;
 };
 

@@ -56,6 +56,10 @@ inline const QColor dimension{30, 30, 160};
 inline const QColor rule{200, 200, 200};       // a line between panels
 inline const QColor tableRule{128, 128, 128};  // the lines of the record's tables
 
+// The pair drawing: the second gear beside the first, and the line of action from T1 to T2.
+inline const QColor mateSteel{190, 200, 212};
+inline const QColor lineOfAction{0, 120, 140};
+
 }  // namespace colour
 
 // Line widths of the drawings, in millimetres of screen or paper, so that a line, its dashes and

@@ -30,6 +30,9 @@ def places(root, window):
         found[name] = (variables[parent], *map(int, box))
         if var:
             variables[var] = name
+    # 齿轮副, made beside 校核 by its link, not from the sheet's list.
+    for parent, *box in re.findall(r'addPairLink\(this, c, ([\w()]+), \{(\d+), (\d+), (\d+), (\d+)\}', code):
+        found["齿轮副"] = (variables[parent], *map(int, box))
     if sheet_list:
         with open(os.path.join(root, sheet_list), encoding="utf-8") as f:
             table = f.read()

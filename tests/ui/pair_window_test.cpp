@@ -1,0 +1,465 @@
+// The 齿轮副 window on Qt's offscreen platform, through the shell as a user meets it: opened from
+// each sheet with that sheet's gear, the mate typed or taken from the other sheet, following its
+// sheet's runs; the core's answers shown row for row with units, verdicts and advice; a refusal's
+// message; every row in view at the default size; the copy and the record. The screen is
+// 1366×768 at 1×, or 3840×2160 at 2× when GEARCALC_TEST_SCALE is 2.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "pair/pair.h"
+#include "shell/shell.h"
+#include "ui/look.h"
+#include "ui/pair_content.h"
+#include "ui/pair_link.h"
+#include "ui/pair_painter.h"
+#include "ui/pair_window.h"
+
+using namespace gear;
+
+namespace {
+
+using Texts = QList<QPair<QString, QString>>;
+
+QLineEdit* box(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(QString::fromUtf8(name)); }
+
+void fill(QWidget* window, const Texts& texts)
+{
+    for (const auto& [name, text] : texts) {
+        auto* b = window->findChild<QLineEdit*>(name);
+        QVERIFY2(b, qPrintable(name));
+        b->setText(text);
+    }
+}
+
+void click(QWidget* window, const char* button)
+{
+    auto* b = window->findChild<QAbstractButton*>(QString::fromUtf8(button));
+    QVERIFY2(b, button);
+    b->click();
+}
+
+QString cell(const QTableWidget* list, int row, int column)
+{
+    const QTableWidgetItem* item = list->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int rowNamed(const QTableWidget* list, const QString& name)
+{
+    for (int r = 0; r < list->rowCount(); ++r) {
+        if (cell(list, r, 0) == name) return r;
+    }
+    return -1;
+}
+
+const Texts externalGear{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0.3"}};
+const Texts ringGear{{"Text1", "60"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0.5"}};
+
+}  // namespace
+
+class PairWindowTest : public QObject {
+    Q_OBJECT
+
+    // The external sheet with a computed gear and the pair window opened from it.
+    ui::PairWindow* openFromExternal(shell::Shell& shell)
+    {
+        shell.showExternalSheet();
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        fill(sheet, externalGear);
+        click(sheet, "变位系数A");
+        click(sheet, "齿轮副");
+        ui::PairWindow* window = shell.pairWindow();
+        if (window) QApplication::processEvents();
+        return window;
+    }
+
+    ui::PairWindow* openFromRing(shell::Shell& shell)
+    {
+        shell.showInternalSheet();
+        ui::InternalGearSheet* sheet = shell.internalSheet();
+        fill(sheet, ringGear);
+        click(sheet, "X");
+        click(sheet, "齿轮副");
+        ui::PairWindow* window = shell.pairWindow();
+        if (window) QApplication::processEvents();
+        return window;
+    }
+
+    // Every row of the list shows what the core answers for the window's texts.
+    static void holdsTheCoresRows(ui::PairWindow* window)
+    {
+        const auto answer = pair::computePair(window->texts());
+        QVERIFY(std::holds_alternative<pair::PairResult>(answer));
+        const std::vector<ui::PairRow> rows = ui::pairRows(std::get<pair::PairResult>(answer));
+        QTableWidget* list = window->list();
+        QCOMPARE(list->rowCount(), static_cast<int>(rows.size()));
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const ui::PairRow& row = rows[static_cast<std::size_t>(r)];
+            QCOMPARE(cell(list, r, 0), row.name);
+            QCOMPARE(cell(list, r, 1), row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit);
+            QCOMPARE(cell(list, r, 2), row.verdict);
+            QCOMPARE(cell(list, r, 3), row.advice);
+            const QColor shown = list->item(r, 2)->foreground().color();
+            QCOMPARE(shown == ui::colour::warningText, row.warns);
+        }
+    }
+
+private slots:
+    void opensFromTheExternalSheetWithItsGearAsGear1()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 外啮合"));
+        QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("externalPair"))->isChecked());
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        const std::pair<const char*, const char*> taken[] = {
+            {"z1", "齿数"},  {"normalModule", "模数"},     {"pressureAngle", "压力角"}, {"helixAngle", "螺旋角"},
+            {"x1", "Text3"}, {"thicknessUpper1", "Text5"}, {"thicknessLower1", "Text6"}};
+        for (const auto& [pairBox, sheetBox] : taken)
+            QCOMPARE(box(window, pairBox)->text(), box(sheet, sheetBox)->text());
+        QCOMPARE(box(window, "x1")->text(), QStringLiteral("0.3"));
+        QVERIFY(box(window, "z2")->text().isEmpty());
+        // Nothing to take yet: the internal sheet is closed.
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("takeMate"))->isEnabled());
+        // One window per program: a second click brings the same one.
+        click(sheet, "齿轮副");
+        QCOMPARE(shell.pairWindow(), window);
+    }
+
+    // z 20 and 40, m 2, α 20°, x 0.3 and 0.2: inv αwt = inv 20° + 2 tan 20°·0.5/60 gives
+    // αwt = 22.3167° and a = 60·cos 20°/cos αwt = 60.9465 mm.
+    void computesAKnownPairAndShowsTheCoresTexts()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        QVERIFY(window->message().isEmpty());
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("pairMessage"))->isHidden());
+        holdsTheCoresRows(window);
+        QTableWidget* list = window->list();
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("中心距 a")), 1), QStringLiteral("60.9465 mm"));
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("啮合角 αwt")), 1), QStringLiteral("22.3167 °"));
+        // The known a is shown in its box, which this choice leaves out.
+        QVERIFY(!box(window, "centreDistance")->isEnabled());
+        QCOMPARE(box(window, "centreDistance")->placeholderText(), QStringLiteral("= 60.9465"));
+        // No deviations: no backlash, in the warning colour with advice in words.
+        const int least = rowNamed(list, QStringLiteral("最小圆周侧隙 jwt min"));
+        QVERIFY(least >= 0);
+        QCOMPARE(cell(list, least, 2), QStringLiteral("无侧隙"));
+        QVERIFY(!cell(list, least, 3).isEmpty());
+        QCOMPARE(list->item(least, 0)->foreground().color(), ui::colour::warningText);
+        QVERIFY(window->view()->drawing().drawable);
+
+        // Helical, 30 mm wide: εβ = b·sin β/(π·mn) = 30·sin 15°/(2π) = 1.2358.
+        fill(window, {{"helixAngle", "15"}, {"faceWidth", "30"}});
+        holdsTheCoresRows(window);
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("纵向重合度 εβ")), 1), QStringLiteral("1.2358"));
+        QVERIFY(window->view()->drawing().drawable);
+        fill(window, {{"helixAngle", "0"}, {"faceWidth", ""}});
+
+        // The centre distance and x1 known: x2 from the core, a typed.
+        click(window, "knownCentreDistanceAndShift1");
+        fill(window, {{"centreDistance", "61"}});
+        QVERIFY(!box(window, "x2")->isEnabled());
+        QCOMPARE(window->texts().gear2.x, std::string());
+        QCOMPARE(window->texts().centreDistance, std::string("61"));
+        holdsTheCoresRows(window);
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("中心距 a")), 1), QStringLiteral("61.0000 mm"));
+        // The centre distance alone, split by sliding: neither shift is sent.
+        click(window, "knownCentreDistance");
+        QVERIFY(window->texts().splitBySliding);
+        QCOMPARE(window->texts().gear1.x, std::string());
+        holdsTheCoresRows(window);
+    }
+
+    void showsARefusalsMessage()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "abc"}, {"x2", "0.2"}});
+        const auto answer = pair::computePair(window->texts());
+        QVERIFY(std::holds_alternative<pair::PairRefusal>(answer));
+        const QString expected = QString::fromStdString(std::get<pair::PairRefusal>(answer).message);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(window->message(), expected);
+        auto* message = window->findChild<QLabel*>(QStringLiteral("pairMessage"));
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("无法计算：") + expected);
+        QCOMPARE(window->list()->rowCount(), 0);
+        QVERIFY(!window->view()->drawing().drawable);
+        // Mended, the answers come back.
+        fill(window, {{"z2", "40"}});
+        QVERIFY(window->message().isEmpty());
+        QVERIFY(window->list()->rowCount() > 0);
+    }
+
+    void opensFromTheInternalSheetWithTheRingAsGear2()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromRing(shell);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
+        QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("internalPair"))->isChecked());
+        ui::InternalGearSheet* sheet = shell.internalSheet();
+        const std::pair<const char*, const char*> taken[] = {
+            {"z2", "Text1"}, {"normalModule", "Text2"},     {"pressureAngle", "Text3"},
+            {"x2", "Text8"}, {"thicknessUpper2", "Text10"}, {"thicknessLower2", "Text11"}};
+        for (const auto& [pairBox, sheetBox] : taken)
+            QCOMPARE(box(window, pairBox)->text(), box(sheet, sheetBox)->text());
+        QCOMPARE(window->texts().kind, pair::PairKind::Internal);
+        // The pinion typed: x2 − x1 = 0, so a = (d2 − d1)/2 = 40 mm.
+        fill(window, {{"z1", "20"}, {"x1", "0.5"}});
+        QVERIFY2(window->message().isEmpty(), qPrintable(window->message()));
+        holdsTheCoresRows(window);
+        QCOMPARE(cell(window->list(), rowNamed(window->list(), QStringLiteral("中心距 a")), 1),
+                 QStringLiteral("40.0000 mm"));
+        QVERIFY(window->view()->drawing().drawable);
+        QVERIFY(window->view()->drawing().internal);
+    }
+
+    void takesTheMateFromTheOtherSheetAndFollowsItsSheet()
+    {
+        shell::Shell shell;
+        shell.showInternalSheet();
+        fill(shell.internalSheet(), ringGear);
+        click(shell.internalSheet(), "X");
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        auto* take = window->findChild<QPushButton*>(QStringLiteral("takeMate"));
+        QVERIFY(take->isEnabled());
+        take->click();
+        QCOMPARE(box(window, "z2")->text(), QStringLiteral("60"));
+        QCOMPARE(box(window, "x2")->text(), box(shell.internalSheet(), "Text8")->text());
+        QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("internalPair"))->isChecked());
+        QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
+        holdsTheCoresRows(window);
+        const QLabel* source = window->findChild<QLabel*>(QStringLiteral("pairSource"));
+        QVERIFY(!source->text().contains(QStringLiteral("不同")));
+
+        // A new run on the external sheet: gear 1 follows; so does the taken ring after its own.
+        fill(shell.externalSheet(), {{"变项A", "0.4"}});
+        click(shell.externalSheet(), "变位系数A");
+        QCOMPARE(box(window, "x1")->text(), QStringLiteral("0.4"));
+        fill(shell.internalSheet(), {{"Text4", "0.6"}});
+        click(shell.internalSheet(), "X");
+        QCOMPARE(box(window, "x2")->text(), box(shell.internalSheet(), "Text8")->text());
+        QCOMPARE(box(window, "x2")->text(), QStringLiteral("0.6"));
+        holdsTheCoresRows(window);
+        // The ring of another module: the pair keeps gear 1's, and says so.
+        fill(shell.internalSheet(), {{"Text2", "2.5"}});
+        click(shell.internalSheet(), "X");
+        QCOMPARE(box(window, "normalModule")->text(), QStringLiteral("2"));
+        QVERIFY(source->text().contains(QStringLiteral("两页的模数或压力角不同")));
+
+        // The ring's sheet closed: nothing left to take.
+        shell.internalSheet()->close();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QVERIFY(!take->isEnabled());
+        // Opened again, it has a gear to take.
+        shell.showInternalSheet();
+        QVERIFY(take->isEnabled());
+    }
+
+    // At the default size the list shows every row and column whole, the window inside the screen.
+    void everyRowInViewAtTheDefaultSize()
+    {
+        for (bool ring : {false, true}) {
+            shell::Shell shell;
+            ui::PairWindow* window = ring ? openFromRing(shell) : openFromExternal(shell);
+            QVERIFY(window);
+            fill(window, ring ? Texts{{"z1", "20"}, {"x1", "0.5"}} : Texts{{"z2", "40"}, {"x2", "0.2"}});
+            QApplication::processEvents();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QRect avail = window->screen()->availableGeometry();
+            QVERIFY2(avail.contains(window->geometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                        .arg(window->geometry().x())
+                                                                        .arg(window->geometry().y())
+                                                                        .arg(window->width())
+                                                                        .arg(window->height())));
+            QTableWidget* list = window->list();
+            QVERIFY(list->rowCount() > 30);
+            const QRect viewport = list->viewport()->rect();
+            for (int r = 0; r < list->rowCount(); ++r) {
+                const QRect shown = list->visualRect(list->model()->index(r, 0));
+                QVERIFY2(viewport.contains(shown), qPrintable(cell(list, r, 0)));
+            }
+            QVERIFY(!list->verticalScrollBar()->isVisible());
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            // Each text whole in its column, none elided.
+            const QFontMetrics metrics(list->font());
+            for (int r = 0; r < list->rowCount(); ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    const int needed = metrics.horizontalAdvance(cell(list, r, c)) + 6;
+                    QVERIFY2(list->columnWidth(c) >= needed, qPrintable(QStringLiteral("%1 column %2: %3 < %4")
+                                                                            .arg(cell(list, r, 0))
+                                                                            .arg(c)
+                                                                            .arg(list->columnWidth(c))
+                                                                            .arg(needed)));
+                }
+            }
+            QVERIFY(window->view()->width() >= window->view()->minimumWidth());
+            QVERIFY(window->view()->height() >= window->view()->minimumHeight());
+        }
+    }
+
+    // Odd texts in any box give answers or a refusal, and a drawing or its reason, never a crash.
+    void oddTextsGiveAnswersOrARefusal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const char* const boxes[] = {"z2", "x2", "tipDiameter1", "rootDiameter2", "formDiameter1", "helixAngle"};
+        const char* const texts[] = {"", "-", "0", "-3", "1e308", "3", "2000001", "0.0001", "9.5", "-0.9"};
+        for (const char* name : boxes) {
+            for (const char* text : texts)
+                QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(name, text))) << name << text;
+        }
+    }
+    void oddTextsGiveAnswersOrARefusal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}, {name, text}});
+        QCOMPARE(window->message().isEmpty(), window->list()->rowCount() > 0);
+        const pair::PairDrawing& drawing = window->view()->drawing();
+        QVERIFY(drawing.drawable || !drawing.reason.empty());
+        QImage image(400, 250, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ui::paintPairPanels(painter, image.rect(), drawing, {});
+    }
+
+    // Closed and opened from the other sheet, it opens beside that one where the screen has room.
+    void opensBesideTheSheetItIsOpenedFrom()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->close();
+        shell.showInternalSheet();
+        ui::InternalGearSheet* ring = shell.internalSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(ring));
+        // At the screen's right, where the window stood beside the external sheet.
+        ring->move(ring->screen()->availableGeometry().right() - ring->frameGeometry().width() - 20, 40);
+        QApplication::processEvents();
+        QCOMPARE(openFromRing(shell), window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect sheet = ring->frameGeometry(), pair = window->frameGeometry();
+        const QRect avail = window->screen()->availableGeometry();
+        const int room = std::max(avail.right() - sheet.right(), sheet.left() - avail.left());
+        if (room >= pair.width()) {
+            QVERIFY2(pair.left() > sheet.right() || pair.right() < sheet.left(),
+                     qPrintable(QStringLiteral("%1–%2 over %3–%4")
+                                    .arg(pair.left())
+                                    .arg(pair.right())
+                                    .arg(sheet.left())
+                                    .arg(sheet.right())));
+        } else {
+            QVERIFY(avail.contains(pair));
+        }
+    }
+
+    void copiesAndRecordsTheSameRows()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        const QString text = copied->text();
+        QVERIFY2(text.startsWith(QStringLiteral("齿轮副 — 外啮合\n")), qPrintable(text.left(40)));
+        QVERIFY(text.contains(QStringLiteral("输入\t齿数 z2\t40\t\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("结果\t最小圆周侧隙 jwt min\t")));
+        QVERIFY(copied->html().contains(QStringLiteral("<td>60.9465</td>")));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pair.pdf"));
+        QVERIFY(window->saveRecordPdf(path));
+        QVERIFY(QFileInfo(path).size() > 1000);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("layout.pdf")));
+        const ui::PairRecord record = window->record();
+        const auto document = ui::pairRecordDocument(record, printer);
+        const QString plain = document->toPlainText();
+        for (const char* expected : {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "啮合角 αwt", "无侧隙", "啮合示意"})
+            QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(window->recordFilePath().endsWith(QStringLiteral("齿轮副_z20_z40.pdf")));
+    }
+
+    // The drawing paints both gears in their colours, antialiased, wherever it is drawn.
+    void drawsBothGears()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        QImage image(800, 450, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            ui::paintPairPanels(painter, image.rect(), window->view()->drawing(), {});
+        }
+        int steel = 0, mate = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                steel += c == ui::colour::steel;
+                mate += c == ui::colour::mateSteel;
+            }
+        }
+        QVERIFY(steel > 1000);
+        QVERIFY(mate > 1000);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const bool twice = qgetenv("GEARCALC_TEST_SCALE") == "2";
+    const QString config = runtime.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 2;
+    file.write(
+        twice ? R"({"screens": [{"name": "uhd", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]})"
+              : R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    file.close();
+    if (twice) qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setFont(ui::songFont(9));
+    PairWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "pair_window_test.moc"

@@ -1,0 +1,35 @@
+// The pair's record, printed or saved as a PDF, and its copy as a table: the inputs as typed, every
+// answer with its unit, verdict and advice (or the refusal's message), and the drawing, laid out by
+// Qt's text engine from the same rows the window lists.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#ifndef Q_MOC_RUN
+#include "pair/pair_drawing.h"
+#endif
+#include "ui/sheet_table_copy.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace gear::ui {
+
+struct PairRecord {
+    QString title;               // the window's, e.g. 齿轮副 — 外啮合
+    std::vector<TableRow> rows;  // 输入, then 结果
+    QString message;             // a refusal's, or empty
+    pair::PairDrawing drawing;
+    pair::Value lengthOfAction;
+};
+
+void preparePairPrinter(QPrinter& printer, const PairRecord& record);
+std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPagedPaintDevice& device);
+void printPairRecord(QPrinter& printer, const PairRecord& record);
+// 齿轮副_z20_z40.pdf in the documents folder, or home.
+QString pairRecordFilePath(const QString& z1, const QString& z2);
+
+}  // namespace gear::ui
