@@ -19,7 +19,8 @@
     ENTRY(Text10) ENTRY(Text11) ENTRY(Text12) ENTRY(Text13) ENTRY(Text14)
 #define GEARCALC_FORM2_BUTTONS(ENTRY) \
     ENTRY(Option1) ENTRY(Option2) ENTRY(Option3) ENTRY(Option4) ENTRY(变位系数A) ENTRY(齿厚A) ENTRY(公法线A) \
-    ENTRY(跨棒距A) ENTRY(Command1) ENTRY(Command2) ENTRY(Command3) ENTRY(校核)
+    ENTRY(跨棒距A) ENTRY(Command1) ENTRY(Command2) ENTRY(Command3) ENTRY(校核) \
+    ENTRY(齿轮副)
 // clang-format on
 
 namespace gear {
@@ -222,13 +223,15 @@ struct SheetLayout<Form2Box> {
          .frame = Form2, .place = {3240, 4080, 1455, 375}, .action = "shows the notice window"},
         {.button = 校核, .kind = ButtonKind::Checks, .caption = "校核",
          .frame = Form2, .place = {3240, 4500, 1455, 375}, .action = "shows the measurement checks"},
+        {.button = 齿轮副, .kind = ButtonKind::Pair, .caption = "齿轮副",
+         .frame = Form2, .place = {2580, 4500, 645, 375}, .action = "opens the gear pair with this gear"},
     });
 
     static constexpr auto tabOrder = std::to_array<TabStop<Form2Box>>({
         Option1, Option2, Option3, Option4, 齿数, 模数, 压力角, 螺旋角, 变位系数A, 齿厚A, 公法线A, 跨棒距A,
         Text2, Text1, 变项B, 变项A, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11,
         Text12, Text13, Text14, Command1, Command2, Command3,
-        校核,  // not in the design: after every designed control
+        校核, 齿轮副,  // not in the design: after every designed control
     });
     // clang-format on
 };

@@ -219,6 +219,7 @@ enum class ButtonKind {
     Option,  // sets the mode; changes no box text
     Help,    // shows the notice window
     Checks,  // shows the measurement checks
+    Pair,    // opens the gear pair window with this sheet's gear
 };
 
 template <class Box>

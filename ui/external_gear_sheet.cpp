@@ -23,11 +23,8 @@ ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
                 [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
                     return externalContent(checks::externalChecks(*boxes_, typed, measured), withDrawing);
                 });
-    // 齿轮副, not in the design either: beside 校核, last in the tab order. Made after the runs'
-    // buttons are connected, so that it hears of a run once the run is done.
-    pairLink_ =
-        addPairLink(this, *controls_, content(), {2580, 4500, 645, 375}, [this] { return externalSheetGear(*boxes_); });
-    setTabOrder(controls_->button(校核), pairLink_->button());
+    // Linked after the runs' buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ = addPairLink(this, *controls_, controls_->button(齿轮副), [this] { return externalSheetGear(*boxes_); });
     connect(controls_->button(Command3), &QAbstractButton::clicked, this, &ExternalGearSheet::helpRequested);
 }
 

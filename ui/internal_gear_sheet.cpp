@@ -26,11 +26,8 @@ InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
                 [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
                     return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
                 });
-    // 齿轮副, not in the design either: below 校核, last in the tab order. Made after the runs'
-    // buttons are connected, so that it hears of a run once the run is done.
-    pairLink_ = addPairLink(this, *controls_, controls_->frame(Form5Frame::Frame1), {3000, 2856, 855, 375},
-                            [this] { return internalSheetGear(*boxes_); });
-    setTabOrder(controls_->button(校核), pairLink_->button());
+    // Linked after the runs' buttons are connected, so that it hears of a run once the run is done.
+    pairLink_ = addPairLink(this, *controls_, controls_->button(齿轮副), [this] { return internalSheetGear(*boxes_); });
     controls_->box(Text1)->setFocus();
 }
 

@@ -5,7 +5,7 @@
 
 namespace gear::ui {
 
-PairLink::PairLink(QWidget* sheet, QPushButton* button, std::function<SheetGear()> gear)
+PairLink::PairLink(QWidget* sheet, QAbstractButton* button, std::function<SheetGear()> gear)
     : QObject(sheet), sheet_(sheet), button_(button), gear_(std::move(gear))
 {
     button_->setToolTip(QStringLiteral("齿轮副：两齿轮啮合的中心距、重合度、干涉与侧隙"));

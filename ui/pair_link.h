@@ -4,8 +4,8 @@
 // looked for.
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
-#include <QPushButton>
 #include <QString>
 #include <functional>
 
@@ -34,9 +34,9 @@ SheetGear internalSheetGear(const TextBoxes<Form5Box>& boxes);
 class PairLink : public QObject {
     Q_OBJECT
 public:
-    PairLink(QWidget* sheet, QPushButton* button, std::function<SheetGear()> gear);
+    PairLink(QWidget* sheet, QAbstractButton* button, std::function<SheetGear()> gear);
     QWidget* sheet() const { return sheet_; }
-    QPushButton* button() const { return button_; }
+    QAbstractButton* button() const { return button_; }
     SheetGear gear() const { return gear_(); }
 
 signals:
@@ -45,18 +45,18 @@ signals:
 
 private:
     QWidget* sheet_;
-    QPushButton* button_;
+    QAbstractButton* button_;
     std::function<SheetGear()> gear_;
 };
 
-// The button 齿轮副 at `place` in `container`, and its link; every run button of the sheet tells
-// the link after its run (the run's own slot was connected first).
+// The link of the sheet's button 齿轮副; every run button of the sheet tells the link after its run
+// (the run's own slot was connected first).
 template <class Controls>
-PairLink* addPairLink(QWidget* sheet, const Controls& controls, QWidget* container, Twips place,
+PairLink* addPairLink(QWidget* sheet, const Controls& controls, QAbstractButton* button,
                       std::function<SheetGear()> gear)
 {
     using Layout = typename Controls::Layout;
-    auto* link = new PairLink(sheet, addButton(container, "齿轮副", QStringLiteral("齿轮副"), place), std::move(gear));
+    auto* link = new PairLink(sheet, button, std::move(gear));
     for (std::size_t i = 0; i < Layout::buttons.size(); ++i) {
         if (Layout::buttons[i].kind != ButtonKind::Run) continue;
         QObject::connect(controls.button(static_cast<typename Controls::Button>(i)), &QAbstractButton::clicked, link,
