@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/measurement_checks.h"
+#include "geometry/drawn_circle.h"
 #include "geometry/measurement_placement.h"
 
 namespace gear::drawing {
@@ -19,7 +20,8 @@ using geometry::Segment;
 
 // A circle of the gear, by its role and its name in the legend.
 struct GearCircle {
-    enum class Role { Tip, Reference, Base, Root, Form } role;
+    using Role = geometry::CircleRole;
+    Role role;
     const char* name;  // "da", "d", "db", "df", "dFf"
     double diameter;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/drawn_circle.h"
 #include "geometry/point.h"
 #include "pair/pair.h"
 
@@ -18,7 +19,8 @@ namespace gear::pair {
 using geometry::Point;
 
 struct PairCircle {
-    enum class Role { Tip, Working, Base, Root, Form } role;
+    using Role = geometry::CircleRole;
+    Role role;
     int gear;          // 1 or 2
     std::string name;  // "da1", "dw2", ...
     double diameter;

@@ -36,4 +36,40 @@ QPen pen(const QColor& colour, double widthMm, double unitsPerMm, Qt::PenStyle s
     return p;
 }
 
+Qt::PenStyle circleStyle(geometry::CircleRole role)
+{
+    switch (role) {
+    case geometry::CircleRole::Reference:
+    case geometry::CircleRole::Working:
+        return Qt::DashDotLine;
+    case geometry::CircleRole::Base:
+        return Qt::DotLine;
+    case geometry::CircleRole::Root:
+        return Qt::DashLine;
+    case geometry::CircleRole::Form:
+        return Qt::DashDotDotLine;
+    case geometry::CircleRole::Tip:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+QColor circleColour(geometry::CircleRole role)
+{
+    switch (role) {
+    case geometry::CircleRole::Reference:
+    case geometry::CircleRole::Working:
+        return colour::referenceCircle;
+    case geometry::CircleRole::Base:
+        return colour::baseCircle;
+    case geometry::CircleRole::Root:
+        return colour::rootCircle;
+    case geometry::CircleRole::Form:
+        return colour::formCircle;
+    case geometry::CircleRole::Tip:
+        break;
+    }
+    return colour::tipCircle;
+}
+
 }  // namespace gear::ui

@@ -6,8 +6,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPointF>
 #include <QRect>
 
+#include "geometry/drawn_circle.h"
+#include "geometry/point.h"
 #include "kernel/sheet.h"
 
 namespace gear::ui {
@@ -69,6 +72,13 @@ inline constexpr double thinMm = 0.18;
 inline constexpr double mediumMm = 0.25;
 inline constexpr double thickMm = 0.5;
 }  // namespace line
+
+// How a drawing shows a circle of the gear: its line style and colour by what the circle is.
+Qt::PenStyle circleStyle(geometry::CircleRole role);
+QColor circleColour(geometry::CircleRole role);
+
+// A drawing's point in the painter's coordinates, whose y runs down.
+inline QPointF painterPoint(const geometry::Point& p) { return {p.x, -p.y}; }
 
 // Device pixels per millimetre of the paint device: 96 / 25.4 for a window at 1x, 1200 / 25.4 for
 // a 1200 dpi printer.

@@ -16,44 +16,7 @@ using drawing::Dimension;
 using drawing::GearCircle;
 using drawing::MeasurementDrawing;
 
-QPointF qt(const drawing::Point& p) { return {p.x, -p.y}; }  // y up on the drawing
-
 QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
-
-// Pen styles of the circles: the drawing's convention for each.
-Qt::PenStyle circleStyle(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return Qt::DashDotLine;
-    case GearCircle::Role::Base:
-        return Qt::DotLine;
-    case GearCircle::Role::Root:
-        return Qt::DashLine;
-    case GearCircle::Role::Form:
-        return Qt::DashDotDotLine;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
-QColor circleColour(GearCircle::Role role)
-{
-    switch (role) {
-    case GearCircle::Role::Reference:
-        return colour::referenceCircle;
-    case GearCircle::Role::Base:
-        return colour::baseCircle;
-    case GearCircle::Role::Root:
-        return colour::rootCircle;
-    case GearCircle::Role::Form:
-        return colour::formCircle;
-    case GearCircle::Role::Tip:
-        break;
-    }
-    return colour::tipCircle;
-}
 
 QString dimensionName(Dimension::Kind kind)
 {
@@ -92,7 +55,7 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
     if (d.internal) gear.addEllipse(QPointF(0, 0), d.outerRadius, d.outerRadius);
     QPolygonF outline;
     outline.reserve(static_cast<qsizetype>(d.outline.size()));
-    for (const auto& p : d.outline) outline << qt(p);
+    for (const auto& p : d.outline) outline << painterPoint(p);
     gear.addPolygon(outline);
     gear.closeSubpath();
     painter.setPen(pen(colour::steelEdge, line::thinMm));
@@ -108,24 +71,24 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
     // Pins or balls, then the one in another plane dashed.
     painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::mediumMm));
     painter.setBrush(pinWarns ? colour::pinBad : colour::pin);
-    for (const auto& pin : d.pins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
+    for (const auto& pin : d.pins) painter.drawEllipse(painterPoint(pin.centre), pin.radius, pin.radius);
     // The ball half a pitch along the axis: dashed and lightly filled, to be seen at any size.
     painter.setPen(pen(pinWarns ? colour::bad : colour::pinEdge, line::thickMm, Qt::DashLine));
     QColor otherPlane = pinWarns ? colour::pinBad : colour::pin;
     otherPlane.setAlpha(otherPlane.alpha() / 3);
     painter.setBrush(otherPlane);
-    for (const auto& pin : d.otherPlanePins) painter.drawEllipse(qt(pin.centre), pin.radius, pin.radius);
+    for (const auto& pin : d.otherPlanePins) painter.drawEllipse(painterPoint(pin.centre), pin.radius, pin.radius);
 
     // The anvils' faces.
     painter.setPen(pen(spanWarns ? colour::bad : colour::anvil, line::thickMm));
-    for (const auto& a : d.anvils) painter.drawLine(qt(a.a), qt(a.b));
+    for (const auto& a : d.anvils) painter.drawLine(painterPoint(a.a), painterPoint(a.b));
 
     // Dimension lines with arrowheads, and the lines that carry them out.
     for (const Dimension& dim : d.dimensions) {
         painter.setPen(pen(colour::dimension, line::thinMm));
         painter.setBrush(Qt::NoBrush);
-        for (const auto& e : dim.extensions) painter.drawLine(qt(e.a), qt(e.b));
-        const QPointF a = qt(dim.line.a), b = qt(dim.line.b);
+        for (const auto& e : dim.extensions) painter.drawLine(painterPoint(e.a), painterPoint(e.b));
+        const QPointF a = painterPoint(dim.line.a), b = painterPoint(dim.line.b);
         painter.drawLine(a, b);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour::dimension);
@@ -141,10 +104,10 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
         for (const auto& p : *contacts) {
             painter.setPen(pen(colour::contact, line::mediumMm));
             painter.setBrush(colour::paper);
-            painter.drawEllipse(qt(p), mark, mark);
+            painter.drawEllipse(painterPoint(p), mark, mark);
             painter.setPen(Qt::NoPen);
             painter.setBrush(colour::contact);
-            painter.drawEllipse(qt(p), 0.35 * mark, 0.35 * mark);
+            painter.drawEllipse(painterPoint(p), 0.35 * mark, 0.35 * mark);
         }
     }
     painter.setBrush(Qt::NoBrush);
@@ -160,7 +123,7 @@ void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const 
     const QFontMetricsF metrics(painter.font());
     painter.setPen(colour::dimension);
     for (const Dimension& dim : d.dimensions) {
-        const QPointF a = toDevice.map(qt(dim.line.a)), b = toDevice.map(qt(dim.line.b));
+        const QPointF a = toDevice.map(painterPoint(dim.line.a)), b = toDevice.map(painterPoint(dim.line.b));
         const QPointF middle = (a + b) / 2;
         const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
         // Beside the line on the side away from the gear's axis (above a line through it).
@@ -251,7 +214,7 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         stacked ? QRectF(panelsArea.left(), panelsArea.top() + half, panelsArea.width(), panelsArea.height() - half)
                 : QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
     const double radii[] = {drawing.extent, drawing.focusRadius};
-    const QPointF centres[] = {QPointF(0, 0), qt(drawing.focus)};
+    const QPointF centres[] = {QPointF(0, 0), painterPoint(drawing.focus)};
     const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
     const double margin = metrics.height() + 4;
     for (int i = 0; i < 2; ++i) {

@@ -15,49 +15,13 @@ using pair::PairCircle;
 using pair::PairDrawing;
 using pair::Point;
 
-QPointF qt(const Point& p) { return {p.x, -p.y}; }  // y up on the drawing
-
 QString fixed(double v, int decimals = 3) { return QString::number(v, 'f', decimals); }
-
-Qt::PenStyle circleStyle(PairCircle::Role role)
-{
-    switch (role) {
-    case PairCircle::Role::Working:
-        return Qt::DashDotLine;
-    case PairCircle::Role::Base:
-        return Qt::DotLine;
-    case PairCircle::Role::Root:
-        return Qt::DashLine;
-    case PairCircle::Role::Form:
-        return Qt::DashDotDotLine;
-    case PairCircle::Role::Tip:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
-QColor circleColour(PairCircle::Role role)
-{
-    switch (role) {
-    case PairCircle::Role::Working:
-        return colour::referenceCircle;
-    case PairCircle::Role::Base:
-        return colour::baseCircle;
-    case PairCircle::Role::Root:
-        return colour::rootCircle;
-    case PairCircle::Role::Form:
-        return colour::formCircle;
-    case PairCircle::Role::Tip:
-        break;
-    }
-    return colour::tipCircle;
-}
 
 QPolygonF polygon(const std::vector<Point>& points)
 {
     QPolygonF out;
     out.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& p : points) out << qt(p);
+    for (const Point& p : points) out << painterPoint(p);
     return out;
 }
 
@@ -70,7 +34,7 @@ void paintPair(QPainter& painter, const PairDrawing& d, double unitsPerMm)
     };
     QPainterPath mate;
     mate.setFillRule(Qt::OddEvenFill);
-    if (d.internal) mate.addEllipse(qt(d.centre2), d.outerRadius2, d.outerRadius2);
+    if (d.internal) mate.addEllipse(painterPoint(d.centre2), d.outerRadius2, d.outerRadius2);
     mate.addPolygon(polygon(d.outline2));
     mate.closeSubpath();
     painter.setPen(pen(colour::steelEdge, line::thinMm));
@@ -85,37 +49,37 @@ void paintPair(QPainter& painter, const PairDrawing& d, double unitsPerMm)
     painter.setBrush(Qt::NoBrush);
     for (const PairCircle& c : d.circles) {
         painter.setPen(pen(circleColour(c.role), line::thinMm, circleStyle(c.role)));
-        const QPointF centre = qt(c.gear == 1 ? d.centre1 : d.centre2);
+        const QPointF centre = painterPoint(c.gear == 1 ? d.centre1 : d.centre2);
         painter.drawEllipse(centre, c.diameter / 2, c.diameter / 2);
     }
     // The line of centres, and the axes.
     painter.setPen(pen(colour::quietText, line::thinMm, Qt::DashDotLine));
-    painter.drawLine(qt(d.centre1), qt(d.centre2));
+    painter.drawLine(painterPoint(d.centre1), painterPoint(d.centre2));
     const double cross = 2 * unitsPerMm;
     painter.setPen(pen(colour::text, line::thinMm));
     for (const Point& c : {d.centre1, d.centre2}) {
-        painter.drawLine(qt(c) - QPointF(cross, 0), qt(c) + QPointF(cross, 0));
-        painter.drawLine(qt(c) - QPointF(0, cross), qt(c) + QPointF(0, cross));
+        painter.drawLine(painterPoint(c) - QPointF(cross, 0), painterPoint(c) + QPointF(cross, 0));
+        painter.drawLine(painterPoint(c) - QPointF(0, cross), painterPoint(c) + QPointF(0, cross));
     }
 
     // The line of action from T1 to T2, and on it the part where the flanks touch.
     painter.setPen(pen(colour::lineOfAction, line::mediumMm));
-    painter.drawLine(qt(d.tangentPoint1), qt(d.tangentPoint2));
+    painter.drawLine(painterPoint(d.tangentPoint1), painterPoint(d.tangentPoint2));
     if (d.contactStart && d.contactEnd) {
         painter.setPen(pen(colour::contact, line::thickMm));
-        painter.drawLine(qt(*d.contactStart), qt(*d.contactEnd));
+        painter.drawLine(painterPoint(*d.contactStart), painterPoint(*d.contactEnd));
     }
     const double mark = 0.7 * unitsPerMm;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::lineOfAction);
-    for (const Point& p : {d.tangentPoint1, d.tangentPoint2}) painter.drawEllipse(qt(p), mark, mark);
+    for (const Point& p : {d.tangentPoint1, d.tangentPoint2}) painter.drawEllipse(painterPoint(p), mark, mark);
     painter.setBrush(colour::contact);
     for (const auto& p : {d.contactStart, d.contactEnd}) {
-        if (p) painter.drawEllipse(qt(*p), mark, mark);
+        if (p) painter.drawEllipse(painterPoint(*p), mark, mark);
     }
     painter.setPen(pen(colour::text, line::mediumMm));
     painter.setBrush(colour::paper);
-    painter.drawEllipse(qt(d.pitchPoint), 1.1 * mark, 1.1 * mark);
+    painter.drawEllipse(painterPoint(d.pitchPoint), 1.1 * mark, 1.1 * mark);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -131,7 +95,7 @@ void paintPointNames(QPainter& painter, const PairDrawing& d, const QTransform& 
         QPointF away;  // the side to put it on, in device directions
     };
     // Along the line of action, T1 and A on one side of C, E and T2 on the other: beside the line.
-    const QPointF alongLine = toDevice.map(qt(d.tangentPoint1)) - toDevice.map(qt(d.pitchPoint));
+    const QPointF alongLine = toDevice.map(painterPoint(d.tangentPoint1)) - toDevice.map(painterPoint(d.pitchPoint));
     const double length = std::hypot(alongLine.x(), alongLine.y());
     const QPointF across = length > 0 ? QPointF(alongLine.y(), -alongLine.x()) / length : QPointF(1, 0);
     std::vector<Name> names{{QStringLiteral("T1"), d.tangentPoint1, across},
@@ -145,7 +109,7 @@ void paintPointNames(QPainter& painter, const PairDrawing& d, const QTransform& 
         names.push_back({QStringLiteral("O2"), d.centre2, QPointF(0, 1)});
     }
     for (const Name& name : names) {
-        const QPointF at = toDevice.map(qt(name.at));
+        const QPointF at = toDevice.map(painterPoint(name.at));
         if (!within.contains(at)) continue;
         const double width = metrics.horizontalAdvance(name.text), height = metrics.height();
         const QPointF centre = at + name.away * (std::fabs(name.away.x()) * width / 2 +
@@ -245,7 +209,7 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
     const double scales[] = {std::min(whole.width() / wholeWidth, whole.height() / wholeHeight),
                              std::min(close.width(), close.height()) / (2 * drawing.focusRadius)};
     const QPointF centres[] = {QPointF((drawing.left + drawing.right) / 2, -(drawing.top + drawing.bottom) / 2),
-                               qt(drawing.focus)};
+                               painterPoint(drawing.focus)};
     const double a = std::hypot(drawing.centre2.x - drawing.centre1.x, drawing.centre2.y - drawing.centre1.y);
     const QString captions[] = {
         QStringLiteral("齿轮副（端面，按比例）a = %1 mm").arg(fixed(a)),
