@@ -13,6 +13,7 @@
 #ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
 #include "ui/check_content.h"
 #endif
+#include "ui/record_pages.h"
 #include "ui/sheet_state.h"
 
 class QPagedPaintDevice;
@@ -20,9 +21,6 @@ class QPrinter;
 class QTextDocument;
 
 namespace gear::ui {
-
-// The record's margins on every side of the page, in millimetres.
-inline constexpr double recordMarginMm = 18;
 
 // Sets A4, the margins and the document's title; the print dialog may change them after.
 void preparePrinter(QPrinter& printer, const SheetState& sheet);
