@@ -1,6 +1,6 @@
 // The pair's record, printed or saved as a PDF, and its copy as a table: the inputs as typed, every
-// answer with its unit, verdict and advice (or the refusal's message), and the drawing, laid out by
-// Qt's text engine from the same rows the window lists.
+// answer with its unit, verdict and advice (or the refusal's message), and the drawing, from the same
+// rows the window lists, on numbered pages (ui/record_pages.h).
 #pragma once
 
 #include <QString>
