@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "pair/pair.h"
+#include "pdf_words.h"
 #include "shell/shell.h"
 #include "ui/look.h"
 #include "ui/pair_content.h"
@@ -414,6 +415,94 @@ private slots:
         for (const char* expected : {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "啮合角 αwt", "无侧隙", "啮合示意"})
             QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(window->recordFilePath().endsWith(QStringLiteral("齿轮副_z20_z40.pdf")));
+    }
+
+    // The record as printed, seen in its PDF's text layer: on A4 and on smaller pages (A5),
+    // every page numbered below all else on it; no word outside the page's margins (no text of
+    // another page clipped into it); a table that goes on over a page starts the page with its
+    // headings, and no row is cut (its name whole on one page); the drawing's heading a paragraph's
+    // space below the table; a refusal's message in place of the results.
+    void recordPagesHoldWholeRows_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QString>("z2");
+        QTest::newRow("A4") << int(QPageSize::A4) << "40";
+        QTest::newRow("A5") << int(QPageSize::A5) << "40";
+        QTest::newRow("A4, refused") << int(QPageSize::A4) << "abc";
+    }
+    void recordPagesHoldWholeRows()
+    {
+        QFETCH(int, pageSize);
+        QFETCH(QString, z2);
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", z2}, {"x2", "0.2"}});
+        const ui::PairRecord record = window->record();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pair.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            ui::preparePairPrinter(printer, record);
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            ui::printPairRecord(printer, record);
+        }
+        if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+            QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD") + QStringLiteral("pair-") +
+                                 QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0) +
+                                 (record.message.isEmpty() ? QString() : QStringLiteral("-refused")) +
+                                 QStringLiteral(".pdf"));
+        const QList<QList<PdfWord>> pages = pdfPages(pdf);
+        if (pages.isEmpty()) QSKIP("poppler-utils are not installed");
+        QVERIFY(record.message.isEmpty() ? pages.size() >= 2 : pages.size() == 1);
+        const QSizeF page = QPageSize(QPageSize::PageSizeId(pageSize)).size(QPageSize::Point);
+        const double margin = 15 / 25.4 * 72;
+        const QStringList sectionHeadings{QStringLiteral("输入"), QStringLiteral("结果"), QStringLiteral("啮合示意")};
+        QStringList everyWord;  // each page's words run together
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord>& words = pages[p];
+            QStringList texts;
+            for (const PdfWord& w : words) {
+                texts << w.text;
+                QVERIFY2(w.top >= margin && w.bottom <= page.height() - margin, qPrintable(w.text));
+            }
+            everyWord << texts.join(QString());
+            const QString number = QStringLiteral("第 %1 页，共 %2 页").arg(p + 1).arg(pages.size());
+            QVERIFY2(texts.join(QLatin1Char(' ')).contains(number), qPrintable(number));
+            const qsizetype foot = texts.indexOf(QStringLiteral("页，共"));
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                if (std::abs(words[i].top - words[foot].top) > 1)
+                    QVERIFY2(words[i].bottom < words[foot].top, qPrintable(texts[i]));
+            }
+            if (p > 0)
+                QVERIFY2(texts.first() == QStringLiteral("项目") || sectionHeadings.contains(texts.first()),
+                         qPrintable(texts.first()));
+            if (texts.first() == QStringLiteral("项目"))
+                QCOMPARE(texts.mid(1, 2), QStringList({QStringLiteral("数值"), QStringLiteral("单位")}));
+            const qsizetype heading = texts.indexOf(QStringLiteral("啮合示意"));
+            if (heading > 0) {
+                const double gapMm = (words[heading].top - words[heading - 1].bottom) * 25.4 / 72;
+                QVERIFY2(gapMm < 12, qPrintable(QString::number(gapMm)));
+            }
+        }
+        for (const ui::TableRow& row : record.rows) {
+            if (row.section != QStringLiteral("结果") || !record.message.isEmpty()) continue;
+            // Wrapped inside its cell, its words are all on one page.
+            const QStringList parts = row.name.split(QLatin1Char(' '));
+            QVERIFY2(std::any_of(everyWord.begin(), everyWord.end(),
+                                 [&](const QString& text) {
+                                     return std::all_of(parts.begin(), parts.end(),
+                                                        [&](const QString& part) { return text.contains(part); });
+                                 }),
+                     qPrintable(row.name));
+        }
+        const QString all = everyWord.join(QString());
+        QCOMPARE(all.contains(QStringLiteral("啮合示意")), record.message.isEmpty());
+        for (const QString& word : record.message.split(QLatin1Char(' '))) {
+            if (!word.contains(QLatin1Char('\''))) QVERIFY2(all.contains(word), qPrintable(word));  // ' as &#39;
+        }
     }
 
     // The drawing paints both gears in their colours, antialiased, wherever it is drawn.

@@ -24,6 +24,7 @@
 #include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
 #endif
+#include "pdf_words.h"
 #include "shell/application.h"
 #include "shell/shell.h"
 #include "ui/check_window.h"
@@ -327,32 +328,6 @@ void recordWords(const ui::SheetWindow& sheet, const QString& title, const QStri
         words += w.captured(5) + QLatin1Char(' ');
     }
     QVERIFY(count > 30);
-}
-
-struct PdfWord {
-    double top, bottom;
-    QString text;
-};
-
-// The words of each page of a PDF, in reading order, from pdftotext's boxes; empty without
-// poppler-utils.
-QList<QList<PdfWord>> pdfPages(const QString& pdf)
-{
-    QProcess boxes;
-    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!boxes.waitForFinished(20000) || boxes.exitCode() != 0) return {};
-    QList<QList<PdfWord>> pages;
-    const QRegularExpression item(
-        QStringLiteral("<page |yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)<"));
-    for (auto it = item.globalMatch(QString::fromUtf8(boxes.readAllStandardOutput())); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            pages.append(QList<PdfWord>());
-        } else if (!pages.isEmpty()) {
-            pages.last().append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-        }
-    }
-    return pages;
 }
 
 }  // namespace
