@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <QTest>
+#include <cmath>
 
 struct PdfWord {
     double top, bottom;
@@ -31,4 +34,18 @@ inline QList<QList<PdfWord>> pdfPages(const QString& pdf)
         }
     }
     return pages;
+}
+
+// Page `page` of `pages` (from 0) has its number, "第 n 页，共 N 页", below every other word on it.
+inline void verifyPageFoot(const QList<PdfWord>& words, qsizetype page, qsizetype pages)
+{
+    QStringList texts;
+    for (const PdfWord& w : words) texts << w.text;
+    const QString number = QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages);
+    QVERIFY2(texts.join(QLatin1Char(' ')).contains(number), qPrintable(number));
+    const qsizetype foot = texts.indexOf(QStringLiteral("页，共"));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (std::abs(words[i].top - words[foot].top) > 1)
+            QVERIFY2(words[i].bottom < words[foot].top, qPrintable(texts[i]));
+    }
 }

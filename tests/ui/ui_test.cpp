@@ -850,13 +850,8 @@ private slots:
             for (const PdfWord& w : words) texts << w.text;
             everyWord << texts.join(QString());
             // The page's number below everything else on it.
-            const QString number = QStringLiteral("第 %1 页，共 %2 页").arg(p + 1).arg(pages.size());
-            QVERIFY2(texts.join(QLatin1Char(' ')).contains(number), qPrintable(number));
-            const qsizetype foot = texts.indexOf(QStringLiteral("页，共"));
-            for (qsizetype i = 0; i < words.size(); ++i) {
-                if (std::abs(words[i].top - words[foot].top) > 1)
-                    QVERIFY2(words[i].bottom < words[foot].top, qPrintable(texts[i]));
-            }
+            verifyPageFoot(words, p, pages.size());
+            if (QTest::currentTestFailed()) return;
             if (p > 0) {
                 QVERIFY2(texts.first() == QStringLiteral("项目") || sectionHeadings.contains(texts.first()),
                          qPrintable(texts.first()));
