@@ -8,6 +8,7 @@
 #include "geometry/involute.h"
 #include "geometry/mesh.h"
 #include "geometry/root_form.h"
+#include "geometry/undercut_form.h"
 #include "kernel/number.h"
 #include "kernel/number_text.h"
 
@@ -127,21 +128,31 @@ struct Pair {
         Circles c = tops(x1, x2, tipShortening);
         const double mn = gear1.normalModule;
         const double d1 = gear1.referenceDiameter, d2 = gear2.referenceDiameter;
-        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear1.normalPressureAngle);
         c.root1 = in1.root.value_or(d1 - 2 * mn * (toolDedendum - x1));
-        c.form1 = in1.form.value_or(geo::rootFormDiameter(gear1, x1, formHeight));
+        c.form1 = in1.form ? *in1.form : cutFormDiameter(gear1, x1);
         if (internal) {
             c.root2 = in2.root.value_or(d2 + 2 * mn * (toolDedendum + x2));
             c.form2 = in2.form.value_or(c.root2);
         } else {
             c.root2 = in2.root.value_or(d2 - 2 * mn * (toolDedendum - x2));
-            c.form2 = in2.form.value_or(geo::rootFormDiameter(gear2, x2, formHeight));
+            c.form2 = in2.form ? *in2.form : cutFormDiameter(gear2, x2);
         }
         const double rb1 = gear1.baseDiameter / 2, rb2 = gear2.baseDiameter / 2;
         c.band1 = {rb1, std::fmax(c.form1 / 2, rb1), c.top1};
         c.band2 = internal ? geo::FlankBand{rb2, c.top2, c.form2 / 2}
                            : geo::FlankBand{rb2, std::fmax(c.form2 / 2, rb2), c.top2};
         return c;
+    }
+
+    // Where the rack cuts an external gear's involute from: the end of its straight flank, or on an
+    // undercut gear where the trochoid of its tip rounding crosses the involute; the base circle
+    // where the rack's two tip roundings do not fit on its tooth.
+    double cutFormDiameter(const geo::CylinderGear& gear, double shift) const
+    {
+        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear.normalPressureAngle);
+        if (geo::rootFormBracket(gear, shift, formHeight) > 0) return geo::rootFormDiameter(gear, shift, formHeight);
+        const double crossing = geo::undercutFormDiameter(gear, shift, toolDedendum, toolTipRadius);
+        return std::isfinite(crossing) ? crossing : gear.baseDiameter;
     }
 
     // The tip circle, or lower where the flanks meet; the base circle for a tooth with no flank.
