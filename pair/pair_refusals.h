@@ -25,7 +25,7 @@ inline constexpr std::array pairRefusalTexts = {
     PairRefusalText{PairRefusalKind::HelicalInternal, "内啮合齿轮副只算直齿：螺旋角请填 0"},
     PairRefusalText{PairRefusalKind::FaceWidthNotPositive, "齿宽须大于 0"},
     PairRefusalText{PairRefusalKind::TeethNotPositive, "齿数 z1 和 z2 须大于 0"},
-    PairRefusalText{PairRefusalKind::RingTeethTooFew, "内齿圈（齿轮 2）的齿数须多于小齿轮"},
+    PairRefusalText{PairRefusalKind::RingTeethTooFew, "内齿圈（齿轮2）的齿数须多于小齿轮"},
     PairRefusalText{PairRefusalKind::ToolNegative, "刀具的齿根高系数和圆角系数不能为负"},
     PairRefusalText{PairRefusalKind::DiameterNotPositive, "输入的直径须大于 0"},
     PairRefusalText{PairRefusalKind::CentreDistanceNotPositive, "中心距须大于 0"},
@@ -80,8 +80,8 @@ inline std::string pairRefusalText(const PairRefusal& refusal)
     for (const PairBoxName& entry : pairBoxNames) {
         if (entry.box == refusal.box) box = entry.name;
     }
-    const std::string_view gear = refusal.owner == "gear 1's "   ? "齿轮 1 的"
-                                  : refusal.owner == "gear 2's " ? "齿轮 2 的"
+    const std::string_view gear = refusal.owner == "gear 1's "   ? "齿轮1的"
+                                  : refusal.owner == "gear 2's " ? "齿轮2的"
                                                                  : "";
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
