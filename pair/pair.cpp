@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/involute.h"
 #include "geometry/mesh.h"
 #include "geometry/root_form.h"
+#include "geometry/undercut_form.h"
 #include "kernel/number.h"
 #include "kernel/number_text.h"
 
@@ -35,24 +38,32 @@ public:
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
         if (const std::optional<Num> number = numberInText(text)) {
             if (!number->failed()) return number->value();
-            refuse(owner, what, " is beyond the range of a double");
+            refuse(PairRefusalKind::BeyondRange, owner, what, " is beyond the range of a double");
             return std::nullopt;
         }
-        refuse(owner, what, " holds no number");
+        refuse(PairRefusalKind::NoNumber, owner, what, " holds no number");
         return std::nullopt;
     }
     double required(std::string_view text, std::string_view what, std::string_view owner = {})
     {
         const Value value = optional(text, what, owner);
-        if (!value) refuse(owner, what, " is not given");
+        if (!value) refuse(PairRefusalKind::NotGiven, owner, what, " is not given");
         return value.value_or(0);
     }
-    void refuse(std::string_view owner, std::string_view what, std::string_view why)
+    void refuse(PairRefusalKind kind, std::string_view owner, std::string_view what, std::string_view why)
     {
-        if (refusal.empty()) refusal = std::string(owner) + std::string(what) + std::string(why);
+        if (refused) return;
+        refused = true;
+        refusal = {kind, std::string(owner) + std::string(what) + std::string(why), owner, what, {}, {}};
     }
-    std::string refusal;
+    bool refused = false;
+    PairRefusal refusal;
 };
+
+PairRefusal refuse(PairRefusalKind kind, std::string message, std::string value1 = {}, std::string value2 = {})
+{
+    return {kind, std::move(message), {}, {}, std::move(value1), std::move(value2)};
+}
 
 std::string numberText(double value) { return numberToText(value); }
 
@@ -127,21 +138,31 @@ struct Pair {
         Circles c = tops(x1, x2, tipShortening);
         const double mn = gear1.normalModule;
         const double d1 = gear1.referenceDiameter, d2 = gear2.referenceDiameter;
-        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear1.normalPressureAngle);
         c.root1 = in1.root.value_or(d1 - 2 * mn * (toolDedendum - x1));
-        c.form1 = in1.form.value_or(geo::rootFormDiameter(gear1, x1, formHeight));
+        c.form1 = in1.form ? *in1.form : cutFormDiameter(gear1, x1);
         if (internal) {
             c.root2 = in2.root.value_or(d2 + 2 * mn * (toolDedendum + x2));
             c.form2 = in2.form.value_or(c.root2);
         } else {
             c.root2 = in2.root.value_or(d2 - 2 * mn * (toolDedendum - x2));
-            c.form2 = in2.form.value_or(geo::rootFormDiameter(gear2, x2, formHeight));
+            c.form2 = in2.form ? *in2.form : cutFormDiameter(gear2, x2);
         }
         const double rb1 = gear1.baseDiameter / 2, rb2 = gear2.baseDiameter / 2;
         c.band1 = {rb1, std::fmax(c.form1 / 2, rb1), c.top1};
         c.band2 = internal ? geo::FlankBand{rb2, c.top2, c.form2 / 2}
                            : geo::FlankBand{rb2, std::fmax(c.form2 / 2, rb2), c.top2};
         return c;
+    }
+
+    // Where the rack cuts an external gear's involute from: the end of its straight flank, or on an
+    // undercut gear where the trochoid of its tip rounding crosses the involute; the base circle
+    // where the rack's two tip roundings do not fit on its tooth.
+    double cutFormDiameter(const geo::CylinderGear& gear, double shift) const
+    {
+        const double formHeight = geo::rackFormHeight(toolDedendum, toolTipRadius, gear.normalPressureAngle);
+        if (geo::rootFormBracket(gear, shift, formHeight) > 0) return geo::rootFormDiameter(gear, shift, formHeight);
+        const double crossing = geo::undercutFormDiameter(gear, shift, toolDedendum, toolTipRadius);
+        return std::isfinite(crossing) ? crossing : gear.baseDiameter;
     }
 
     // The tip circle, or lower where the flanks meet; the base circle for a tooth with no flank.
@@ -285,39 +306,51 @@ PairAnswer computePair(const PairTexts& texts)
     setup.toolTipRadius = in.optional(texts.toolTipRadius, "the tool's tip radius").value_or(standardToolTipRadius);
     setup.in1 = readGear(in, texts.gear1, "gear 1's ");
     setup.in2 = readGear(in, texts.gear2, "gear 2's ");
-    if (!in.refusal.empty()) return PairRefusal{in.refusal};
+    if (in.refused) return in.refusal;
 
     const bool internal = setup.internal;
     const GearInput& g1 = setup.in1;
     const GearInput& g2 = setup.in2;
-    if (!(mn > 0)) return PairRefusal{"the normal module must be above 0"};
-    if (!(alphaNDegrees > 0 && alphaNDegrees < 90)) return PairRefusal{"the pressure angle must lie between 0 and 90°"};
-    if (!(std::fabs(betaDegrees) < 90)) return PairRefusal{"the helix angle must lie between -90 and 90°"};
+    if (!(mn > 0)) return refuse(PairRefusalKind::ModuleNotPositive, "the normal module must be above 0");
+    if (!(alphaNDegrees > 0 && alphaNDegrees < 90))
+        return refuse(PairRefusalKind::PressureAngleOutOfRange, "the pressure angle must lie between 0 and 90°");
+    if (!(std::fabs(betaDegrees) < 90))
+        return refuse(PairRefusalKind::HelixAngleOutOfRange, "the helix angle must lie between -90 and 90°");
     if (internal && betaDegrees != 0)
-        return PairRefusal{"a helical internal pair is not calculated: give helix angle 0"};
-    if (faceWidth && !(*faceWidth > 0)) return PairRefusal{"the face width must be above 0"};
-    if (!(g1.teeth > 0) || !(g2.teeth > 0)) return PairRefusal{"z1 and z2 must be above 0"};
-    if (internal && !(g2.teeth > g1.teeth)) return PairRefusal{"the ring (gear 2) needs more teeth than the pinion"};
+        return refuse(PairRefusalKind::HelicalInternal,
+                      "a helical internal pair is not calculated: give helix angle 0");
+    if (faceWidth && !(*faceWidth > 0))
+        return refuse(PairRefusalKind::FaceWidthNotPositive, "the face width must be above 0");
+    if (!(g1.teeth > 0) || !(g2.teeth > 0))
+        return refuse(PairRefusalKind::TeethNotPositive, "z1 and z2 must be above 0");
+    if (internal && !(g2.teeth > g1.teeth))
+        return refuse(PairRefusalKind::RingTeethTooFew, "the ring (gear 2) needs more teeth than the pinion");
     if (!(setup.toolDedendum >= 0) || !(setup.toolTipRadius >= 0))
-        return PairRefusal{"the tool's dedendum and tip radius must not be negative"};
+        return refuse(PairRefusalKind::ToolNegative, "the tool's dedendum and tip radius must not be negative");
     for (const GearInput* g : {&g1, &g2}) {
         for (const Value& diameter : {g->tip, g->root, g->form}) {
-            if (diameter && !(*diameter > 0)) return PairRefusal{"a typed diameter must be above 0"};
+            if (diameter && !(*diameter > 0))
+                return refuse(PairRefusalKind::DiameterNotPositive, "a typed diameter must be above 0");
         }
     }
-    if (givenCentreDistance && !(*givenCentreDistance > 0)) return PairRefusal{"the centre distance must be above 0"};
+    if (givenCentreDistance && !(*givenCentreDistance > 0))
+        return refuse(PairRefusalKind::CentreDistanceNotPositive, "the centre distance must be above 0");
 
     // Which of x1, x2 and a are known.
     const bool haveA = givenCentreDistance.has_value();
     if (g1.shift && g2.shift && haveA)
-        return PairRefusal{
-            "x1, x2 and the centre distance are all given: give x1 and x2, or the centre distance and x1"};
+        return refuse(PairRefusalKind::ShiftsAndCentreDistance,
+                      "x1, x2 and the centre distance are all given: give x1 and x2, or the centre distance and x1");
     if (texts.splitBySliding && (g1.shift || g2.shift))
-        return PairRefusal{"the split by sliding finds both shifts: give neither x1 nor x2 with it"};
-    if (texts.splitBySliding && !haveA) return PairRefusal{"the split by sliding needs the centre distance"};
+        return refuse(PairRefusalKind::SplitWithShifts,
+                      "the split by sliding finds both shifts: give neither x1 nor x2 with it");
+    if (texts.splitBySliding && !haveA)
+        return refuse(PairRefusalKind::SplitWithoutCentreDistance, "the split by sliding needs the centre distance");
     if (haveA && !g1.shift && !texts.splitBySliding)
-        return PairRefusal{"a centre distance needs x1, or the split by sliding"};
-    if (!haveA && !(g1.shift && g2.shift)) return PairRefusal{"give x1 and x2, or the centre distance"};
+        return refuse(PairRefusalKind::CentreDistanceWithoutShift,
+                      "a centre distance needs x1, or the split by sliding");
+    if (!haveA && !(g1.shift && g2.shift))
+        return refuse(PairRefusalKind::ShiftsNotGiven, "give x1 and x2, or the centre distance");
 
     const double alphaN = geo::radians(alphaNDegrees), beta = geo::radians(std::fabs(betaDegrees));
     setup.gear1 = geo::cylinderGear(g1.teeth, mn, alphaN, beta);
@@ -341,18 +374,23 @@ PairAnswer computePair(const PairTexts& texts)
         shiftSum = internal ? x2 - x1 : x1 + x2;
         const double inv = geo::workingInvoluteFromShifts(alphaT, alphaN, shiftSum, teethSum);
         if (!(inv > 0))
-            return PairRefusal{"inv αwt = " + numberText(inv) +
-                               " is not above 0: no centre distance meshes these shifts without backlash"};
+            return refuse(PairRefusalKind::WorkingInvoluteNotPositive,
+                          "inv αwt = " + numberText(inv) +
+                              " is not above 0: no centre distance meshes these shifts without backlash",
+                          numberText(inv));
         alphaW = geo::inverseInvolute(inv);
-        if (std::isnan(alphaW)) return PairRefusal{"the shifts are too large for a working pressure angle"};
+        if (std::isnan(alphaW))
+            return refuse(PairRefusalKind::ShiftsTooLarge, "the shifts are too large for a working pressure angle");
         a = geo::centreDistanceAt(a0, alphaT, alphaW);
     } else {
         a = *givenCentreDistance;
         alphaW = geo::workingAngleAt(a0, alphaT, a);
         if (std::isnan(alphaW)) {
             const double reach = internal ? rb2 - rb1 : rb1 + rb2;
-            return PairRefusal{"the centre distance " + numberText(a) + " does not exceed the base circles' reach " +
-                               numberText(reach)};
+            return refuse(PairRefusalKind::BelowBaseReach,
+                          "the centre distance " + numberText(a) + " does not exceed the base circles' reach " +
+                              numberText(reach),
+                          numberText(a), numberText(reach));
         }
         shiftSum = geo::shiftSumFromWorkingAngle(alphaT, alphaN, alphaW, teethSum);
     }
@@ -361,7 +399,9 @@ PairAnswer computePair(const PairTexts& texts)
     if (haveA) {
         if (texts.splitBySliding) {
             const std::optional<double> split = splitBySliding(setup, shiftSum, a, alphaW, k);
-            if (!split) return PairRefusal{"no split of the shifts gives both roots the same specific sliding"};
+            if (!split)
+                return refuse(PairRefusalKind::NoSplit,
+                              "no split of the shifts gives both roots the same specific sliding");
             x1 = *split;
         } else {
             x1 = *g1.shift;
@@ -390,9 +430,17 @@ PairAnswer computePair(const PairTexts& texts)
     r.workingDiameter2 = d2 * workingScale;
 
     const Circles c = setup.circles(x1, x2, k);
-    for (const auto& [diameter, what] : {std::pair{c.tip1, "gear 1's tip"}, std::pair{c.tip2, "gear 2's tip"},
-                                         std::pair{c.root1, "gear 1's root"}, std::pair{c.root2, "gear 2's root"}}) {
-        if (!(diameter > 0)) return PairRefusal{std::string(what) + " circle comes out at " + numberText(diameter)};
+    for (const auto& [diameter, owner, what] :
+         {std::tuple{c.tip1, "gear 1's ", "tip"}, std::tuple{c.tip2, "gear 2's ", "tip"},
+          std::tuple{c.root1, "gear 1's ", "root"}, std::tuple{c.root2, "gear 2's ", "root"}}) {
+        if (!(diameter > 0)) {
+            PairRefusal refusal = refuse(PairRefusalKind::CircleNotPositive,
+                                         std::string(owner) + what + " circle comes out at " + numberText(diameter),
+                                         numberText(diameter));
+            refusal.owner = owner;
+            refusal.box = what;
+            return refusal;
+        }
     }
     r.tipDiameter1 = c.tip1;
     r.tipDiameter2 = c.tip2;

@@ -95,8 +95,40 @@ struct PairResult {
     Value tangentPointsDistance, pitchPointFromT1, contactStartFromT1, contactEndFromT1;
 };
 
+// Why a pair is refused. The reader's kinds name the box (`box`, as the English message names it,
+// and `owner`, "gear 1's " or "gear 2's " or empty); the others may carry numbers for the text.
+enum class PairRefusalKind {
+    NoNumber,
+    BeyondRange,
+    NotGiven,
+    ModuleNotPositive,
+    PressureAngleOutOfRange,
+    HelixAngleOutOfRange,
+    HelicalInternal,
+    FaceWidthNotPositive,
+    TeethNotPositive,
+    RingTeethTooFew,
+    ToolNegative,
+    DiameterNotPositive,
+    CentreDistanceNotPositive,
+    ShiftsAndCentreDistance,
+    SplitWithShifts,
+    SplitWithoutCentreDistance,
+    CentreDistanceWithoutShift,
+    ShiftsNotGiven,
+    WorkingInvoluteNotPositive,
+    ShiftsTooLarge,
+    BelowBaseReach,
+    NoSplit,
+    CircleNotPositive,
+};
+
+// The kind with the English message the batch tool prints; pair_refusals.h words it in Chinese.
 struct PairRefusal {
+    PairRefusalKind kind = PairRefusalKind::NotGiven;
     std::string message;
+    std::string_view owner, box;
+    std::string value1, value2;  // numbers as the message writes them
 };
 
 using PairAnswer = std::variant<PairResult, PairRefusal>;

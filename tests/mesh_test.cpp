@@ -189,9 +189,65 @@ Wheel wheel(double teeth, double referenceDiameter, double baseDiameter, double 
     return w;
 }
 
+// Where the rack that cuts an external gear leaves its involute standing, found by sweeping the
+// rack's tip rounding through the gear's space: the rack rolls its pitch line on the reference
+// circle, and a point (X, Y) of it, X along the rolling line and Y from the gear's axis, stands at
+// Rot(φ)·(X + r·φ, Y) in the gear. On the circle of radius R that point lies where
+// X + r·φ = √(R² − Y²); the most clockwise such point over the rounding is how far the rack cuts
+// the flank on the space's clockwise side. Below the form circle it cuts into the involute, above
+// it the rounding passes in the space. In the transverse section the rack is its normal profile
+// stretched by 1/cos β along the rolling line. Returns the diameter where the two change places.
+double rackFormDiameter(double teeth, double mn, double alphaN, double beta, double shift, double dedendum,
+                        double tipRadius)
+{
+    const double alphaT = std::atan(std::tan(alphaN) / std::cos(beta));
+    const double r = teeth * mn / std::cos(beta) / 2, rb = r * std::cos(alphaT);
+    const auto inv = [](double a) { return std::tan(a) - a; };
+    // The involute flank on the space's clockwise side; the space's middle at π/2.
+    const double thickness = mn * (pi / 2 + 2 * shift * std::tan(alphaN));
+    const double halfAtBase = thickness / std::cos(beta) / (2 * r) + inv(alphaT);
+    const auto involuteAt = [&](double radius) {
+        return pi / 2 - pi / teeth + halfAtBase - inv(std::acos(rb / radius));
+    };
+    // The rack tooth in the normal section: its reference line x·mn beyond the reference circle, its
+    // flank π·mn/4 off the middle there, leaning by αn; the rounding's centre ρ above the tip line
+    // and ρ inside the flank.
+    const double reference = r + shift * mn, rho = tipRadius * mn;
+    const double centreHeight = reference - dedendum * mn + rho;
+    const double centreAcross = pi * mn / 4 - (reference - centreHeight) * std::tan(alphaN) - rho / std::cos(alphaN);
+    const auto cutAngle = [&](double radius, double omega) {
+        const double across = (centreAcross + rho * std::cos(omega)) / std::cos(beta);
+        const double height = centreHeight + rho * std::sin(omega);
+        if (height >= radius) return huge;
+        const double u = std::sqrt(radius * radius - height * height);
+        return (u - across) / r + std::atan2(height, u);
+    };
+    const auto cutsInto = [&](double radius) {
+        const auto angle = [&](double omega) { return cutAngle(radius, omega); };
+        return least(angle, -pi / 2, -alphaN, 400).second - involuteAt(radius);
+    };
+    // From the base circle up to the reference circle: the highest change from cutting into the
+    // involute to passing it.
+    double found = std::numeric_limits<double>::quiet_NaN();
+    const int steps = 400;
+    double below = rb * (1 + 1e-12), valueBelow = cutsInto(below);
+    for (int i = 1; i <= steps; ++i) {
+        const double above = rb + (r - rb) * i / steps, valueAbove = cutsInto(above);
+        if (valueBelow < 0 && valueAbove >= 0) {
+            const auto passes = [&](double radius) { return cutsInto(radius) >= 0 ? 1.0 : -1.0; };
+            found = 2 * root(passes, above, below);
+        }
+        below = above;
+        valueBelow = valueAbove;
+    }
+    return found;
+}
+
 struct Case {
     const char* name;
     PairTexts texts;
+    // Gear 1 is undercut: its involute starts where the rack's rounding sweeps past it.
+    bool undercut1 = false;
 };
 
 PairTexts texts(PairKind kind, std::string mn, std::string beta, std::string b, std::string a, std::string up,
@@ -222,6 +278,11 @@ const Case cases[] = {
                       {"19", "0.2", "-0.05", "-0.1", "", "", ""}, {"38", "", "-0.06", "-0.12", "", "", ""})},
     {"internal", texts(PairKind::Internal, "2", "", "", "", "0.02", "-0.02", {"20", "0.2", "-0.04", "-0.1", "", "", ""},
                        {"60", "0.3", "0.12", "0.05", "", "", ""})},
+    // Undercut: the mate's top reaches past the pinion's tangent point, below where its involute starts.
+    {"spur_undercut",
+     texts(PairKind::External, "1", "", "", "", "0.02", "-0.01", {"8", "0", "-0.02", "-0.05", "", "", ""},
+           {"40", "0", "-0.03", "-0.07", "", "", ""}),
+     true},
 };
 
 class ByConstruction : public testing::TestWithParam<Case> {
@@ -242,6 +303,13 @@ protected:
         dev1 = {std::stod(t.gear1.thicknessLower), std::stod(t.gear1.thicknessUpper)};
         dev2 = {std::stod(t.gear2.thicknessLower), std::stod(t.gear2.thicknessUpper)};
         allowance = {std::stod(t.centreDistanceLower), std::stod(t.centreDistanceUpper)};
+        lowest1 = std::max(*r.rootFormDiameter1, *r.baseDiameter1) / 2;
+        if (GetParam().undercut1) {
+            const double form = rackFormDiameter(std::stod(t.gear1.z), mn, 20 * pi / 180, beta, *r.shift1, 1.25, 0.38);
+            EXPECT_NEAR(*r.rootFormDiameter1, form, 1e-9 * *r.referenceDiameter1);
+            EXPECT_GT(form, *r.baseDiameter1);
+            lowest1 = form / 2;
+        }
     }
     // The mesh with gear 1's and gear 2's normal thickness (the ring's space) changed by the deviations.
     Mesh mesh(double deviation1, double deviation2) const
@@ -251,7 +319,6 @@ protected:
         m.teeth1 = std::stod(GetParam().texts.gear1.z);
         m.teeth2 = std::stod(GetParam().texts.gear2.z);
         m.module = mn;
-        const double lowest1 = std::max(*r.rootFormDiameter1, *r.baseDiameter1) / 2;
         m.gear1 = wheel(m.teeth1, *r.referenceDiameter1, *r.baseDiameter1, (s1 + deviation1) / std::cos(beta), false,
                         lowest1, *r.tipDiameter1 / 2);
         if (internal) {
@@ -270,6 +337,7 @@ protected:
     PairResult r;
     bool internal = false;
     double mn = 0, beta = 0, s1 = 0, s2 = 0;
+    double lowest1 = 0;  // where gear 1's involute starts, a radius
     std::pair<double, double> dev1, dev2, allowance;
 };
 
@@ -305,13 +373,15 @@ struct Contact {
     double turn2;
 };
 
-std::optional<Contact> contactAt(Mesh& m, double centreDistance, double turn1, double guess)
+std::optional<Contact> contactAt(Mesh& m, double centreDistance, double turn1, double guess, bool undercut1)
 {
     Wheel extended1 = m.gear1, extended2 = m.gear2;
     // A fifth of a module beyond the bands, within the tip clearance, so that no extended tooth
-    // reaches the mate's root.
+    // reaches the mate's root. An undercut flank is followed only a quarter of the way from its
+    // involute's start to the base circle: farther down the rack has cut it away, and the mate's
+    // top, reaching past the tangent point, passes through where the involute would be.
     const double beyond = m.module / 5;
-    extended1.low = extended1.baseRadius;
+    extended1.low = undercut1 ? extended1.low - (extended1.low - extended1.baseRadius) / 4 : extended1.baseRadius;
     extended1.high += beyond;
     extended2.low = m.internal ? std::max(extended2.baseRadius, extended2.low - beyond) : extended2.baseRadius;
     extended2.high += beyond;
@@ -327,16 +397,20 @@ std::optional<Contact> contactAt(Mesh& m, double centreDistance, double turn1, d
         return value;
     };
     const auto f = [&](double t) { return gap(t, nullptr); };
-    // Near the guess, turning gear 2 one way closes on the flank and the other opens it.
-    const double reach = m.gear2.pitchAngle() / 20;
-    double free = guess - reach, blocked = guess + reach;
-    if (f(free) <= 0) std::swap(free, blocked);
-    if (!(f(free) > 0) || f(blocked) > 0) return std::nullopt;
-    const double turn2 = root(f, free, blocked);
+    // Near the guess, turning gear 2 one way closes on the flank and the other opens it. Where the
+    // teeth are few and the mate's top reaches deep, turning it farther the opening way closes on
+    // the flank again elsewhere: the reach is narrowed until it holds the one change.
+    std::optional<double> turn2;
+    for (double reach = m.gear2.pitchAngle() / 20; !turn2 && reach > m.gear2.pitchAngle() / 5000; reach /= 4) {
+        double free = guess - reach, blocked = guess + reach;
+        if (f(free) <= 0) std::swap(free, blocked);
+        if (f(free) > 0 && !(f(blocked) > 0)) turn2 = root(f, free, blocked);
+    }
+    if (!turn2) return std::nullopt;
     double u = 0;
-    gap(turn2, &u);
-    m.place(centreDistance, turn1, turn2);
-    return Contact{extended1.flank(0, 1, u), turn2};
+    gap(*turn2, &u);
+    m.place(centreDistance, turn1, *turn2);
+    return Contact{extended1.flank(0, 1, u), *turn2};
 }
 
 TEST_P(ByConstruction, ContactEndsWhereTheFlanksInvoluteBandsEnd)
@@ -348,10 +422,12 @@ TEST_P(ByConstruction, ContactEndsWhereTheFlanksInvoluteBandsEnd)
     const auto radius2 = [&](Point p) { return std::hypot(p.x - o2.x, p.y - o2.y); };
     // Gear 2's turn touching tooth 0 with gear 1 still, then a guess for gear 1 turned by θ from the
     // teeth's ratio (outside the gears turn opposite ways); the contact itself is found by touching.
-    const std::optional<Contact> still = contactAt(m, a, 0, 0);
+    const std::optional<Contact> still = contactAt(m, a, 0, 0, GetParam().undercut1);
     ASSERT_TRUE(still);
     const double ratio = (internal ? 1 : -1) * m.teeth1 / m.teeth2;
-    const auto contact = [&](double turn1) { return contactAt(m, a, turn1, still->turn2 + ratio * turn1); };
+    const auto contact = [&](double turn1) {
+        return contactAt(m, a, turn1, still->turn2 + ratio * turn1, GetParam().undercut1);
+    };
     // Within the band of both flanks (positive inside).
     const auto inside = [&](double turn1) {
         const std::optional<Contact> c = contact(turn1);
@@ -379,10 +455,20 @@ TEST_P(ByConstruction, ContactEndsWhereTheFlanksInvoluteBandsEnd)
     const double root2Diameter = 2 * (internal ? std::max(radius2(c1.point), radius2(c2.point))
                                                : std::min(radius2(c1.point), radius2(c2.point)));
     if (r.interference1 == PairVerdict::Ok) {
+        ASSERT_TRUE(r.activeStartDiameter1);
         EXPECT_NEAR(*r.activeStartDiameter1, root1Diameter, 1e-5);
     } else {
-        EXPECT_LT(*r.activeStartDiameter1, root1Diameter);
-        EXPECT_NEAR(std::max(*r.rootFormDiameter1, *r.baseDiameter1), root1Diameter, 1e-5);
+        // The mate's top works below the involute's start (or past the tangent point, where no
+        // start is given), so the contact ends there with the mate's flank still short of its top.
+        if (r.activeStartDiameter1) {
+            EXPECT_LT(*r.activeStartDiameter1, root1Diameter);
+        }
+        EXPECT_NEAR(2 * lowest1, root1Diameter, 1e-5);
+        const Point atRoot1 = radius1(c1.point) < radius1(c2.point) ? c1.point : c2.point;
+        EXPECT_LT(radius2(atRoot1), m.gear2.high - 1e-3 * mn);
+    }
+    if (GetParam().undercut1) {
+        EXPECT_EQ(r.interference1, PairVerdict::Interference);
     }
     EXPECT_EQ(r.interference2, PairVerdict::Ok);
     EXPECT_NEAR(*r.activeStartDiameter2, root2Diameter, 1e-5);

@@ -8,6 +8,7 @@
 
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
+#include "pair/pair_refusals.h"
 #include "tools/batch.h"
 #include "tools/batch_pair.h"
 
@@ -96,9 +97,11 @@ TEST(PairSplit, BothRootsSlideAlike)
 
 TEST(PairRefusals, AreRefusedWithAMessage)
 {
+    // What the batch tool says, and how the pair window words it.
     struct Refused {
         PairTexts texts;
         const char* says;
+        const char* chinese;
     };
     PairTexts helicalInternal = spur("16", "0", "40", "0.5");
     helicalInternal.kind = PairKind::Internal;
@@ -110,24 +113,26 @@ TEST(PairRefusals, AreRefusedWithAMessage)
     PairTexts ringTooSmall = spur("40", "0", "16", "0");
     ringTooSmall.kind = PairKind::Internal;
     const Refused cases[] = {
-        {spur("16", "0", "40", "0", "84"), "all given"},
-        {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes"},
-        {spur("16", "0", "40", "", "70"), "base circles' reach"},
-        {spur("16", "", "40", "0.2", "85"), "needs x1"},
-        {helicalInternal, "helical internal"},
-        {split, "neither x1 nor x2"},
-        {noModule, "holds no number"},
-        {spur("16", "0", "40", "abc"), "holds no number"},
-        {spur("16", "0", "40", ""), "give x1 and x2"},
-        {ringTooSmall, "more teeth"},
-        {spur("16", "0", "40", "1e999"), "beyond the range"},
-        {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at"},
+        {spur("16", "0", "40", "0", "84"), "all given", "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1"},
+        {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes",
+         "inv αwt = -0.0724484723565521 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距"},
+        {spur("16", "0", "40", "", "70"), "base circles' reach", "中心距 70 不大于两基圆所及的 78.9341801460163"},
+        {spur("16", "", "40", "0.2", "85"), "needs x1", "已知中心距时还需要 x1，或按等滑动率分配"},
+        {helicalInternal, "helical internal", "内啮合齿轮副只算直齿：螺旋角请填 0"},
+        {split, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
+        {noModule, "holds no number", "法向模数不是数字"},
+        {spur("16", "0", "40", "abc"), "holds no number", "齿轮2的变位系数 x不是数字"},
+        {spur("16", "0", "40", ""), "give x1 and x2", "请给出 x1 和 x2，或给出中心距"},
+        {ringTooSmall, "more teeth", "内齿圈（齿轮2）的齿数须多于小齿轮"},
+        {spur("16", "0", "40", "1e999"), "beyond the range", "齿轮2的变位系数 x超出双精度数的范围"},
+        {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at", "齿轮1的齿顶圆直径算得 -3"},
     };
     for (const Refused& c : cases) {
         const PairAnswer answer = computePair(c.texts);
         ASSERT_TRUE(std::holds_alternative<PairRefusal>(answer)) << c.says;
         EXPECT_NE(std::get<PairRefusal>(answer).message.find(c.says), std::string::npos)
             << std::get<PairRefusal>(answer).message;
+        EXPECT_EQ(pairRefusalText(std::get<PairRefusal>(answer)), c.chinese) << c.says;
     }
 }
 

@@ -31,6 +31,7 @@
 
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
+#include "pair/pair_refusals.h"
 #include "ui/look.h"
 #include "ui/pair_content.h"
 #include "ui/pair_painter.h"
@@ -324,7 +325,8 @@ pair::PairTexts PairWindow::texts() const
 
 QString PairWindow::message() const
 {
-    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) return QString::fromStdString(refusal->message);
+    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_))
+        return QString::fromStdString(pair::pairRefusalText(*refusal));
     return {};
 }
 
@@ -332,7 +334,7 @@ void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(refusal->message));
+        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
         message_->show();
         list_->setRowCount(0);
         pair::PairDrawing none;

@@ -12,6 +12,7 @@ or ("refused", message).
 import math
 import re
 
+import checks
 import sheets
 
 FIELDS = [
@@ -158,16 +159,22 @@ def setup(req):
 
 def form_diameter(p, z, d, x):
     """Where the rack's straight flank ends: (h*FfP − x)·mn below the pitch line, along the line
-    of action from the pitch point towards the base circle's tangent point."""
+    of action from the pitch point towards the base circle's tangent point. Past the tangent point
+    the gear is undercut and its involute starts where the trochoid of the rack's tip rounding
+    crosses it (the checks' model), or at the base circle where the roundings do not fit."""
     rb = d * math.cos(p.at) / 2
     height = p.hf - p.rho * (1 - math.sin(p.an))
     roll = rb * math.tan(p.at) - (height - x) * p.mn / math.sin(p.at)
     if not roll > 0:
-        return 2 * rb
+        crossing = checks.undercut_form(z, p.mn, p.an, p.beta, p.at, d, 2 * rb, x, p.hf, p.rho)
+        return 2 * rb if crossing is None else crossing
     return 2 * math.hypot(rb, roll)
 
 
-def circles(p, x1, x2, k):
+def circles(p, x1, x2, k, forms=True):
+    """The tips, roots and root form circles, the thicknesses and the teeth's tops. Without forms
+    the root form circles are left at the base circles: where each top reaches the mate does not
+    depend on them."""
     c = {}
     mn, t1, t2 = p.mn, p.typed[0], p.typed[1]
     pick = lambda v, s: s if v is None else v
@@ -176,15 +183,15 @@ def circles(p, x1, x2, k):
         c["tip2"] = pick(t2["tip_diameter"], p.d2 - 2 * mn * (1 - x2))
         c["root1"] = pick(t1["root_diameter"], p.d1 - 2 * mn * (p.hf - x1))
         c["root2"] = pick(t2["root_diameter"], p.d2 + 2 * mn * (p.hf + x2))
-        c["form1"] = pick(t1["form_diameter"], form_diameter(p, p.z1, p.d1, x1))
+        c["form1"] = pick(t1["form_diameter"], form_diameter(p, p.z1, p.d1, x1) if forms else 2 * p.rb1)
         c["form2"] = pick(t2["form_diameter"], c["root2"])
     else:
         c["tip1"] = pick(t1["tip_diameter"], p.d1 + 2 * mn * (1 + x1 - k))
         c["tip2"] = pick(t2["tip_diameter"], p.d2 + 2 * mn * (1 + x2 - k))
         c["root1"] = pick(t1["root_diameter"], p.d1 - 2 * mn * (p.hf - x1))
         c["root2"] = pick(t2["root_diameter"], p.d2 - 2 * mn * (p.hf - x2))
-        c["form1"] = pick(t1["form_diameter"], form_diameter(p, p.z1, p.d1, x1))
-        c["form2"] = pick(t2["form_diameter"], form_diameter(p, p.z2, p.d2, x2))
+        c["form1"] = pick(t1["form_diameter"], form_diameter(p, p.z1, p.d1, x1) if forms else 2 * p.rb1)
+        c["form2"] = pick(t2["form_diameter"], form_diameter(p, p.z2, p.d2, x2) if forms else 2 * p.rb2)
     c["s1"] = p.mn * (math.pi / 2 + 2 * x1 * math.tan(p.an))
     c["s2"] = p.mn * (math.pi / 2 + 2 * x2 * math.tan(p.an))
 
@@ -249,7 +256,7 @@ def sliding2(p, rho1, rho2):
 def split(p, sx, a, aw, k):
     def g(x1):
         x2 = sx + x1 if p.internal else sx - x1
-        c = circles(p, x1, x2, k)
+        c = circles(p, x1, x2, k, forms=False)
         l = contact(p, c, aw)
         z1 = sliding1(p, l["rho1"](l["reach2"]), l["rho2"](l["reach2"]))
         z2 = sliding2(p, l["rho1"](l["reach1"]), l["rho2"](l["reach1"]))

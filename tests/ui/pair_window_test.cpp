@@ -199,16 +199,21 @@ private slots:
         fill(window, {{"z2", "abc"}, {"x2", "0.2"}});
         const auto answer = pair::computePair(window->texts());
         QVERIFY(std::holds_alternative<pair::PairRefusal>(answer));
-        const QString expected = QString::fromStdString(std::get<pair::PairRefusal>(answer).message);
-        QVERIFY(!expected.isEmpty());
+        // The batch tool's English message stays; the window words it in Chinese.
+        QCOMPARE(std::get<pair::PairRefusal>(answer).message, std::string("gear 2's z holds no number"));
+        const QString expected = QStringLiteral("齿轮2的齿数 z不是数字");
         QCOMPARE(window->message(), expected);
         auto* message = window->findChild<QLabel*>(QStringLiteral("pairMessage"));
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QStringLiteral("无法计算：") + expected);
+        // A refusal that carries numbers, from the pair itself rather than a box.
+        fill(window, {{"z2", "40"}, {"x1", "-1.5"}, {"x2", "-1.5"}});
+        QVERIFY(window->message().startsWith(QStringLiteral("inv αwt = -")));
+        QVERIFY(window->message().endsWith(QStringLiteral(" 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距")));
         QCOMPARE(window->list()->rowCount(), 0);
         QVERIFY(!window->view()->drawing().drawable);
         // Mended, the answers come back.
-        fill(window, {{"z2", "40"}});
+        fill(window, {{"x1", "0"}, {"x2", "0.2"}});
         QVERIFY(window->message().isEmpty());
         QVERIFY(window->list()->rowCount() > 0);
     }

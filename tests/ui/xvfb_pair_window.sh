@@ -59,6 +59,7 @@ click "$sheet" Form2 齿轮副
 pair=$(window '齿轮副 — 外啮合') || fail "no window titled 齿轮副 — 外啮合"
 sleep 0.5
 inside_screen "$pair" "external pair"
+shot external-refused  # the mate not yet typed: its refusal in words
 if [ "$scale" = 2 ]; then  # room beside the sheet: the window leaves it in view
   read -r sl _ sr _ < <(frame_of "$sheet")
   read -r pl _ pr _ < <(frame_of "$pair")
