@@ -15,8 +15,6 @@ struct PairLine {
 };
 
 // Nothing when the line is no JSON object with the key "pair": the sheets' reader takes it then.
-// A plain line is read by a reader of its own, any other by the JSON library; without
-// `plainFirst` the library reads it whatever it holds (the tests compare both).
-std::optional<PairLine> pairLine(std::string_view line, bool plainFirst = true);
+std::optional<PairLine> pairLine(std::string_view line);
 
 }  // namespace gear::batch
