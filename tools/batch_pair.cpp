@@ -1,10 +1,11 @@
 #include "tools/batch_pair.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -56,59 +57,96 @@ constexpr bool sameKeys()
 }
 static_assert(sameKeys(), "the pair line's keys are the contract's");
 
+// Where a request key's text goes, by its place in the contract's list (none for "pair", "split",
+// "gear1" and "gear2").
+constexpr auto requestTexts = [] {
+    std::array<std::string pair::PairTexts::*, pairRequestKeys.size()> members{};
+    for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
+        for (const auto& [name, member] : pairKeys)
+            if (name == pairRequestKeys[i].name) members[i] = member;
+    return members;
+}();
+
+constexpr int requestKeyIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
+        if (pairRequestKeys[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+constexpr int gearKeyIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < pairGearKeys.size(); ++i)
+        if (pairGearKeys[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+constexpr int kindKey = requestKeyIndex("pair"), splitKey = requestKeyIndex("split"),
+              gear1Key = requestKeyIndex("gear1"), gear2Key = requestKeyIndex("gear2");
+static_assert(kindKey >= 0 && splitKey >= 0 && gear1Key >= 0 && gear2Key >= 0 && pairRequestKeys.size() <= 32);
+
 // Reads a line's events straight into the pair's texts: the first thing wrong becomes the refusal,
-// and the line is read to its end to learn whether it is a pair line at all.
+// and the line is read to its end to learn whether it is a pair line at all. A key is looked up
+// once, when it is read; a refusal's text is made only for the first.
 class PairReader {
 public:
     bool null() { return scalar(nullptr); }
     bool boolean(bool) { return scalar(nullptr); }
-    bool number_integer(json::number_integer_t value) { return number(std::to_string(value)); }
-    bool number_unsigned(json::number_unsigned_t value) { return number(std::to_string(value)); }
+    bool number_integer(json::number_integer_t value) { return whole(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return whole(value); }
     // The number's own digits, which read back to the same double.
-    bool number_float(json::number_float_t, const json::string_t& digits) { return scalar(&digits); }
-    bool string(json::string_t& text) { return scalar(&text, true); }
+    bool number_float(json::number_float_t, const json::string_t& digits)
+    {
+        const std::string_view text = digits;
+        return scalar(&text);
+    }
+    bool string(json::string_t& text)
+    {
+        const std::string_view view = text;
+        return scalar(&view, true);
+    }
     bool binary(json::binary_t&) { return scalar(nullptr); }
     bool start_object(std::size_t)
     {
         Place inner = Place::Other;
-        if (places_.empty()) {
+        if (depth_ == 0) {
             inner = Place::Top;
-        } else if (places_.back() == Place::Top && (key_ == "gear1" || key_ == "gear2")) {
-            const int gear = key_ == "gear1" ? 0 : 1;
+        } else if (place() == Place::Top && (key_ == gear1Key || key_ == gear2Key)) {
+            const int gear = key_ == gear1Key ? 0 : 1;
             gearGiven_[gear] = true;
             inner = gear == 0 ? Place::Gear1 : Place::Gear2;
         } else {
             scalar(nullptr);
         }
-        places_.push_back(inner);
-        seen_.push_back(0);
+        enter(inner);
         return true;
     }
     bool end_object()
     {
-        places_.pop_back();
-        seen_.pop_back();
+        --depth_;
         return true;
     }
     bool start_array(std::size_t)
     {
         scalar(nullptr);
-        places_.push_back(Place::Other);
-        seen_.push_back(0);
+        enter(Place::Other);
         return true;
     }
     bool end_array() { return end_object(); }
     bool key(json::string_t& name)
     {
-        key_ = name;
-        // Known keys once each: a bit per key of the object's place (unknown ones are refused anyway).
-        const Place place = places_.back();
+        key_ = -1;
+        const Place place = this->place();
         if (place == Place::Other) return true;
-        const int index = place == Place::Top ? topIndex(name) : gearIndex(name);
-        if (index < 0) return true;
-        const std::uint32_t bit = 1u << index;
-        if (seen_.back() & bit) refuse("the key " + named(name) + " is given twice");
-        seen_.back() |= bit;
+        key_ = place == Place::Top ? requestKeyIndex(name) : gearKeyIndex(name);
+        if (key_ < 0) {
+            // Refused now rather than at its value: nothing else can come between the two.
+            if (refusal_.empty()) refusal_ = "an unknown key " + named(name) + std::string(where(place));
+            return true;
+        }
+        // Known keys once each: a bit per key of the object.
+        std::uint32_t& seen = seen_[depth_ - 1];
+        const std::uint32_t bit = 1u << key_;
+        if ((seen & bit) && refusal_.empty()) refusal_ = "the key " + named(name) + " is given twice";
+        seen |= bit;
         return true;
     }
     template <class Exception>
@@ -119,43 +157,54 @@ public:
     }
 
     bool isPair() const { return !broken_ && isPair_; }
-    std::variant<pair::PairTexts, std::string> take()
+    // What is wrong with the line, or empty when its texts can be computed.
+    std::string& refusal()
     {
-        if (!refusal_.empty()) return refusal_;
-        if (!gearGiven_[0]) return named("gear1") + " is not given";
-        if (!gearGiven_[1]) return named("gear2") + " is not given";
-        return texts_;
+        if (refusal_.empty() && !gearGiven_[0]) refusal_ = named("gear1") + " is not given";
+        if (refusal_.empty() && !gearGiven_[1]) refusal_ = named("gear2") + " is not given";
+        return refusal_;
     }
+    const pair::PairTexts& texts() const { return texts_; }
 
 private:
-    enum class Place { Top, Gear1, Gear2, Other };
+    enum class Place : std::uint8_t { Top, Gear1, Gear2, Other };
 
-    static int topIndex(std::string_view name)
+    // The place of the innermost open object or array: only the request (depth 1) and its gears
+    // (depth 2) are read, anything deeper is another place.
+    Place place() const { return depth_ - 1 < places_.size() ? places_[depth_ - 1] : Place::Other; }
+    void enter(Place place)
     {
-        for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
-            if (pairRequestKeys[i].name == name) return static_cast<int>(i);
-        return -1;
+        if (depth_ < places_.size()) {
+            places_[depth_] = place;
+            seen_[depth_] = 0;
+        }
+        ++depth_;
     }
-    static int gearIndex(std::string_view name)
+    static std::string_view where(Place place)
     {
-        for (std::size_t i = 0; i < pairGearKeys.size(); ++i)
-            if (pairGearKeys[i].name == name) return static_cast<int>(i);
-        return -1;
+        return place == Place::Gear1 ? " in \"gear1\"" : place == Place::Gear2 ? " in \"gear2\"" : "";
     }
-
-    bool number(const std::string& digits) { return scalar(&digits); }
-    void refuse(std::string message)
+    void refuse(std::string_view message)
     {
-        if (refusal_.empty()) refusal_ = std::move(message);
+        if (refusal_.empty()) refusal_ = message;
+    }
+    template <class Whole>
+    bool whole(Whole value)
+    {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        return scalar(&text);
     }
     // A value under key_: a text (a string or a number's digits), or nullptr for anything else.
-    bool scalar(const std::string* text, bool isString = false)
+    bool scalar(const std::string_view* text, bool isString = false)
     {
-        if (places_.empty()) return true;  // a line that is no object is not a pair line
-        const Place place = places_.back();
-        if (place == Place::Other) return true;
+        if (depth_ == 0) return true;  // a line that is no object is not a pair line
+        const Place place = this->place();
+        if (place == Place::Other || key_ < 0) return true;  // an unknown key is refused already
+        const auto at = static_cast<std::size_t>(key_);
         if (place == Place::Top) {
-            if (key_ == "pair") {
+            if (key_ == kindKey) {
                 isPair_ = true;
                 if (isString && *text == "external") {
                     texts_.kind = pair::PairKind::External;
@@ -164,59 +213,65 @@ private:
                 } else {
                     refuse("\"pair\" is neither \"external\" nor \"internal\"");
                 }
-                return true;
-            }
-            if (key_ == "split") {
+            } else if (key_ == splitKey) {
                 if (isString && *text == "sliding") {
                     texts_.splitBySliding = true;
                 } else {
                     refuse("\"split\" is not \"sliding\"");
                 }
-                return true;
-            }
-            if (key_ == "gear1" || key_ == "gear2") {
-                refuse(named(key_) + " is not an object");
-                return true;
-            }
-            return assign(pairKeys, texts_, text, "");
-        }
-        return assign(gearKeys, place == Place::Gear1 ? texts_.gear1 : texts_.gear2, text,
-                      place == Place::Gear1 ? " in \"gear1\"" : " in \"gear2\"");
-    }
-    template <class Texts, std::size_t N>
-    bool assign(const std::array<std::pair<std::string_view, std::string Texts::*>, N>& fields, Texts& texts,
-                const std::string* text, std::string_view where)
-    {
-        for (const auto& [name, member] : fields) {
-            if (name != key_) continue;
-            if (!text) {
-                refuse(named(key_) + std::string(where) + " is not a number or a string");
+            } else if (key_ == gear1Key || key_ == gear2Key) {
+                if (refusal_.empty()) refusal_ = named(pairRequestKeys[at].name) + " is not an object";
             } else {
-                texts.*member = *text;
+                assign(texts_.*requestTexts[at], text, pairRequestKeys[at].name, place);
             }
             return true;
         }
-        refuse("an unknown key " + named(key_) + std::string(where));
+        assign((place == Place::Gear1 ? texts_.gear1 : texts_.gear2).*gearKeys[at].second, text, pairGearKeys[at].name,
+               place);
         return true;
+    }
+    void assign(std::string& to, const std::string_view* text, std::string_view name, Place place)
+    {
+        if (text) {
+            to.assign(*text);
+        } else if (refusal_.empty()) {
+            refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
+        }
     }
 
     pair::PairTexts texts_;
-    std::vector<Place> places_;
-    std::vector<std::uint32_t> seen_;
-    std::string key_, refusal_;
+    std::size_t depth_ = 0;  // objects and arrays open
+    std::array<Place, 2> places_{};
+    std::array<std::uint32_t, 2> seen_{};
+    int key_ = -1;  // the key whose value comes next, by its place in its object's list; -1 unknown
+    std::string refusal_;
     bool gearGiven_[2] = {false, false};
     bool isPair_ = false, broken_ = false;
 };
 
-void putNumber(std::string& out, const pair::Value& value)
+// Room for the whole answer: each field's head and its value, a number's shortest digits (at most
+// 24 characters) or a verdict's name in quotes.
+constexpr std::size_t valueRoom = 32;
+constexpr std::size_t answerRoom = [] {
+    std::size_t room = 2;
+    for (const pair::PairField& field : pair::pairFields) room += field.name.size() + 12 + valueRoom;
+    return room;
+}();
+static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return v.name.size() + 2 <= valueRoom; }));
+
+char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+char* putNumber(char* at, const pair::Value& value)
 {
-    if (!value || !std::isfinite(*value)) {
-        out += "null";
-        return;
+    if (!value || !std::isfinite(*value)) return putText(at, "null");
+    const double number = *value;
+    // A whole number of at most five digits is written as its digits, as the shortest form is then
+    // (-0 included); the shortest form of any other comes from the library.
+    if (number == std::trunc(number) && std::fabs(number) < 1e5) {
+        if (std::signbit(number)) *at++ = '-';
+        return std::to_chars(at, at + valueRoom, static_cast<int>(std::fabs(number))).ptr;
     }
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *value).ptr;  // shortest exact
-    out.append(digits.data(), end);
+    return std::to_chars(at, at + valueRoom, number).ptr;
 }
 
 std::string answer(const pair::PairResult& result)
@@ -229,21 +284,21 @@ std::string answer(const pair::PairResult& result)
             all[i] = (i == 0 ? R"({"pair":{")" : R"(,")") + std::string(pair::pairFields[i].name) + R"(":)";
         return all;
     }();
-    std::string out;
-    out.reserve(2048);
+    std::array<char, answerRoom> out;
+    char* at = out.data();
     for (std::size_t i = 0; i < pair::pairFields.size(); ++i) {
         const pair::PairField& field = pair::pairFields[i];
-        out += heads[i];
+        at = putText(at, heads[i]);
         if (field.number) {
-            putNumber(out, result.*field.number);
+            at = putNumber(at, result.*field.number);
         } else {
-            out += '"';
-            out += pair::verdictText(result.*field.verdict).name;
-            out += '"';
+            *at++ = '"';
+            at = putText(at, pair::verdictText(result.*field.verdict).name);
+            *at++ = '"';
         }
     }
-    out += "}}";
-    return out;
+    at = putText(at, "}}");
+    return std::string(out.data(), at);
 }
 
 }  // namespace
@@ -254,9 +309,8 @@ std::optional<PairLine> pairLine(std::string_view line)
     PairReader reader;
     json::sax_parse(line.data(), line.data() + line.size(), &reader);
     if (!reader.isPair()) return std::nullopt;  // the sheets' reader takes it, and names what is wrong
-    auto texts = reader.take();
-    if (auto* refusal = std::get_if<std::string>(&texts)) return PairLine{false, std::move(*refusal)};
-    pair::PairAnswer computed = pair::computePair(std::get<pair::PairTexts>(texts));
+    if (std::string& refusal = reader.refusal(); !refusal.empty()) return PairLine{false, std::move(refusal)};
+    pair::PairAnswer computed = pair::computePair(reader.texts());
     if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) return PairLine{false, std::move(refusal->message)};
     return PairLine{true, answer(std::get<pair::PairResult>(computed))};
 }
