@@ -67,18 +67,20 @@ constexpr auto requestTexts = [] {
     return members;
 }();
 
-constexpr int requestKeyIndex(std::string_view name)
+// A key's place in a list, or -1; the length and the last letter tell most keys apart before any
+// comparison of the whole.
+template <std::size_t N>
+constexpr int keyIndex(const std::array<PairKey, N>& keys, std::string_view name)
 {
-    for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
-        if (pairRequestKeys[i].name == name) return static_cast<int>(i);
+    if (name.empty()) return -1;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string_view known = keys[i].name;
+        if (known.size() == name.size() && known.back() == name.back() && known == name) return static_cast<int>(i);
+    }
     return -1;
 }
-constexpr int gearKeyIndex(std::string_view name)
-{
-    for (std::size_t i = 0; i < pairGearKeys.size(); ++i)
-        if (pairGearKeys[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+constexpr int requestKeyIndex(std::string_view name) { return keyIndex(pairRequestKeys, name); }
+constexpr int gearKeyIndex(std::string_view name) { return keyIndex(pairGearKeys, name); }
 constexpr int kindKey = requestKeyIndex("pair"), splitKey = requestKeyIndex("split"),
               gear1Key = requestKeyIndex("gear1"), gear2Key = requestKeyIndex("gear2");
 static_assert(kindKey >= 0 && splitKey >= 0 && gear1Key >= 0 && gear2Key >= 0 && pairRequestKeys.size() <= 32);
@@ -233,7 +235,7 @@ private:
     void assign(std::string& to, const std::string_view* text, std::string_view name, Place place)
     {
         if (text) {
-            to.assign(*text);
+            to = std::string(*text);
         } else if (refusal_.empty()) {
             refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
         }
