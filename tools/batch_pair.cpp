@@ -67,20 +67,44 @@ constexpr auto requestTexts = [] {
     return members;
 }();
 
-// A key's place in a list, or -1; the length and the last letter tell most keys apart before any
-// comparison of the whole.
+// A key's place in a list, or -1: the first, the last and the fifth-last letter pick the one key it
+// can be, which is then compared whole.
+constexpr std::size_t keySlotCount = 32;
+constexpr std::size_t keySlot(std::string_view name)
+{
+    const auto letter = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(name[at])}; };
+    const std::size_t fifthLast = name.size() >= 5 ? name.size() - 5 : 0;
+    return (letter(0) + letter(fifthLast) + letter(name.size() - 1)) % keySlotCount;
+}
 template <std::size_t N>
-constexpr int keyIndex(const std::array<PairKey, N>& keys, std::string_view name)
+constexpr auto keySlots(const std::array<PairKey, N>& keys)
+{
+    std::array<int, keySlotCount> slots{};
+    slots.fill(-1);
+    for (std::size_t i = 0; i < N; ++i) slots[keySlot(keys[i].name)] = static_cast<int>(i);
+    return slots;
+}
+template <std::size_t N>
+constexpr bool eachKeyItsOwnSlot(const std::array<PairKey, N>& keys)
+{
+    const auto slots = keySlots(keys);
+    for (std::size_t i = 0; i < N; ++i)
+        if (slots[keySlot(keys[i].name)] != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(eachKeyItsOwnSlot(pairRequestKeys) && eachKeyItsOwnSlot(pairGearKeys));
+constexpr auto requestKeySlots = keySlots(pairRequestKeys);
+constexpr auto gearKeySlots = keySlots(pairGearKeys);
+template <std::size_t N>
+constexpr int keyIndex(const std::array<PairKey, N>& keys, const std::array<int, keySlotCount>& slots,
+                       std::string_view name)
 {
     if (name.empty()) return -1;
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::string_view known = keys[i].name;
-        if (known.size() == name.size() && known.back() == name.back() && known == name) return static_cast<int>(i);
-    }
-    return -1;
+    const int index = slots[keySlot(name)];
+    return index >= 0 && keys[static_cast<std::size_t>(index)].name == name ? index : -1;
 }
-constexpr int requestKeyIndex(std::string_view name) { return keyIndex(pairRequestKeys, name); }
-constexpr int gearKeyIndex(std::string_view name) { return keyIndex(pairGearKeys, name); }
+constexpr int requestKeyIndex(std::string_view name) { return keyIndex(pairRequestKeys, requestKeySlots, name); }
+constexpr int gearKeyIndex(std::string_view name) { return keyIndex(pairGearKeys, gearKeySlots, name); }
 constexpr int kindKey = requestKeyIndex("pair"), splitKey = requestKeyIndex("split"),
               gear1Key = requestKeyIndex("gear1"), gear2Key = requestKeyIndex("gear2");
 static_assert(kindKey >= 0 && splitKey >= 0 && gear1Key >= 0 && gear2Key >= 0 && pairRequestKeys.size() <= 32);
@@ -263,17 +287,45 @@ static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return
 
 char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
+// Writes a finite number as std::to_chars writes it, its shortest exact form, taking a short way for
+// the commonest: a whole number of at most five digits, and a decimal of at most three places below
+// 10^12. When the quotient of m and 10^k (both exact doubles, so the quotient is the decimal
+// correctly rounded) is the number, that decimal of at most 15 digits is its shortest form, as no
+// two decimals of 15 digits share a double; and written with its point it is never longer than in
+// the exponent form.
+char* putShortest(char* at, double number)
+{
+    const double size = std::fabs(number);
+    const bool whole = number == std::trunc(number);
+    if (whole && size < 1e5) {
+        if (std::signbit(number)) *at++ = '-';  // -0 too
+        return std::to_chars(at, at + valueRoom, static_cast<int>(size)).ptr;
+    }
+    if (!whole && size >= 1e-3 && size < 1e12) {
+        constexpr double scales[] = {10.0, 100.0, 1000.0};
+        for (int places = 1; places <= 3; ++places) {
+            const double scale = scales[places - 1];
+            const auto digits = static_cast<std::uint64_t>(size * scale + 0.5);  // a candidate, tested next
+            if (static_cast<double>(digits) / scale != size) continue;
+            const auto unit = static_cast<std::uint64_t>(scale);
+            if (number < 0) *at++ = '-';
+            at = std::to_chars(at, at + valueRoom, digits / unit).ptr;
+            *at++ = '.';
+            std::uint64_t fraction = digits % unit;
+            for (int place = places - 1; place >= 0; --place) {
+                at[place] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            return at + places;
+        }
+    }
+    return std::to_chars(at, at + valueRoom, number).ptr;
+}
+
 char* putNumber(char* at, const pair::Value& value)
 {
     if (!value || !std::isfinite(*value)) return putText(at, "null");
-    const double number = *value;
-    // A whole number of at most five digits is written as its digits, as the shortest form is then
-    // (-0 included); the shortest form of any other comes from the library.
-    if (number == std::trunc(number) && std::fabs(number) < 1e5) {
-        if (std::signbit(number)) *at++ = '-';
-        return std::to_chars(at, at + valueRoom, static_cast<int>(std::fabs(number))).ptr;
-    }
-    return std::to_chars(at, at + valueRoom, number).ptr;
+    return putShortest(at, *value);
 }
 
 std::string answer(const pair::PairResult& result)
