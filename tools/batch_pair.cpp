@@ -302,12 +302,16 @@ char* putShortest(char* at, double number)
         return std::to_chars(at, at + valueRoom, static_cast<int>(size)).ptr;
     }
     if (!whole && size >= 1e-3 && size < 1e12) {
-        constexpr double scales[] = {10.0, 100.0, 1000.0};
-        for (int places = 1; places <= 3; ++places) {
-            const double scale = scales[places - 1];
-            const auto digits = static_cast<std::uint64_t>(size * scale + 0.5);  // a candidate, tested next
-            if (static_cast<double>(digits) / scale != size) continue;
-            const auto unit = static_cast<std::uint64_t>(scale);
+        // A decimal of one or two places is one of three places too, the same real number rounded alike.
+        auto digits = static_cast<std::uint64_t>(size * 1000.0 + 0.5);  // a candidate, tested next
+        if (static_cast<double>(digits) / 1000.0 == size) {
+            std::uint64_t unit = 1000;
+            int places = 3;
+            while (digits % 10 == 0) {  // not whole, so at least one place stays
+                digits /= 10;
+                unit /= 10;
+                --places;
+            }
             if (number < 0) *at++ = '-';
             at = std::to_chars(at, at + valueRoom, digits / unit).ptr;
             *at++ = '.';
@@ -328,7 +332,7 @@ char* putNumber(char* at, const pair::Value& value)
     return putShortest(at, *value);
 }
 
-std::string answer(const pair::PairResult& result)
+void answer(const pair::PairResult& result, std::string& into)
 {
     // Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
     // ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
@@ -352,21 +356,30 @@ std::string answer(const pair::PairResult& result)
         }
     }
     at = putText(at, "}}");
-    return std::string(out.data(), at);
+    into.assign(out.data(), at);
 }
 
 }  // namespace
 
-std::optional<PairLine> pairLine(std::string_view line)
+bool pairLine(std::string_view line, PairLine& into)
 {
-    if (line.find("\"pair\"") == std::string_view::npos) return std::nullopt;
+    if (line.find("\"pair\"") == std::string_view::npos) return false;
     PairReader reader;
     json::sax_parse(line.data(), line.data() + line.size(), &reader);
-    if (!reader.isPair()) return std::nullopt;  // the sheets' reader takes it, and names what is wrong
-    if (std::string& refusal = reader.refusal(); !refusal.empty()) return PairLine{false, std::move(refusal)};
+    if (!reader.isPair()) return false;  // the sheets' reader takes it, and names what is wrong
+    into.ok = false;
+    if (std::string& refusal = reader.refusal(); !refusal.empty()) {
+        into.text.assign(refusal);
+        return true;
+    }
     pair::PairAnswer computed = pair::computePair(reader.texts());
-    if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) return PairLine{false, std::move(refusal->message)};
-    return PairLine{true, answer(std::get<pair::PairResult>(computed))};
+    if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) {
+        into.text.assign(refusal->message);
+        return true;
+    }
+    into.ok = true;
+    answer(std::get<pair::PairResult>(computed), into.text);
+    return true;
 }
 
 }  // namespace gear::batch

@@ -3,7 +3,6 @@
 // answer is {"pair": {every field of pair/pair_fields.h}}.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@ struct PairLine {
     std::string text;  // the answer's JSON, without the line feed, or the refusal's message
 };
 
-// Nothing when the line is no JSON object with the key "pair": the sheets' reader takes it then.
-std::optional<PairLine> pairLine(std::string_view line);
+// False when the line is no JSON object with the key "pair": the sheets' reader takes it then.
+// Else `into` holds the answer or the refusal; its text keeps its room from one line to the next.
+bool pairLine(std::string_view line, PairLine& into);
 
 }  // namespace gear::batch
