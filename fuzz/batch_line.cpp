@@ -1,14 +1,33 @@
 // One input line of gearcalc-batch, as arbitrary bytes: nothing crashes, hangs or reads out of
 // bounds; every answer is one valid JSON object, whatever the line held; a line the JSON library
-// does not accept is refused; and an answered line is answered alike when the library writes it
-// out again in its own spelling (escapes, blanks and the order of the keys differ).
+// does not accept is refused; an answered line is answered alike when the library writes it out
+// again in its own spelling (escapes, blanks and the order of the keys differ); and an answered
+// pair line holds every pair field in order, each a number, null or a verdict's name.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "pair/pair_fields.h"
 #include "tools/batch.h"
+
+namespace {
+
+bool isPairAnswer(const nlohmann::json& answer)
+{
+    if (answer.size() != 1 || !answer.contains("pair")) return false;
+    const nlohmann::json& fields = answer["pair"];
+    if (!fields.is_object() || fields.size() != gear::pair::pairFields.size()) return false;
+    for (const gear::pair::PairField& field : gear::pair::pairFields) {
+        const auto value = fields.find(field.name);
+        if (value == fields.end()) return false;
+        if (field.number ? !(value->is_number() || value->is_null()) : !value->is_string()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -22,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!answer.ok) return 0;
     const auto request = nlohmann::json::parse(line, nullptr, false);
     if (!request.is_object()) std::abort();
+    if (request.contains("pair") != isPairAnswer(parsed)) std::abort();
     const gear::batch::Answer again = gear::batch::answerLine(request.dump(), lineNumber, withChecks);
     if (again.json != answer.json || !again.ok) std::abort();
     return 0;

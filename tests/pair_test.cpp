@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
 #include "tools/batch.h"
-#include "tools/batch_pair.h"
 
 namespace gear::pair {
 namespace {
@@ -182,36 +182,54 @@ TEST(PairLines, BadLinesAreRefused)
     }
 }
 
-// Plain lines are read without the JSON library; whatever the line, both readings answer alike.
-TEST(PairLines, ThePlainReaderAnswersAsTheLibrary)
+// A pair line is read by the JSON library: its spelling (blanks, escapes, a number's digits) does
+// not change the answer, and what the library refuses, or what is no pair, is refused.
+TEST(PairLines, SpellingsAnswerAsThePlainLine)
 {
     const std::string pair = R"("pair":"external","pressure_angle":20,"gear2":{"z":40,"x":0})";
-    const std::string lines[] = {
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.25}})",
-        " {\t" + pair + R"( , "normal_module" : 2.0e0 ,"gear1":{ "z":"20" ,"x":-0 } } )" + "\r",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":-0.0}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":1E-1}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":99999999999999999999}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":1e-400}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":"0.\u0032"}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":"０.2"}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2,"x":0.3}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":{"a":1}}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":[0.2]}})",
-        "{" + pair + R"(,"normal_module":true,"gear1":{"z":20,"x":0.2}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2}} x)",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":020,"x":0.2}})",
-        "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":0.2},})",
-        "{" + pair + R"(,"normal_module":2,"pair":"internal","gear1":{"z":20,"x":0.2}})",
-        R"({"sheet":"Form2","pair":"external"})",
-        R"(["pair"])",
+    const auto plain = [&](std::string_view x) {
+        return "{" + pair + R"(,"normal_module":2,"gear1":{"z":20,"x":)" + std::string(x) + "}}";
     };
-    for (const std::string& line : lines) {
-        const std::optional<batch::PairLine> plain = batch::pairLine(line), library = batch::pairLine(line, false);
-        ASSERT_EQ(plain.has_value(), library.has_value()) << line;
-        if (!plain) continue;
-        EXPECT_EQ(plain->ok, library->ok) << line;
-        EXPECT_EQ(plain->text, library->text) << line;
+    const struct {
+        std::string line;
+        std::string sameAs;  // a line answered alike, or empty
+        std::string says;    // else a part of the refusal
+    } cases[] = {
+        {" {\t" + pair + R"( , "normal_module" : 2.0e0 ,"gear1":{ "z":"20" ,"x":-0 } } )" + "\r", plain("0"), ""},
+        {plain("-0.0"), plain(R"("-0.0")"), ""},
+        {plain("1E-1"), plain("0.1"), ""},
+        {plain("1e-400"), plain("0"), ""},
+        {plain(R"("0.\u0032")"), plain("0.2"), ""},
+        {"{" + std::string(R"("pair":"external","pressure_angle":20,"gear2":{"z":40,"\u0078":0})") +
+             R"(,"normal_module":2,"gear1":{"z":20,"x":0.2}})",
+         plain("0.2"), ""},
+        {plain("99999999999999999999"), "", "too large for a working pressure angle"},
+        {plain("1e400"), "", "a number beyond the range of a double"},
+        {plain(R"("０.2")"), "", "gear 1's x holds no number"},
+        {plain("0.2,\"x\":0.3"), "", R"(the key \"x\" is given twice)"},
+        {plain(R"({"a":1})"), "", R"(\"x\" in \"gear1\" is not a number or a string)"},
+        {plain("[0.2]"), "", R"(\"x\" in \"gear1\" is not a number or a string)"},
+        {"{" + pair + R"(,"normal_module":true,"gear1":{"z":20,"x":0.2}})", "",
+         R"(\"normal_module\" is not a number or a string)"},
+        {plain("0.2") + " x", "", "not valid JSON at byte 107"},
+        {plain("0.2").replace(plain("0.2").find(R"("z":20)"), 6, R"("z":020)"), "", "not valid JSON at byte 96"},
+        {plain("0.2},"), "", "not valid JSON"},
+        {plain("\"0.2\x1f\""), "", "control character U+001F"},
+        {"{" + pair + R"(,"normal_module":2,"pair":"internal","gear1":{"z":20,"x":0.2}})", "",
+         R"(the key \"pair\" is given twice)"},
+        {R"({"sheet":"Form2","pair":"external"})", "", R"(an unknown key \"sheet\")"},
+        {R"(["pair"])", "", "the line is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        const batch::Answer answer = batch::answerLine(c.line, 1);
+        if (!c.sameAs.empty()) {
+            const batch::Answer same = batch::answerLine(c.sameAs, 1);
+            EXPECT_TRUE(same.ok) << c.sameAs << "\n" << same.json;
+            EXPECT_EQ(answer.json, same.json) << c.line;
+        } else {
+            EXPECT_FALSE(answer.ok) << c.line;
+            EXPECT_NE(answer.json.find(c.says), std::string::npos) << c.line << "\n" << answer.json;
+        }
     }
 }
 

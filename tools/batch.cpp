@@ -405,6 +405,9 @@ public:
 
     const std::string& refusal() const { return refusal_; }
 
+    // Where a pair line's answer is written, its room kept from one line to the next.
+    PairLine& pair() { return pair_; }
+
     // A very long line leaves large buffers behind; they go with it.
     void release()
     {
@@ -501,6 +504,7 @@ private:
     std::string refusal_;
     std::tuple<Sheet<Form2Box>, Sheet<Form5Box>> sheets_;
     OpenKeys openKeys_;
+    PairLine pair_;
 };
 
 bool Request::key(std::string_view name)
@@ -781,13 +785,13 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = "a NUL byte at byte " + std::to_string(nul + 1);
         } else if (lineNumber > 1 && line.starts_with(byteOrderMark)) {
             refusal = "a byte-order mark, which only the start of the input may carry";
-        } else if (std::optional<PairLine> pair = pairLine(line)) {
-            if (pair->ok) {
-                out.put(pair->text);
+        } else if (PairLine& pair = request.pair(); pairLine(line, pair)) {
+            if (pair.ok) {
+                out.put(pair.text);
                 out.put('\n');
                 return true;
             }
-            refusal = std::move(pair->text);
+            refusal = pair.text;
         } else if (!request.read(line)) {
             refusal = request.refusal();
         } else {

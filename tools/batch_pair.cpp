@@ -1,10 +1,11 @@
 #include "tools/batch_pair.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -56,59 +57,122 @@ constexpr bool sameKeys()
 }
 static_assert(sameKeys(), "the pair line's keys are the contract's");
 
+// Where a request key's text goes, by its place in the contract's list (none for "pair", "split",
+// "gear1" and "gear2").
+constexpr auto requestTexts = [] {
+    std::array<std::string pair::PairTexts::*, pairRequestKeys.size()> members{};
+    for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
+        for (const auto& [name, member] : pairKeys)
+            if (name == pairRequestKeys[i].name) members[i] = member;
+    return members;
+}();
+
+// A key's place in a list, or -1: the first, the last and the fifth-last letter pick the one key it
+// can be, which is then compared whole.
+constexpr std::size_t keySlotCount = 32;
+constexpr std::size_t keySlot(std::string_view name)
+{
+    const auto letter = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(name[at])}; };
+    const std::size_t fifthLast = name.size() >= 5 ? name.size() - 5 : 0;
+    return (letter(0) + letter(fifthLast) + letter(name.size() - 1)) % keySlotCount;
+}
+template <std::size_t N>
+constexpr auto keySlots(const std::array<PairKey, N>& keys)
+{
+    std::array<int, keySlotCount> slots{};
+    slots.fill(-1);
+    for (std::size_t i = 0; i < N; ++i) slots[keySlot(keys[i].name)] = static_cast<int>(i);
+    return slots;
+}
+template <std::size_t N>
+constexpr bool eachKeyItsOwnSlot(const std::array<PairKey, N>& keys)
+{
+    const auto slots = keySlots(keys);
+    for (std::size_t i = 0; i < N; ++i)
+        if (slots[keySlot(keys[i].name)] != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(eachKeyItsOwnSlot(pairRequestKeys) && eachKeyItsOwnSlot(pairGearKeys));
+constexpr auto requestKeySlots = keySlots(pairRequestKeys);
+constexpr auto gearKeySlots = keySlots(pairGearKeys);
+template <std::size_t N>
+constexpr int keyIndex(const std::array<PairKey, N>& keys, const std::array<int, keySlotCount>& slots,
+                       std::string_view name)
+{
+    if (name.empty()) return -1;
+    const int index = slots[keySlot(name)];
+    return index >= 0 && keys[static_cast<std::size_t>(index)].name == name ? index : -1;
+}
+constexpr int requestKeyIndex(std::string_view name) { return keyIndex(pairRequestKeys, requestKeySlots, name); }
+constexpr int gearKeyIndex(std::string_view name) { return keyIndex(pairGearKeys, gearKeySlots, name); }
+constexpr int kindKey = requestKeyIndex("pair"), splitKey = requestKeyIndex("split"),
+              gear1Key = requestKeyIndex("gear1"), gear2Key = requestKeyIndex("gear2");
+static_assert(kindKey >= 0 && splitKey >= 0 && gear1Key >= 0 && gear2Key >= 0 && pairRequestKeys.size() <= 32);
+
 // Reads a line's events straight into the pair's texts: the first thing wrong becomes the refusal,
-// and the line is read to its end to learn whether it is a pair line at all.
+// and the line is read to its end to learn whether it is a pair line at all. A key is looked up
+// once, when it is read; a refusal's text is made only for the first.
 class PairReader {
 public:
     bool null() { return scalar(nullptr); }
     bool boolean(bool) { return scalar(nullptr); }
-    bool number_integer(json::number_integer_t value) { return number(std::to_string(value)); }
-    bool number_unsigned(json::number_unsigned_t value) { return number(std::to_string(value)); }
+    bool number_integer(json::number_integer_t value) { return whole(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return whole(value); }
     // The number's own digits, which read back to the same double.
-    bool number_float(json::number_float_t, const json::string_t& digits) { return scalar(&digits); }
-    bool string(json::string_t& text) { return scalar(&text, true); }
+    bool number_float(json::number_float_t, const json::string_t& digits)
+    {
+        const std::string_view text = digits;
+        return scalar(&text);
+    }
+    bool string(json::string_t& text)
+    {
+        const std::string_view view = text;
+        return scalar(&view, true);
+    }
     bool binary(json::binary_t&) { return scalar(nullptr); }
     bool start_object(std::size_t)
     {
         Place inner = Place::Other;
-        if (places_.empty()) {
+        if (depth_ == 0) {
             inner = Place::Top;
-        } else if (places_.back() == Place::Top && (key_ == "gear1" || key_ == "gear2")) {
-            const int gear = key_ == "gear1" ? 0 : 1;
+        } else if (place() == Place::Top && (key_ == gear1Key || key_ == gear2Key)) {
+            const int gear = key_ == gear1Key ? 0 : 1;
             gearGiven_[gear] = true;
             inner = gear == 0 ? Place::Gear1 : Place::Gear2;
         } else {
             scalar(nullptr);
         }
-        places_.push_back(inner);
-        seen_.push_back(0);
+        enter(inner);
         return true;
     }
     bool end_object()
     {
-        places_.pop_back();
-        seen_.pop_back();
+        --depth_;
         return true;
     }
     bool start_array(std::size_t)
     {
         scalar(nullptr);
-        places_.push_back(Place::Other);
-        seen_.push_back(0);
+        enter(Place::Other);
         return true;
     }
     bool end_array() { return end_object(); }
     bool key(json::string_t& name)
     {
-        key_ = name;
-        // Known keys once each: a bit per key of the object's place (unknown ones are refused anyway).
-        const Place place = places_.back();
+        key_ = -1;
+        const Place place = this->place();
         if (place == Place::Other) return true;
-        const int index = place == Place::Top ? topIndex(name) : gearIndex(name);
-        if (index < 0) return true;
-        const std::uint32_t bit = 1u << index;
-        if (seen_.back() & bit) refuse("the key " + named(name) + " is given twice");
-        seen_.back() |= bit;
+        key_ = place == Place::Top ? requestKeyIndex(name) : gearKeyIndex(name);
+        if (key_ < 0) {
+            // Refused now rather than at its value: nothing else can come between the two.
+            if (refusal_.empty()) refusal_ = "an unknown key " + named(name) + std::string(where(place));
+            return true;
+        }
+        // Known keys once each: a bit per key of the object.
+        std::uint32_t& seen = seen_[depth_ - 1];
+        const std::uint32_t bit = 1u << key_;
+        if ((seen & bit) && refusal_.empty()) refusal_ = "the key " + named(name) + " is given twice";
+        seen |= bit;
         return true;
     }
     template <class Exception>
@@ -119,43 +183,54 @@ public:
     }
 
     bool isPair() const { return !broken_ && isPair_; }
-    std::variant<pair::PairTexts, std::string> take()
+    // What is wrong with the line, or empty when its texts can be computed.
+    std::string& refusal()
     {
-        if (!refusal_.empty()) return refusal_;
-        if (!gearGiven_[0]) return named("gear1") + " is not given";
-        if (!gearGiven_[1]) return named("gear2") + " is not given";
-        return texts_;
+        if (refusal_.empty() && !gearGiven_[0]) refusal_ = named("gear1") + " is not given";
+        if (refusal_.empty() && !gearGiven_[1]) refusal_ = named("gear2") + " is not given";
+        return refusal_;
     }
+    const pair::PairTexts& texts() const { return texts_; }
 
 private:
-    enum class Place { Top, Gear1, Gear2, Other };
+    enum class Place : std::uint8_t { Top, Gear1, Gear2, Other };
 
-    static int topIndex(std::string_view name)
+    // The place of the innermost open object or array: only the request (depth 1) and its gears
+    // (depth 2) are read, anything deeper is another place.
+    Place place() const { return depth_ - 1 < places_.size() ? places_[depth_ - 1] : Place::Other; }
+    void enter(Place place)
     {
-        for (std::size_t i = 0; i < pairRequestKeys.size(); ++i)
-            if (pairRequestKeys[i].name == name) return static_cast<int>(i);
-        return -1;
+        if (depth_ < places_.size()) {
+            places_[depth_] = place;
+            seen_[depth_] = 0;
+        }
+        ++depth_;
     }
-    static int gearIndex(std::string_view name)
+    static std::string_view where(Place place)
     {
-        for (std::size_t i = 0; i < pairGearKeys.size(); ++i)
-            if (pairGearKeys[i].name == name) return static_cast<int>(i);
-        return -1;
+        return place == Place::Gear1 ? " in \"gear1\"" : place == Place::Gear2 ? " in \"gear2\"" : "";
     }
-
-    bool number(const std::string& digits) { return scalar(&digits); }
-    void refuse(std::string message)
+    void refuse(std::string_view message)
     {
-        if (refusal_.empty()) refusal_ = std::move(message);
+        if (refusal_.empty()) refusal_ = message;
+    }
+    template <class Whole>
+    bool whole(Whole value)
+    {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        return scalar(&text);
     }
     // A value under key_: a text (a string or a number's digits), or nullptr for anything else.
-    bool scalar(const std::string* text, bool isString = false)
+    bool scalar(const std::string_view* text, bool isString = false)
     {
-        if (places_.empty()) return true;  // a line that is no object is not a pair line
-        const Place place = places_.back();
-        if (place == Place::Other) return true;
+        if (depth_ == 0) return true;  // a line that is no object is not a pair line
+        const Place place = this->place();
+        if (place == Place::Other || key_ < 0) return true;  // an unknown key is refused already
+        const auto at = static_cast<std::size_t>(key_);
         if (place == Place::Top) {
-            if (key_ == "pair") {
+            if (key_ == kindKey) {
                 isPair_ = true;
                 if (isString && *text == "external") {
                     texts_.kind = pair::PairKind::External;
@@ -164,62 +239,100 @@ private:
                 } else {
                     refuse("\"pair\" is neither \"external\" nor \"internal\"");
                 }
-                return true;
-            }
-            if (key_ == "split") {
+            } else if (key_ == splitKey) {
                 if (isString && *text == "sliding") {
                     texts_.splitBySliding = true;
                 } else {
                     refuse("\"split\" is not \"sliding\"");
                 }
-                return true;
-            }
-            if (key_ == "gear1" || key_ == "gear2") {
-                refuse(named(key_) + " is not an object");
-                return true;
-            }
-            return assign(pairKeys, texts_, text, "");
-        }
-        return assign(gearKeys, place == Place::Gear1 ? texts_.gear1 : texts_.gear2, text,
-                      place == Place::Gear1 ? " in \"gear1\"" : " in \"gear2\"");
-    }
-    template <class Texts, std::size_t N>
-    bool assign(const std::array<std::pair<std::string_view, std::string Texts::*>, N>& fields, Texts& texts,
-                const std::string* text, std::string_view where)
-    {
-        for (const auto& [name, member] : fields) {
-            if (name != key_) continue;
-            if (!text) {
-                refuse(named(key_) + std::string(where) + " is not a number or a string");
+            } else if (key_ == gear1Key || key_ == gear2Key) {
+                if (refusal_.empty()) refusal_ = named(pairRequestKeys[at].name) + " is not an object";
             } else {
-                texts.*member = *text;
+                assign(texts_.*requestTexts[at], text, pairRequestKeys[at].name, place);
             }
             return true;
         }
-        refuse("an unknown key " + named(key_) + std::string(where));
+        assign((place == Place::Gear1 ? texts_.gear1 : texts_.gear2).*gearKeys[at].second, text, pairGearKeys[at].name,
+               place);
         return true;
+    }
+    void assign(std::string& to, const std::string_view* text, std::string_view name, Place place)
+    {
+        if (text) {
+            to = std::string(*text);
+        } else if (refusal_.empty()) {
+            refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
+        }
     }
 
     pair::PairTexts texts_;
-    std::vector<Place> places_;
-    std::vector<std::uint32_t> seen_;
-    std::string key_, refusal_;
+    std::size_t depth_ = 0;  // objects and arrays open
+    std::array<Place, 2> places_{};
+    std::array<std::uint32_t, 2> seen_{};
+    int key_ = -1;  // the key whose value comes next, by its place in its object's list; -1 unknown
+    std::string refusal_;
     bool gearGiven_[2] = {false, false};
     bool isPair_ = false, broken_ = false;
 };
 
-void putNumber(std::string& out, const pair::Value& value)
+// Room for the whole answer: each field's head and its value, a number's shortest digits (at most
+// 24 characters) or a verdict's name in quotes.
+constexpr std::size_t valueRoom = 32;
+constexpr std::size_t answerRoom = [] {
+    std::size_t room = 2;
+    for (const pair::PairField& field : pair::pairFields) room += field.name.size() + 12 + valueRoom;
+    return room;
+}();
+static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return v.name.size() + 2 <= valueRoom; }));
+
+char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// Writes a finite number as std::to_chars writes it, its shortest exact form, taking a short way for
+// the commonest: a whole number of at most five digits, and a decimal of at most three places below
+// 10^12. When the quotient of m and 10^k (both exact doubles, so the quotient is the decimal
+// correctly rounded) is the number, that decimal of at most 15 digits is its shortest form, as no
+// two decimals of 15 digits share a double; and written with its point it is never longer than in
+// the exponent form.
+char* putShortest(char* at, double number)
 {
-    if (!value || !std::isfinite(*value)) {
-        out += "null";
-        return;
+    const double size = std::fabs(number);
+    const bool whole = number == std::trunc(number);
+    if (whole && size < 1e5) {
+        if (std::signbit(number)) *at++ = '-';  // -0 too
+        return std::to_chars(at, at + valueRoom, static_cast<int>(size)).ptr;
     }
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *value).ptr;  // shortest exact
-    out.append(digits.data(), end);
+    if (!whole && size >= 1e-3 && size < 1e12) {
+        // A decimal of one or two places is one of three places too, the same real number rounded alike.
+        auto digits = static_cast<std::uint64_t>(size * 1000.0 + 0.5);  // a candidate, tested next
+        if (static_cast<double>(digits) / 1000.0 == size) {
+            std::uint64_t unit = 1000;
+            int places = 3;
+            while (digits % 10 == 0) {  // not whole, so at least one place stays
+                digits /= 10;
+                unit /= 10;
+                --places;
+            }
+            if (number < 0) *at++ = '-';
+            at = std::to_chars(at, at + valueRoom, digits / unit).ptr;
+            *at++ = '.';
+            std::uint64_t fraction = digits % unit;
+            for (int place = places - 1; place >= 0; --place) {
+                at[place] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            return at + places;
+        }
+    }
+    return std::to_chars(at, at + valueRoom, number).ptr;
 }
 
-std::string answer(const pair::PairResult& result)
+char* putNumber(char* at, const pair::Value& value)
+{
+    if (!value || !std::isfinite(*value)) return putText(at, "null");
+    return putShortest(at, *value);
+}
+
+void answer(const pair::PairResult& result, std::string& into)
 {
     // Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
     // ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
@@ -229,155 +342,44 @@ std::string answer(const pair::PairResult& result)
             all[i] = (i == 0 ? R"({"pair":{")" : R"(,")") + std::string(pair::pairFields[i].name) + R"(":)";
         return all;
     }();
-    std::string out;
-    out.reserve(2048);
+    std::array<char, answerRoom> out;
+    char* at = out.data();
     for (std::size_t i = 0; i < pair::pairFields.size(); ++i) {
         const pair::PairField& field = pair::pairFields[i];
-        out += heads[i];
+        at = putText(at, heads[i]);
         if (field.number) {
-            putNumber(out, result.*field.number);
+            at = putNumber(at, result.*field.number);
         } else {
-            out += '"';
-            out += pair::verdictText(result.*field.verdict).name;
-            out += '"';
+            *at++ = '"';
+            at = putText(at, pair::verdictText(result.*field.verdict).name);
+            *at++ = '"';
         }
     }
-    out += "}}";
-    return out;
+    at = putText(at, "}}");
+    into.assign(out.data(), at);
 }
 
 }  // namespace
 
-// The usual pair line, read without the JSON library: one object of plain ASCII strings (no escapes),
-// numbers and objects of those, which it hands to the reader as the library would. Anything else
-// (escapes, other bytes, literals, arrays, deeper objects, a number the library would refuse)
-// makes it give up, and the library reads the line instead.
-class PlainLine {
-public:
-    explicit PlainLine(std::string_view line) : line_(line) {}
-
-    bool read(PairReader& reader)
-    {
-        skipBlanks();
-        if (!object(reader, 0)) return false;
-        skipBlanks();
-        return at_ == line_.size();
-    }
-
-private:
-    bool object(PairReader& reader, int depth)
-    {
-        if (!take('{')) return false;
-        reader.start_object(0);
-        skipBlanks();
-        if (take('}')) return reader.end_object();
-        for (;;) {
-            skipBlanks();
-            if (!text()) return false;
-            reader.key(text_);
-            skipBlanks();
-            if (!take(':')) return false;
-            skipBlanks();
-            if (at_ < line_.size() && line_[at_] == '{') {
-                if (depth > 0 || !object(reader, depth + 1)) return false;
-            } else if (at_ < line_.size() && line_[at_] == '"') {
-                if (!text()) return false;
-                reader.string(text_);
-            } else if (!number(reader)) {
-                return false;
-            }
-            skipBlanks();
-            if (take('}')) return reader.end_object();
-            if (!take(',')) return false;
-        }
-    }
-    // A string of printable ASCII without a backslash, into text_.
-    bool text()
-    {
-        if (!take('"')) return false;
-        const std::size_t from = at_;
-        while (at_ < line_.size() && line_[at_] != '"') {
-            const char c = line_[at_];
-            if (c < 0x20 || c > 0x7E || c == '\\') return false;
-            ++at_;
-        }
-        if (at_ == line_.size()) return false;
-        text_.assign(line_.substr(from, at_ - from));
-        ++at_;
+bool pairLine(std::string_view line, PairLine& into)
+{
+    if (line.find("\"pair\"") == std::string_view::npos) return false;
+    PairReader reader;
+    json::sax_parse(line.data(), line.data() + line.size(), &reader);
+    if (!reader.isPair()) return false;  // the sheets' reader takes it, and names what is wrong
+    into.ok = false;
+    if (std::string& refusal = reader.refusal(); !refusal.empty()) {
+        into.text.assign(refusal);
         return true;
     }
-    // A JSON number: a whole one as the library gives it, another by its own digits.
-    bool number(PairReader& reader)
-    {
-        const std::size_t from = at_;
-        take('-');
-        if (take('0')) {
-        } else if (!digits()) {
-            return false;
-        }
-        bool whole = true;
-        if (take('.')) {
-            whole = false;
-            if (!digits()) return false;
-        }
-        if (take('e') || take('E')) {
-            whole = false;
-            if (!take('+')) take('-');
-            if (!digits()) return false;
-        }
-        const std::string_view token = line_.substr(from, at_ - from);
-        if (whole) {
-            std::int64_t value = 0;
-            const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-            if (error != std::errc() || end != token.data() + token.size()) return false;
-            return reader.number_integer(value);
-        }
-        double value = 0;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) return false;
-        text_.assign(token);
-        return reader.number_float(value, text_);
+    pair::PairAnswer computed = pair::computePair(reader.texts());
+    if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) {
+        into.text.assign(refusal->message);
+        return true;
     }
-    bool digits()
-    {
-        const std::size_t from = at_;
-        while (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9') ++at_;
-        return at_ > from;
-    }
-    bool take(char c)
-    {
-        if (at_ < line_.size() && line_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-    void skipBlanks()
-    {
-        while (at_ < line_.size() &&
-               (line_[at_] == ' ' || line_[at_] == '\t' || line_[at_] == '\n' || line_[at_] == '\r'))
-            ++at_;
-    }
-
-    std::string_view line_;
-    std::size_t at_ = 0;
-    std::string text_;
-};
-
-std::optional<PairLine> pairLine(std::string_view line, bool plainFirst)
-{
-    if (line.find("\"pair\"") == std::string_view::npos) return std::nullopt;
-    PairReader reader;
-    if (!plainFirst || !PlainLine(line).read(reader)) {
-        reader = PairReader();
-        json::sax_parse(line.data(), line.data() + line.size(), &reader);
-    }
-    if (!reader.isPair()) return std::nullopt;  // the sheets' reader takes it, and names what is wrong
-    auto texts = reader.take();
-    if (auto* refusal = std::get_if<std::string>(&texts)) return PairLine{false, std::move(*refusal)};
-    pair::PairAnswer computed = pair::computePair(std::get<pair::PairTexts>(texts));
-    if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) return PairLine{false, std::move(refusal->message)};
-    return PairLine{true, answer(std::get<pair::PairResult>(computed))};
+    into.ok = true;
+    answer(std::get<pair::PairResult>(computed), into.text);
+    return true;
 }
 
 }  // namespace gear::batch

@@ -3,7 +3,6 @@
 // answer is {"pair": {every field of pair/pair_fields.h}}.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,8 @@ struct PairLine {
     std::string text;  // the answer's JSON, without the line feed, or the refusal's message
 };
 
-// Nothing when the line is no JSON object with the key "pair": the sheets' reader takes it then.
-// A plain line is read by a reader of its own, any other by the JSON library; without
-// `plainFirst` the library reads it whatever it holds (the tests compare both).
-std::optional<PairLine> pairLine(std::string_view line, bool plainFirst = true);
+// False when the line is no JSON object with the key "pair": the sheets' reader takes it then.
+// Else `into` holds the answer or the refusal; its text keeps its room from one line to the next.
+bool pairLine(std::string_view line, PairLine& into);
 
 }  // namespace gear::batch
