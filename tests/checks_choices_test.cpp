@@ -15,6 +15,7 @@
 #include "checks/measurement_checks.h"
 #include "geometry/helicoid.h"
 #include "kernel/run.h"
+#include "tests/numeric_search.h"
 
 namespace gear::checks {
 namespace {
@@ -158,20 +159,7 @@ TEST(MeasuredBoxes, InternalKnownDimensionBetweenPinsJudgesTheTypedPin)
 
 // ---- the span to use, against anvils built on the helicoids
 
-double argMin(const std::function<double(double)>& f, double lo, double hi, int steps = 90)
-{
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double a = lo, b = hi;
-    for (int i = 0; i < steps; ++i) {
-        const double c = b - g * (b - a), d = a + g * (b - a);
-        if (f(c) < f(d)) {
-            b = d;
-        } else {
-            a = c;
-        }
-    }
-    return (a + b) / 2;
-}
+using construction::argMin;
 
 double dot(geometry::Point3 a, geometry::Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 

@@ -24,6 +24,7 @@
 #include "geometry/flank.h"
 #include "geometry/helicoid.h"
 #include "kernel/run.h"
+#include "tests/numeric_search.h"
 
 namespace gear::checks {
 namespace {
@@ -37,36 +38,8 @@ constexpr double pi = std::numbers::pi;
 double involute(double a) { return std::tan(a) - a; }
 double radians(double degrees) { return degrees * pi / 180; }
 
-// The minimum of a function on [lo, hi] by golden-section search.
-double argMin(const std::function<double(double)>& f, double lo, double hi, int steps = 90)
-{
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double a = lo, b = hi;
-    for (int i = 0; i < steps; ++i) {
-        const double c = b - g * (b - a), d = a + g * (b - a);
-        if (f(c) < f(d)) {
-            b = d;
-        } else {
-            a = c;
-        }
-    }
-    return (a + b) / 2;
-}
-
-// The root of an increasing or decreasing function on [lo, hi] by bisection.
-double root(const std::function<double(double)>& f, double lo, double hi, int steps = 70)
-{
-    const bool rising = f(hi) > f(lo);
-    for (int i = 0; i < steps; ++i) {
-        const double mid = (lo + hi) / 2;
-        if ((f(mid) > 0) == rising) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    return (lo + hi) / 2;
-}
+using construction::argMin;
+using construction::root;
 
 double norm(Point3 p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
