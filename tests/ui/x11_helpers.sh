@@ -57,6 +57,25 @@ paste_into() {  # WINDOW_ID FORM BOX TEXT: through the clipboard, which keeps ev
   xdotool key ctrl+a ctrl+v
   sleep 0.1
 }
+copied() {  # the focused box's text through the clipboard, or "" when nothing was copied
+  local sentinel="not copied $RANDOM"
+  printf "%s" "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  got=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$got" = "$sentinel" ] && got=""
+  printf '%s' "$got"
+}
+open_ring_sheet() {  # LAUNCHER_ID: the internal sheet, calculated for z 60, m 2, α 20, x 0.5; sets $ring
+  click "$1" Form1 Command2
+  ring=$(window '高度变位内齿轮各项换算')
+  type_into "$ring" Form5 Text1 60
+  type_into "$ring" Form5 Text2 2
+  type_into "$ring" Form5 Text3 20
+  type_into "$ring" Form5 Text4 0.5
+  xdotool key Return
+  sleep 0.3
+}
 read_box() {  # WINDOW_ID FORM BOX: its text, by selecting it and copying it; waits for the copy
   local sentinel="not copied $RANDOM"
   printf '%s' "$sentinel" | xclip -i -selection clipboard

@@ -64,15 +64,6 @@ shot helical-odd
 placed=$(frame_of "$checks")
 
 # A typed input that is no number: a notice above the list. Tab leads from the list to the tip box.
-copied() {  # the focused box's text through the clipboard, or "" when nothing was copied
-  local sentinel="not copied $RANDOM"
-  printf "%s" "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  got=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$got" = "$sentinel" ] && got=""
-  printf '%s' "$got"
-}
 xdotool windowactivate --sync "$checks"
 sleep 0.5
 xdotool key Tab
@@ -125,14 +116,7 @@ ok "F1 opens the help page"
 xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" Escape
 xdotool windowactivate --sync "$launcher"
 sleep 0.3
-click "$launcher" Form1 Command2
-ring=$(window '高度变位内齿轮各项换算')
-type_into "$ring" Form5 Text1 60
-type_into "$ring" Form5 Text2 2
-type_into "$ring" Form5 Text3 20
-type_into "$ring" Form5 Text4 0.5
-xdotool key Return
-sleep 0.3
+open_ring_sheet "$launcher"
 click "$ring" Form5 校核
 inner=$(window '测量校核 — 内齿轮') || fail "no window titled 测量校核 — 内齿轮"
 sleep 0.8

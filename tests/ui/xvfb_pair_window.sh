@@ -35,15 +35,6 @@ inside_screen() {  # WINDOW_ID WHAT
     fail "$2: window $l,$t–$r,$b is not inside the ${screen} screen"
   ok "$2: window $l,$t–$r,$b inside the screen"
 }
-copied() {  # the focused box's text through the clipboard
-  local sentinel="not copied $RANDOM"
-  printf "%s" "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  got=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$got" = "$sentinel" ] && got=""
-  printf '%s' "$got"
-}
 
 launcher=$(window '齿轮计算（KRV）')
 click "$launcher" Form1 Command1
@@ -95,14 +86,7 @@ ok "the external sheet ran again with the pair window open"
 # The internal sheet: the ring as gear 2, the pinion typed (x1 0.4).
 xdotool windowactivate --sync "$launcher"
 sleep 0.3
-click "$launcher" Form1 Command2
-ring=$(window '高度变位内齿轮各项换算')
-type_into "$ring" Form5 Text1 60
-type_into "$ring" Form5 Text2 2
-type_into "$ring" Form5 Text3 20
-type_into "$ring" Form5 Text4 0.5
-xdotool key Return
-sleep 0.3
+open_ring_sheet "$launcher"
 shot ring-sheet
 click "$ring" Form5 齿轮副
 inner=$(window '齿轮副 — 内啮合') || fail "no window titled 齿轮副 — 内啮合"
