@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-
-#include "geometry/involute.h"
+#include <utility>
 
 namespace gear::geometry {
 namespace {
@@ -24,25 +23,51 @@ bool rackTipRoundingsFit(double dedendum, double tipRadius, double alphaN)
     return roundingCentreAcross(dedendum, tipRadius, alphaN) >= 0;
 }
 
+namespace {
+
+// The rack's tip rounding against one gear, with what every point of it shares worked out once.
+struct RoundingCutter {
+    double r = 0;         // the rolling (reference) radius
+    double a = 0, b = 0;  // the ellipse's semi-axes along the rolling line and in height
+    double centreAcross = 0, centreHeight = 0;
+
+    RoundingCutter(const CylinderGear& g, double x, double dedendum, double tipRadius)
+    {
+        const double mn = g.normalModule, cosB = std::cos(g.helixAngle);
+        const double rho = tipRadius * mn;
+        r = g.referenceDiameter / 2;
+        a = rho / cosB;
+        b = rho;
+        // Across from the rack tooth's middle, and the height from the gear's axis when the rack's
+        // reference line stands x·mn beyond the reference circle.
+        centreAcross = roundingCentreAcross(dedendum, tipRadius, g.normalPressureAngle) * mn / cosB;
+        centreHeight = r + x * mn - (dedendum - tipRadius) * mn;
+    }
+
+    // The cut point before the gear turns back: where the rack, standing so that the rounding's
+    // normal along ω meets the rolling line at the pitch point, touches; and the turn φ that
+    // carries it to the gear (the rack has travelled r·φ).
+    struct Touch {
+        double across, height, turn;
+    };
+    Touch operator()(double omega) const
+    {
+        const double sinOmega = std::sin(omega), cosOmega = std::cos(omega);
+        const double t = std::atan2(b * sinOmega, a * cosOmega);  // the ellipse's point with that normal
+        const double across = centreAcross + a * std::cos(t), height = centreHeight + b * std::sin(t);
+        const double toPitch = (r - height) / sinOmega;
+        const double fixedAcross = -toPitch * cosOmega;
+        return {fixedAcross, height, (fixedAcross - across) / r};
+    }
+};
+
+}  // namespace
+
 Point rackRoundingCut(const CylinderGear& g, double x, double dedendum, double tipRadius, double omega)
 {
-    const double mn = g.normalModule, cosB = std::cos(g.helixAngle), r = g.referenceDiameter / 2;
-    const double rho = tipRadius * mn;
-    // The ellipse's semi-axes and its centre: across from the rack tooth's middle, and its height
-    // from the gear's axis when the rack's reference line stands x·mn beyond the reference circle.
-    const double a = rho / cosB, b = rho;
-    const double centreAcross = roundingCentreAcross(dedendum, tipRadius, g.normalPressureAngle) * mn / cosB;
-    const double centreHeight = r + x * mn - (dedendum - tipRadius) * mn;
-    // The ellipse's point whose normal points along ω.
-    const double t = std::atan2(b * std::sin(omega), a * std::cos(omega));
-    const double across = centreAcross + a * std::cos(t), height = centreHeight + b * std::sin(t);
-    // The rack stands so that the normal meets the rolling line (height r) at the pitch point
-    // (across 0); the rack has travelled r·φ, the gear turned by φ.
-    const double toPitch = (r - height) / std::sin(omega);
-    const double fixedAcross = -toPitch * std::cos(omega);
-    const double phi = (fixedAcross - across) / r;
+    const auto [across, height, phi] = RoundingCutter(g, x, dedendum, tipRadius)(omega);
     const double c = std::cos(phi), s = std::sin(phi);
-    return {fixedAcross * c - height * s, fixedAcross * s + height * c};
+    return {across * c - height * s, across * s + height * c};
 }
 
 double undercutFormDiameter(const CylinderGear& g, double x, double dedendum, double tipRadius)
@@ -55,56 +80,81 @@ double undercutFormDiameter(const CylinderGear& g, double x, double dedendum, do
     const double thickness = g.normalModule * (pi / 2 + 2 * x * std::tan(alphaN));
     if (!(thickness > 0 && thickness < pi * g.normalModule)) return none;  // no tooth, or no space
     const double flankAtBase = pi / 2 - pi / g.teeth + g.halfAngleAtBase(thickness);
+    const RoundingCutter cutter(g, x, dedendum, tipRadius);
     // How far the cut point lies counterclockwise of the flank at its radius: < 0 inside the tooth.
+    // The polar angle is the untouched point's plus the turn, so it runs on without the jump of 2π
+    // that an angle taken after the turn makes where the trochoid winds past the negative x axis.
     struct Cut {
         double clearance, radius;
     };
     auto cut = [&](double omega) -> Cut {
-        const Point p = rackRoundingCut(g, x, dedendum, tipRadius, omega);
-        const double radius = std::hypot(p.x, p.y);
-        if (!(radius >= rb)) return {std::numeric_limits<double>::quiet_NaN(), radius};
-        return {std::atan2(p.y, p.x) - (flankAtBase - involute(std::acos(rb / radius))), radius};
+        const auto [across, height, turn] = cutter(omega);
+        const double radius = std::hypot(across, height);
+        if (!(radius >= rb)) return {none, radius};
+        const double roll = std::sqrt(radius * radius - rb * rb) / rb;  // tan α at that radius
+        return {std::atan2(height, across) + turn - (flankAtBase - (roll - std::atan(roll))), radius};
     };
-    // The end of the stretch that lies outside the base circle, between a point inside it and one
-    // outside: by bisection, the last point outside (where the clearance is known).
     struct Sample {
         double omega;
         Cut cut;
     };
-    auto edge = [&](double inside, Sample outside) {
-        for (int k = 0; k < 200; ++k) {
-            const double mid = inside + (outside.omega - inside) / 2;
-            if (mid == inside || mid == outside.omega) break;
+    // Narrows [near, far] around a change of `value`'s sign to two neighbouring doubles: regula falsi
+    // with the Illinois halving while the secant gains, then halving; `nearSide` tells which end a
+    // point belongs to. Returns the two ends.
+    auto narrow = [&](Sample near, Sample far, auto value, auto nearSide) {
+        double valueNear = value(near.cut), valueFar = value(far.cut);
+        int lastMoved = 0;  // −1: the near end, 1: the far end
+        for (int k = 0; k < 60; ++k) {
+            const double width = far.omega - near.omega;
+            if (!(std::fabs(width) > 8 * std::numeric_limits<double>::epsilon() * std::fabs(near.omega))) break;
+            double mid = near.omega + width * (valueNear / (valueNear - valueFar));
+            if (!(mid > std::fmin(near.omega, far.omega) && mid < std::fmax(near.omega, far.omega)))
+                mid = near.omega + width / 2;
             const Cut m = cut(mid);
-            if (std::isfinite(m.clearance)) {
-                outside = {mid, m};
+            if (nearSide(m)) {
+                near = {mid, m};
+                valueNear = value(m);
+                if (lastMoved == -1) valueFar /= 2;
+                lastMoved = -1;
             } else {
-                inside = mid;
+                far = {mid, m};
+                valueFar = value(m);
+                if (lastMoved == 1) valueNear /= 2;
+                lastMoved = 1;
             }
         }
-        return outside;
+        for (int k = 0; k < 200; ++k) {
+            const double mid = near.omega + (far.omega - near.omega) / 2;
+            if (mid == near.omega || mid == far.omega) break;
+            const Cut m = cut(mid);
+            (nearSide(m) ? near : far) = {mid, m};
+        }
+        return std::pair{near, far};
+    };
+    // The end of the stretch that lies outside the base circle, between a point inside it and one
+    // outside: the last point outside (where the clearance is known).
+    auto edge = [&](double inside, Sample outside) {
+        const Sample in{inside, cut(inside)};
+        return narrow(
+                   in, outside, [&](const Cut& c) { return c.radius - rb; },
+                   [](const Cut& c) { return !std::isfinite(c.clearance); })
+            .second;
     };
     double best = none;
-    // A change of side between two known points, refined by bisection; the highest crossing wins.
+    // A change of side between two known points; the highest crossing wins.
     auto crossing = [&](Sample a, Sample b) {
         if ((a.cut.clearance < 0) == (b.cut.clearance < 0)) return;
         const bool aInside = a.cut.clearance < 0;
-        for (int k = 0; k < 200; ++k) {
-            const double mid = a.omega + (b.omega - a.omega) / 2;
-            if (mid == a.omega || mid == b.omega) break;
-            const Cut m = cut(mid);
-            if (std::isfinite(m.clearance) && (m.clearance < 0) == aInside) {
-                a = {mid, m};
-            } else {
-                b = {mid, m};
-            }
-        }
-        const double radius = cut(a.omega + (b.omega - a.omega) / 2).radius;
+        const auto [near, far] = narrow(
+            a, b, [](const Cut& c) { return c.clearance; },
+            [&](const Cut& c) { return std::isfinite(c.clearance) && (c.clearance < 0) == aInside; });
+        const double radius = cut(near.omega + (far.omega - near.omega) / 2).radius;
         if (std::isnan(best) || 2 * radius > best) best = 2 * radius;
     };
     // Sampled along the rounding; where the cut point passes the base circle between two samples,
-    // the crossing is sought up to the point where it does.
-    constexpr int samples = 400;
+    // the crossing is sought up to the point where it does. The clearance runs smoothly along the
+    // rounding and crosses the flank once, so a few samples bracket the crossing.
+    constexpr int samples = 16;
     const double from = -pi / 2, to = -alphaT;
     Sample previous{from, cut(from)};
     for (int i = 1; i <= samples; ++i) {

@@ -23,6 +23,7 @@
 #include "external/external_sheet_table.h"
 #include "geometry/flank.h"
 #include "geometry/helicoid.h"
+#include "geometry/undercut_form.h"
 #include "kernel/run.h"
 #include "tests/numeric_search.h"
 
@@ -602,6 +603,41 @@ INSTANTIATE_TEST_SUITE_P(
                     UndercutRow{"SharpCorneredTool", 8, 1, 20, 0, 0, {"", "", "1.25", "0"}, 1.25, 0}),
     [](const testing::TestParamInfo<UndercutRow>& row) { return std::string(row.param.name); });
 // clang-format on
+
+// At the form circle the trochoid of the rack's tip rounding meets the flank: the involute's point
+// there lies on the trochoid, sampled densely along the rounding. Gears so undercut that the
+// trochoid winds round past the far side of the gear among them: its polar angle seen from the
+// gear jumps by 2π there, which is no crossing.
+TEST(UndercutFormCircle, LiesOnTheTrochoidOfTheRacksTipRounding)
+{
+    struct Row {
+        double z, m, alpha, beta, x, dedendum, tipRadius;
+    };
+    for (const Row row :
+         {Row{8, 1, 20, 0, 0, 1.25, 0.38}, Row{9, 2.5, 17.5, 35, -0.1, 1.25, 0.38},
+          Row{6, 1.346, 10.184, 0, -0.865064, 1.47862, 0.0617216},
+          Row{4, 1.28879, 15.0839, 9.56009, -0.890634, 1.53595, 0.35454}, Row{25, 1.5, 1, 0, -0.2, 1.25, 0.38}}) {
+        SCOPED_TRACE(testing::Message() << "z " << row.z << " αn " << row.alpha << " x " << row.x);
+        const Gear g({"", row.z, row.m, row.alpha, row.beta, row.x, 0});
+        const geometry::CylinderGear gear = geometry::cylinderGear(row.z, row.m, radians(row.alpha), radians(row.beta));
+        const double form = geometry::undercutFormDiameter(gear, row.x, row.dedendum, row.tipRadius);
+        ASSERT_TRUE(std::isfinite(form));
+        const Point onFlank = TransverseFlank{g.db / 2, g.halfAngleAtBase(), pi / 2 - pi / g.z, 1}.atRadius(form / 2);
+        auto distance = [&](double omega) {
+            const Point p = geometry::rackRoundingCut(gear, row.x, row.dedendum, row.tipRadius, omega);
+            return std::hypot(p.x - onFlank.x, p.y - onFlank.y);
+        };
+        const int n = 20000;
+        const double from = -pi / 2, to = -gear.transversePressureAngle, step = (to - from) / n;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int i = 0; i <= n; ++i) {
+            const double omega = from + step * i;
+            if (distance(omega) < 1e-3 * g.d)
+                nearest = std::min(nearest, distance(argMin(distance, omega - step, omega + step, 100)));
+        }
+        EXPECT_LT(nearest, 1e-9 * g.d);
+    }
+}
 
 // The least shift the rack does not undercut, h*FfP − z·sin²αt / (2 cos β): a little below it the
 // rolled rack cuts into the involute, a little above it does not; helical gears (the terms of β).

@@ -200,11 +200,12 @@ def undercut_form(z, m, alpha_n, beta, at, d, db, x, hfp, rhofp):
         travel = -(px + k * nx)  # r·φ: the normal meets the rolling line at the pitch point
         phi = q(travel, r)
         fx = px + travel
-        gx, gy = fx * cos(phi) - py * sin(phi), fx * sin(phi) + py * cos(phi)
-        radius = math.hypot(gx, gy)
+        radius = math.hypot(fx, py)
         if not radius >= rb:
             return None, radius
-        return math.atan2(gy, gx) - (flank_at_base - inv(math.acos(rb / radius))), radius
+        # The polar angle followed along the trochoid: the point's before the gear turns, plus the
+        # turn. Taken after the turn it would jump by 2π where the trochoid winds past the far side.
+        return math.atan2(py, fx) + phi - (flank_at_base - inv(math.acos(rb / radius))), radius
 
     best = [None]
 
