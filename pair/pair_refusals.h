@@ -91,9 +91,13 @@ inline std::string pairRefusalText(const PairRefusal& refusal)
             i += field.size();
             return true;
         };
-        if (replace("{gear}", gear) || replace("{box}", box) || replace("{1}", refusal.value1) ||
-            replace("{2}", refusal.value2))
+        if (replace("{box}", box)) {
+            // A name that ends in its symbol (齿数 z) stands apart from the Chinese that follows.
+            const bool endsInSymbol = !box.empty() && static_cast<unsigned char>(box.back()) < 0x80;
+            if (endsInSymbol && i < pattern.size() && pattern[i] != ' ') text += ' ';
             continue;
+        }
+        if (replace("{gear}", gear) || replace("{1}", refusal.value1) || replace("{2}", refusal.value2)) continue;
         text += pattern[i++];
     }
     return text;

@@ -121,10 +121,10 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {helicalInternal, "helical internal", "内啮合齿轮副只算直齿：螺旋角请填 0"},
         {split, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
         {noModule, "holds no number", "法向模数不是数字"},
-        {spur("16", "0", "40", "abc"), "holds no number", "齿轮2的变位系数 x不是数字"},
+        {spur("16", "0", "40", "abc"), "holds no number", "齿轮2的变位系数 x 不是数字"},
         {spur("16", "0", "40", ""), "give x1 and x2", "请给出 x1 和 x2，或给出中心距"},
         {ringTooSmall, "more teeth", "内齿圈（齿轮2）的齿数须多于小齿轮"},
-        {spur("16", "0", "40", "1e999"), "beyond the range", "齿轮2的变位系数 x超出双精度数的范围"},
+        {spur("16", "0", "40", "1e999"), "beyond the range", "齿轮2的变位系数 x 超出双精度数的范围"},
         {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at", "齿轮1的齿顶圆直径算得 -3"},
     };
     for (const Refused& c : cases) {

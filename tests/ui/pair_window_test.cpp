@@ -201,7 +201,7 @@ private slots:
         QVERIFY(std::holds_alternative<pair::PairRefusal>(answer));
         // The batch tool's English message stays; the window words it in Chinese.
         QCOMPARE(std::get<pair::PairRefusal>(answer).message, std::string("gear 2's z holds no number"));
-        const QString expected = QStringLiteral("齿轮2的齿数 z不是数字");
+        const QString expected = QStringLiteral("齿轮2的齿数 z 不是数字");
         QCOMPARE(window->message(), expected);
         auto* message = window->findChild<QLabel*>(QStringLiteral("pairMessage"));
         QVERIFY(message->isVisible());
