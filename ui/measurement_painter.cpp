@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/drawing_parts.h"
 #include "ui/look.h"
 
 namespace gear::ui {
@@ -140,32 +141,16 @@ void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const 
     }
 }
 
-// The circles' names, styles and diameters in a row across `room`, wrapped where it is full; the
-// height it takes. Draws only when `paint`.
-double legend(QPainter& painter, const MeasurementDrawing& d, const QRectF& room, double unitsPerMm, bool paint)
+// The circles' names, styles and diameters, for the legend.
+std::vector<LegendEntry> legendEntries(const MeasurementDrawing& d)
 {
-    const QFontMetricsF metrics(painter.font());
-    const double lineHeight = metrics.height();
-    // The line sample, the space after it and between entries, in millimetres of the device.
-    const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
-    double x = room.left(), y = room.top();
+    std::vector<LegendEntry> entries;
     for (const GearCircle& c : d.circles) {
-        const QString text =
-            QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter) + QStringLiteral(" mm");
-        const double width = sample + space + metrics.horizontalAdvance(text);
-        if (x > room.left() && x + width > room.right()) {
-            x = room.left();
-            y += lineHeight;
-        }
-        if (paint) {
-            painter.setPen(ui::pen(circleColour(c.role), line::mediumMm, unitsPerMm, circleStyle(c.role)));
-            painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
-            painter.setPen(colour::text);
-            painter.drawText(QRectF(x + sample + space, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
-        x += width + gap;
+        entries.push_back(
+            {circleColour(c.role), circleStyle(c.role), line::mediumMm,
+             QString::fromUtf8(c.name) + QStringLiteral(" ") + fixed(c.diameter) + QStringLiteral(" mm")});
     }
-    return y + lineHeight - room.top();
+    return entries;
 }
 
 }  // namespace
@@ -174,20 +159,16 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
                             bool spanWarns)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
-    const QFontMetricsF metrics(painter.font());
-    if (!drawing.drawable) {
-        painter.setPen(colour::quietText);
-        painter.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(drawing.reason));
+    if (!startDrawing(painter, area, drawing.drawable, drawing.reason)) {
         painter.restore();
         return;
     }
+    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
+    const QFontMetricsF metrics(painter.font());
     // The notes below both panels, as many lines as they need.
     const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
-    const double legendHeight = legend(painter, drawing, notesRoom, deviceUnitsPerMm, false) + 4;
+    const std::vector<LegendEntry> entries = legendEntries(drawing);
+    const double legendHeight = paintLegend(painter, entries, notesRoom, deviceUnitsPerMm, false) + 4;
     // The notes wrapped; where they would take more than a third of a small drawing, a line each.
     QStringList lines;
     for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
@@ -244,8 +225,8 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
         painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                          metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
     }
-    legend(painter, drawing, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
-           deviceUnitsPerMm, true);
+    paintLegend(painter, entries, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
+                deviceUnitsPerMm, true);
     painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
     if (stacked) {
         painter.drawLine(QPointF(panelsArea.left(), panelsArea.top() + half),

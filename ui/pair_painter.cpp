@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/drawing_parts.h"
 #include "ui/look.h"
 
 namespace gear::ui {
@@ -120,13 +121,6 @@ void paintPointNames(QPainter& painter, const PairDrawing& d, const QTransform& 
     }
 }
 
-struct LegendEntry {
-    QColor colour;
-    Qt::PenStyle style;
-    double widthMm;
-    QString text;
-};
-
 std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& lengthOfAction)
 {
     std::vector<LegendEntry> entries;
@@ -144,56 +138,21 @@ std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& 
     return entries;
 }
 
-// The legend in rows across `room`, wrapped where it is full; the height it takes. Draws only when
-// `paint`.
-double legend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& room, double unitsPerMm,
-              bool paint)
-{
-    const QFontMetricsF metrics(painter.font());
-    const double lineHeight = metrics.height();
-    const double sample = 7 * unitsPerMm, space = 1.2 * unitsPerMm, gap = 4 * unitsPerMm;
-    double x = room.left(), y = room.top();
-    for (const LegendEntry& e : entries) {
-        const double drawn = e.style == Qt::NoPen ? 0 : sample + space;
-        const double width = drawn + metrics.horizontalAdvance(e.text);
-        if (x > room.left() && x + width > room.right()) {
-            x = room.left();
-            y += lineHeight;
-        }
-        if (paint) {
-            if (e.style != Qt::NoPen) {
-                painter.setPen(ui::pen(e.colour, e.widthMm, unitsPerMm, e.style));
-                painter.drawLine(QPointF(x, y + lineHeight / 2), QPointF(x + sample, y + lineHeight / 2));
-            }
-            painter.setPen(colour::text);
-            painter.drawText(QRectF(x + drawn, y, width - drawn + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             e.text);
-        }
-        x += width + gap;
-    }
-    return y + lineHeight - room.top();
-}
-
 }  // namespace
 
 void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& drawing,
                      const pair::Value& lengthOfAction)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
-    const QFontMetricsF metrics(painter.font());
-    if (!drawing.drawable) {
-        painter.setPen(colour::quietText);
-        painter.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(drawing.reason));
+    if (!startDrawing(painter, area, drawing.drawable, drawing.reason)) {
         painter.restore();
         return;
     }
+    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
+    const QFontMetricsF metrics(painter.font());
     const std::vector<LegendEntry> entries = legendEntries(drawing, lengthOfAction);
     const QRectF legendRoom = area.adjusted(6, 0, -6, 0);
-    const double legendHeight = legend(painter, entries, legendRoom, deviceUnitsPerMm, false) + 4;
+    const double legendHeight = paintLegend(painter, entries, legendRoom, deviceUnitsPerMm, false) + 4;
     const QRectF panelsArea = area.adjusted(0, 0, 0, -legendHeight);
 
     // Both gears to the left, the mesh zone close up to the right, each to scale: the width shared
@@ -235,8 +194,8 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
         painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                          metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
     }
-    legend(painter, entries, QRectF(legendRoom.left(), panelsArea.bottom() + 2, legendRoom.width(), legendHeight),
-           deviceUnitsPerMm, true);
+    paintLegend(painter, entries, QRectF(legendRoom.left(), panelsArea.bottom() + 2, legendRoom.width(), legendHeight),
+                deviceUnitsPerMm, true);
     painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
     painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
                      QPointF(panelsArea.left() + half, panelsArea.bottom()));
