@@ -12,13 +12,23 @@
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
 #include "tools/batch_contract.h"
+#include "tools/shortest_decimal.h"
 
 namespace gear::batch {
 namespace {
 
 using nlohmann::json;
 
-std::string named(std::string_view name) { return "\"" + std::string(name.substr(0, excerptBytes)) + "\""; }
+std::string named(std::string_view name)
+{
+    const std::string_view excerpt = name.substr(0, excerptBytes);
+    std::string quoted;
+    quoted.reserve(excerpt.size() + 2);
+    quoted.push_back('"');
+    quoted.append(excerpt);
+    quoted.push_back('"');
+    return quoted;
+}
 
 constexpr std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
     {"z", &pair::GearTexts::z},
@@ -283,53 +293,15 @@ constexpr std::size_t answerRoom = [] {
     for (const pair::PairField& field : pair::pairFields) room += field.name.size() + 12 + valueRoom;
     return room;
 }();
+static_assert(shortestDecimalRoom <= valueRoom);
 static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return v.name.size() + 2 <= valueRoom; }));
 
 char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
-// Writes a finite number as std::to_chars writes it, its shortest exact form, taking a short way for
-// the commonest: a whole number of at most five digits, and a decimal of at most three places below
-// 10^12. When the quotient of m and 10^k (both exact doubles, so the quotient is the decimal
-// correctly rounded) is the number, that decimal of at most 15 digits is its shortest form, as no
-// two decimals of 15 digits share a double; and written with its point it is never longer than in
-// the exponent form.
-char* putShortest(char* at, double number)
-{
-    const double size = std::fabs(number);
-    const bool whole = number == std::trunc(number);
-    if (whole && size < 1e5) {
-        if (std::signbit(number)) *at++ = '-';  // -0 too
-        return std::to_chars(at, at + valueRoom, static_cast<int>(size)).ptr;
-    }
-    if (!whole && size >= 1e-3 && size < 1e12) {
-        // A decimal of one or two places is one of three places too, the same real number rounded alike.
-        auto digits = static_cast<std::uint64_t>(size * 1000.0 + 0.5);  // a candidate, tested next
-        if (static_cast<double>(digits) / 1000.0 == size) {
-            std::uint64_t unit = 1000;
-            int places = 3;
-            while (digits % 10 == 0) {  // not whole, so at least one place stays
-                digits /= 10;
-                unit /= 10;
-                --places;
-            }
-            if (number < 0) *at++ = '-';
-            at = std::to_chars(at, at + valueRoom, digits / unit).ptr;
-            *at++ = '.';
-            std::uint64_t fraction = digits % unit;
-            for (int place = places - 1; place >= 0; --place) {
-                at[place] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            return at + places;
-        }
-    }
-    return std::to_chars(at, at + valueRoom, number).ptr;
-}
-
 char* putNumber(char* at, const pair::Value& value)
 {
     if (!value || !std::isfinite(*value)) return putText(at, "null");
-    return putShortest(at, *value);
+    return putShortestDecimal(at, *value);
 }
 
 void answer(const pair::PairResult& result, std::string& into)
