@@ -368,6 +368,9 @@ PairAnswer computePair(const PairTexts& texts)
     const double a0 = internal ? (d2 - d1) / 2 : (d1 + d2) / 2;
 
     double a = 0, alphaW = 0, shiftSum = 0, x1 = 0, x2 = 0;
+    // The centre distance for a working involute, once found (the tight mesh asks for the same
+    // involutes again: the most and the least material's, and the shifts' own without deviations).
+    double knownInvolute = std::numeric_limits<double>::quiet_NaN(), knownDistance = 0;
     if (!haveA) {
         x1 = *g1.shift;
         x2 = *g2.shift;
@@ -382,6 +385,8 @@ PairAnswer computePair(const PairTexts& texts)
         if (std::isnan(alphaW))
             return refuse(PairRefusalKind::ShiftsTooLarge, "the shifts are too large for a working pressure angle");
         a = geo::centreDistanceAt(a0, alphaT, alphaW);
+        knownInvolute = inv;
+        knownDistance = a;
     } else {
         a = *givenCentreDistance;
         alphaW = geo::workingAngleAt(a0, alphaT, a);
@@ -524,25 +529,30 @@ PairAnswer computePair(const PairTexts& texts)
     const auto angleAt = [&](double distance) {
         return distance == a ? alphaW : geo::workingAngleAt(a0, alphaT, distance);
     };
-    const auto excessAt = [&](double distance) {
-        return distance == a ? shiftExcess : geo::involute(angleAt(distance)) - geo::involute(alphaT);
+    const auto excessAt = [&](double distance, double angle) {
+        return distance == a ? shiftExcess : geo::involute(angle) - setup.transverseInvolute;
     };
     const double alphaOpen = angleAt(opening), alphaClose = angleAt(closing);
     const double betaB = c1.baseHelixAngle;
-    r.circumferentialBacklashMax =
-        finite(geo::circumferentialBacklash(alphaT, d1, d2, alphaOpen, excessAt(opening), excessLeast, internal));
-    r.circumferentialBacklashMin =
-        finite(geo::circumferentialBacklash(alphaT, d1, d2, alphaClose, excessAt(closing), excessMost, internal));
+    r.circumferentialBacklashMax = finite(
+        geo::circumferentialBacklash(alphaT, d1, d2, alphaOpen, excessAt(opening, alphaOpen), excessLeast, internal));
+    r.circumferentialBacklashMin = finite(
+        geo::circumferentialBacklash(alphaT, d1, d2, alphaClose, excessAt(closing, alphaClose), excessMost, internal));
     if (r.circumferentialBacklashMax)
         r.normalBacklashMax = geo::normalBacklash(*r.circumferentialBacklashMax, alphaOpen, betaB);
     if (r.circumferentialBacklashMin) {
         r.normalBacklashMin = geo::normalBacklash(*r.circumferentialBacklashMin, alphaClose, betaB);
         r.backlash = *r.circumferentialBacklashMin > 0 ? PairVerdict::Ok : PairVerdict::None;
     }
-    const Value tightLeast =
-        finite(geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(geo::involute(alphaT) + excessLeast)));
-    const Value tightMost =
-        finite(geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(geo::involute(alphaT) + excessMost)));
+    const auto distanceFor = [&](double workingInvolute) {
+        if (workingInvolute != knownInvolute) {
+            knownInvolute = workingInvolute;
+            knownDistance = geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(workingInvolute));
+        }
+        return knownDistance;
+    };
+    const Value tightLeast = finite(distanceFor(setup.transverseInvolute + excessLeast));
+    const Value tightMost = finite(distanceFor(setup.transverseInvolute + excessMost));
     // More material meshes tight farther apart outside, nearer inside.
     r.tightMeshCentreDistanceMax = internal ? tightLeast : tightMost;
     r.tightMeshCentreDistanceMin = internal ? tightMost : tightLeast;
