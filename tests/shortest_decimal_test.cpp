@@ -16,7 +16,7 @@ namespace {
 
 std::string ours(double number)
 {
-    std::array<char, shortestDecimalRoom> room{};
+    std::array<char, shortestDecimalRoom> room{};  // the text and what the writer may overwrite
     return {room.data(), putShortestDecimal(room.data(), number)};
 }
 

@@ -286,14 +286,15 @@ private:
 };
 
 // Room for the whole answer: each field's head and its value, a number's shortest digits (at most
-// 24 characters) or a verdict's name in quotes.
+// 24 characters) or a verdict's name in quotes, and after the last the room the number writer may
+// overwrite past its text.
 constexpr std::size_t valueRoom = 32;
 constexpr std::size_t answerRoom = [] {
-    std::size_t room = 2;
+    std::size_t room = 2 + shortestDecimalRoom;
     for (const pair::PairField& field : pair::pairFields) room += field.name.size() + 12 + valueRoom;
     return room;
 }();
-static_assert(shortestDecimalRoom <= valueRoom);
+static_assert(shortestDecimalLength <= valueRoom);
 static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return v.name.size() + 2 <= valueRoom; }));
 
 char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace gear::batch {
 
@@ -32,6 +33,26 @@ constexpr auto digitPairs = [] {
     }
     return all;
 }();
+
+// Eight digits of a number below 10^8, leading zeros included: the number over 10^6 in fixed point
+// with 57 bits after the point (rounded up, which every number below 10^8 survives), two digits
+// before the point at a time.
+void putEight(char* at, std::uint32_t value)
+{
+    constexpr int point = 57;
+    constexpr std::uint64_t fraction = (std::uint64_t{1} << point) - 1;
+    std::uint64_t fixed = value * ((std::uint64_t{1} << point) / 1000000 + 1);
+    const auto putTwo = [&](char* two) {
+        const std::size_t pair = static_cast<std::size_t>(fixed >> point) * 2;
+        two[0] = digitPairs[pair];
+        two[1] = digitPairs[pair + 1];
+        fixed = (fixed & fraction) * 100;
+    };
+    putTwo(at);
+    putTwo(at + 2);
+    putTwo(at + 4);
+    putTwo(at + 6);
+}
 
 // The last `count` digits of `value`, leading zeros included.
 char* putDigits(char* at, std::uint64_t value, int count)
@@ -126,17 +147,31 @@ char* putFraction(char* at, double number)
         while (count < 19 && scaled >= powersOfTen[static_cast<std::size_t>(count)]) ++count;
     }
     count -= static_cast<int>(zeros);
+    // All 19 places of the digits, leading zeros included, and room to copy whole blocks from.
+    std::array<char, 48> all{};
+    const std::uint64_t upperPart = digits / 100000000;
+    putEight(all.data() + 11, static_cast<std::uint32_t>(digits - upperPart * 100000000));
+    putEight(all.data() + 3, static_cast<std::uint32_t>(upperPart % 100000000));
+    const auto top = static_cast<std::size_t>(upperPart / 100000000);  // below 200
+    all[0] = static_cast<char>('0' + top / 100);
+    all[1] = digitPairs[top % 100 * 2];
+    all[2] = digitPairs[top % 100 * 2 + 1];
+    const char* const first = all.data() + 19 - count;
     if (number < 0) *at++ = '-';
     if (places >= count) {
         *at++ = '0';
         *at++ = '.';
         for (int zero = count; zero < places; ++zero) *at++ = '0';
-        return putDigits(at, digits, count);
+        std::memcpy(at, first, 24);  // the digits, at most 19, and what follows them
+        return at + count;
     }
-    const std::uint64_t scale = powersOfTen[static_cast<std::size_t>(places)];
-    at = std::to_chars(at, at + shortestDecimalRoom, digits / scale).ptr;
+    // At most 16 digits before the point (the number is below 2^53), at most 19 after it.
+    const int before = count - places;
+    std::memcpy(at, first, 16);
+    at += before;
     *at++ = '.';
-    return putDigits(at, digits % scale, places);
+    std::memcpy(at, first + before, 24);
+    return at + places;
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 namespace gear::batch {
 
-// Room the longest form needs ("-2.2250738585072014e-308").
-inline constexpr std::size_t shortestDecimalRoom = 24;
+// The longest form ("-2.2250738585072014e-308"), and the room the writer wants: it copies its
+// digits in whole blocks, past the end of the text.
+inline constexpr std::size_t shortestDecimalLength = 24, shortestDecimalRoom = 48;
 
-// Writes `number` (finite) at `at`, which has shortestDecimalRoom chars; returns the end.
+// Writes `number` (finite) at `at`, which has shortestDecimalRoom chars (those after the text may
+// be overwritten); returns the end of the text.
 char* putShortestDecimal(char* at, double number);
 
 }  // namespace gear::batch
