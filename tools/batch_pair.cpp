@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -269,7 +271,7 @@ private:
     void assign(std::string& to, const std::string_view* text, std::string_view name, Place place)
     {
         if (text) {
-            to = std::string(*text);
+            to.assign(*text);
         } else if (refusal_.empty()) {
             refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
         }
@@ -299,33 +301,62 @@ static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return
 
 char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
+// A short text padded to a fixed size, copied whole (the answer has room after each value for it)
+// and the end moved by its own length.
+constexpr std::size_t blockRoom = 48;
+struct Block {
+    std::array<char, blockRoom> text{};
+    std::size_t size = 0;
+};
+constexpr Block block(std::initializer_list<std::string_view> parts)
+{
+    Block b;
+    for (const std::string_view part : parts)
+        for (const char c : part) b.text[b.size++] = c;
+    return b;
+}
+static_assert(blockRoom <= shortestDecimalRoom, "the answer's tail has room for a whole block");
+char* putBlock(char* at, const Block& b)
+{
+    std::memcpy(at, b.text.data(), blockRoom);
+    return at + b.size;
+}
+
+// Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
+// ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
+constexpr auto heads = [] {
+    std::array<Block, pair::pairFields.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = block({i == 0 ? R"({"pair":{")" : R"(,")", pair::pairFields[i].name, R"(":)"});
+    return all;
+}();
+static_assert(std::ranges::all_of(pair::pairFields, [](const auto& f) { return f.name.size() + 14 <= blockRoom; }));
+// Each verdict's name in quotes, by the verdict's value.
+constexpr auto quotedVerdicts = [] {
+    std::array<Block, static_cast<std::size_t>(pair::PairVerdict::Unknown) + 1> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = block({"\"", pair::verdictText(static_cast<pair::PairVerdict>(i)).name, "\""});
+    return all;
+}();
+constexpr Block nullText = block({"null"});
+
 char* putNumber(char* at, const pair::Value& value)
 {
-    if (!value || !std::isfinite(*value)) return putText(at, "null");
+    if (!value || !std::isfinite(*value)) return putBlock(at, nullText);
     return putShortestDecimal(at, *value);
 }
 
 void answer(const pair::PairResult& result, std::string& into)
 {
-    // Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
-    // ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
-    static const auto heads = [] {
-        std::array<std::string, pair::pairFields.size()> all;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = (i == 0 ? R"({"pair":{")" : R"(,")") + std::string(pair::pairFields[i].name) + R"(":)";
-        return all;
-    }();
     std::array<char, answerRoom> out;
     char* at = out.data();
     for (std::size_t i = 0; i < pair::pairFields.size(); ++i) {
         const pair::PairField& field = pair::pairFields[i];
-        at = putText(at, heads[i]);
+        at = putBlock(at, heads[i]);
         if (field.number) {
             at = putNumber(at, result.*field.number);
         } else {
-            *at++ = '"';
-            at = putText(at, pair::verdictText(result.*field.verdict).name);
-            *at++ = '"';
+            at = putBlock(at, quotedVerdicts[static_cast<std::size_t>(result.*field.verdict)]);
         }
     }
     at = putText(at, "}}");
