@@ -213,9 +213,13 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
     const double tangentPoints = a * std::sin(alphaW);
     const auto f = [&](double x1) { return pair.slidingDifference(x1, shiftSum, tangentPoints, k); };
     // False position, the Illinois way: the end that stays has its value halved, so that both ends
-    // close in; it ends when the bracket is down to neighbouring doubles or a value is zero.
-    const auto bisect = [&](double lo, double hi, double fLo) -> std::optional<double> {
-        double fHi = f(hi);
+    // close in; it ends when the bracket is down to neighbouring doubles or a value is zero. From
+    // the ends and their values; gives the end it settles on and its value (unhalved).
+    struct Settled {
+        double x, value;
+    };
+    const auto bisect = [&](double lo, double hi, double fLo, double fHi) -> std::optional<Settled> {
+        double valueLo = fLo, valueHi = fHi;
         int kept = 0;
         for (int i = 0; i < 200; ++i) {
             double x = hi - fHi * (hi - lo) / (fHi - fLo);
@@ -223,26 +227,27 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
             if (x <= lo || x >= hi) break;
             const double value = f(x);
             if (!std::isfinite(value)) return std::nullopt;
-            if (value == 0) return x;
+            if (value == 0) return Settled{x, value};
             if ((value > 0) == (fLo > 0)) {
                 lo = x;
-                fLo = value;
+                fLo = valueLo = value;
                 if (kept == -1) fHi /= 2;
                 kept = -1;
             } else {
                 hi = x;
-                fHi = value;
+                fHi = valueHi = value;
                 if (kept == 1) fLo /= 2;
                 kept = 1;
             }
             if (hi - lo <= 4 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(lo), std::fabs(hi))) break;
         }
-        return std::fabs(fLo) < std::fabs(fHi) ? lo : hi;
+        return std::fabs(fLo) < std::fabs(fHi) ? Settled{lo, valueLo} : Settled{hi, valueHi};
     };
     const double middle = pair.internal ? -shiftSum / 2 : shiftSum / 2;
     constexpr double step = 0.05;
     constexpr int steps = 120;
-    double lastF[2] = {f(middle), f(middle)};
+    const double atMiddle = f(middle);
+    double lastF[2] = {atMiddle, atMiddle};
     if (lastF[0] == 0) return middle;
     for (int i = 1; i <= steps; ++i) {
         for (const int side : {1, -1}) {
@@ -254,14 +259,20 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
                 // Across where the sliding can first be had (a top reaching the mate's tangent
                 // point): from the last x at which it can, as near that edge as bisection goes.
                 double known = std::isfinite(value) ? x : other, unknown = std::isfinite(value) ? other : x;
+                double atKnown = std::isfinite(value) ? value : inner;
                 for (int n = 0; n < 100 && known != unknown; ++n) {
                     const double mid = known + (unknown - known) / 2;
                     if (mid == known || mid == unknown) break;
-                    (std::isfinite(f(mid)) ? known : unknown) = mid;
+                    if (const double atMid = f(mid); std::isfinite(atMid)) {
+                        known = mid;
+                        atKnown = atMid;
+                    } else {
+                        unknown = mid;
+                    }
                 }
                 if (std::isfinite(value)) {
                     other = known;
-                    inner = f(known);
+                    inner = atKnown;
                 } else {
                     inner = value;
                     continue;
@@ -269,10 +280,11 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
             }
             if (std::isfinite(value) && std::isfinite(inner) && (value > 0) != (inner > 0)) {
                 const double lo = std::fmin(x, other), hi = std::fmax(x, other);
-                if (const std::optional<double> found = bisect(lo, hi, x < other ? value : inner)) {
+                if (const std::optional<Settled> found =
+                        bisect(lo, hi, x < other ? value : inner, x < other ? inner : value)) {
                     // A true root leaves the roots' sliding equal to its digits, a pole does not.
-                    const double residual = std::fabs(f(*found));
-                    if (residual <= 1e-9 * std::fmax(1.0, std::fabs(value - inner))) return found;
+                    const double residual = std::fabs(found->value);
+                    if (residual <= 1e-9 * std::fmax(1.0, std::fabs(value - inner))) return found->x;
                 }
             }
             inner = value;
