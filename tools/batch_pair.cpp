@@ -363,11 +363,21 @@ void answer(const pair::PairResult& result, std::string& into)
     into.assign(out.data(), at);
 }
 
+// Whether "pair" in quotes occurs in the line: found by its letter p, which JSON lines hold far
+// fewer of than quotes, and then the quote before it.
+bool mentionsPair(std::string_view line)
+{
+    constexpr std::string_view tail = "pair\"";
+    for (std::size_t at = line.find(tail); at != std::string_view::npos; at = line.find(tail, at + 1))
+        if (at > 0 && line[at - 1] == '"') return true;
+    return false;
+}
+
 }  // namespace
 
 bool pairLine(std::string_view line, PairLine& into)
 {
-    if (line.find("\"pair\"") == std::string_view::npos) return false;
+    if (!mentionsPair(line)) return false;
     PairReader reader;
     json::sax_parse(line.data(), line.data() + line.size(), &reader);
     if (!reader.isPair()) return false;  // the sheets' reader takes it, and names what is wrong
