@@ -54,55 +54,11 @@ double internalPointedRadius(double baseRadius, double spaceHalfAngleAtBase, dou
     return baseRadius / std::cos(inverseInvolute(meeting));
 }
 
-namespace {
-// The roll distance of a radius on a base circle: √(r² − rb²), 0 at or inside the base circle.
-double roll(double baseRadius, double radius)
-{
-    return radius > baseRadius ? std::sqrt(radius * radius - baseRadius * baseRadius) : 0;
-}
-}  // namespace
-
 LineOfAction lineOfAction(double centreDistance, double workingAngle, const FlankBand& gear1, const FlankBand& gear2,
                           bool internal)
 {
     return lineOfActionFrom(centreDistance * std::sin(workingAngle), gear1.baseRadius * std::tan(workingAngle), gear1,
                             gear2, internal);
-}
-
-LineOfAction lineOfActionFrom(double tangentPointsDistance, double pitchPoint, const FlankBand& gear1,
-                              const FlankBand& gear2, bool internal)
-{
-    LineOfAction line;
-    line.tangentPointsDistance = tangentPointsDistance;
-    line.pitchPoint = pitchPoint;
-    const double t1t2 = line.tangentPointsDistance;
-    const double low1 = roll(gear1.baseRadius, gear1.low), high1 = roll(gear1.baseRadius, gear1.high);
-    const double low2 = roll(gear2.baseRadius, gear2.low), high2 = roll(gear2.baseRadius, gear2.high);
-    line.gear1TopOnMate = high1;
-    if (internal) {
-        // The ring's top is its inner end: it reaches the pinion's flank nearest T1.
-        line.mateTopOnGear1 = low2 - t1t2;
-        line.start = std::fmax(low1, line.mateTopOnGear1);
-        line.end = std::fmin(high1, high2 - t1t2);
-    } else {
-        line.mateTopOnGear1 = t1t2 - high2;
-        line.start = std::fmax(low1, line.mateTopOnGear1);
-        line.end = std::fmin(high1, t1t2 - low2);
-    }
-    return line;
-}
-
-double rollOnGear1(const LineOfAction&, double s) { return s; }
-
-double rollOnGear2(const LineOfAction& line, double s, bool internal)
-{
-    return internal ? s + line.tangentPointsDistance : line.tangentPointsDistance - s;
-}
-
-double specificSliding(double rollSelf, double rollMate, double baseRadiusSelf, double baseRadiusMate)
-{
-    if (!(rollSelf > 0)) return notANumber;
-    return 1 - (rollMate * baseRadiusSelf) / (rollSelf * baseRadiusMate);
 }
 
 double tightMeshInvolute(double transversePressureAngle, double transverseModule, double referenceDiameter1,

@@ -7,6 +7,9 @@
 // (T2 lies beyond T1, on the far side from the contact), T1T2 = a·sin αw.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace gear::geometry {
 
 // 2 tan αn·Σx / (z2 ± z1), Σx = x1 + x2 outside and x2 − x1 inside: inv αw − inv αt.
@@ -51,17 +54,51 @@ struct LineOfAction {
 
 LineOfAction lineOfAction(double centreDistance, double workingAngle, const FlankBand& gear1, const FlankBand& gear2,
                           bool internal);
-// The same for a known T1T2 and pitch point, as a search over the bands needs it again and again.
-LineOfAction lineOfActionFrom(double tangentPointsDistance, double pitchPoint, const FlankBand& gear1,
-                              const FlankBand& gear2, bool internal);
+// The roll distance of a radius on a base circle: √(r² − rb²), 0 at or inside the base circle.
+inline double rollDistance(double baseRadius, double radius)
+{
+    return radius > baseRadius ? std::sqrt(radius * radius - baseRadius * baseRadius) : 0;
+}
+
+// The same for a known T1T2 and pitch point, as a search over the bands needs it again and again
+// (here, to be inlined there).
+inline LineOfAction lineOfActionFrom(double tangentPointsDistance, double pitchPoint, const FlankBand& gear1,
+                                     const FlankBand& gear2, bool internal)
+{
+    LineOfAction line;
+    line.tangentPointsDistance = tangentPointsDistance;
+    line.pitchPoint = pitchPoint;
+    const double t1t2 = line.tangentPointsDistance;
+    const double low1 = rollDistance(gear1.baseRadius, gear1.low), high1 = rollDistance(gear1.baseRadius, gear1.high);
+    const double low2 = rollDistance(gear2.baseRadius, gear2.low), high2 = rollDistance(gear2.baseRadius, gear2.high);
+    line.gear1TopOnMate = high1;
+    if (internal) {
+        // The ring's top is its inner end: it reaches the pinion's flank nearest T1.
+        line.mateTopOnGear1 = low2 - t1t2;
+        line.start = std::fmax(low1, line.mateTopOnGear1);
+        line.end = std::fmin(high1, high2 - t1t2);
+    } else {
+        line.mateTopOnGear1 = t1t2 - high2;
+        line.start = std::fmax(low1, line.mateTopOnGear1);
+        line.end = std::fmin(high1, t1t2 - low2);
+    }
+    return line;
+}
 
 // The roll distances of both flanks at a point s of the line of action (from T1).
-double rollOnGear1(const LineOfAction& line, double s);
-double rollOnGear2(const LineOfAction& line, double s, bool internal);
+inline double rollOnGear1(const LineOfAction&, double s) { return s; }
+inline double rollOnGear2(const LineOfAction& line, double s, bool internal)
+{
+    return internal ? s + line.tangentPointsDistance : line.tangentPointsDistance - s;
+}
 
 // (v_self − v_mate)/v_self for the flanks' speeds along themselves, v = ω·ρ with ω1·rb1 = ω2·rb2:
 // 1 − (ρ_mate·rb_self)/(ρ_self·rb_mate). NaN where ρ_self ≤ 0.
-double specificSliding(double rollSelf, double rollMate, double baseRadiusSelf, double baseRadiusMate);
+inline double specificSliding(double rollSelf, double rollMate, double baseRadiusSelf, double baseRadiusMate)
+{
+    if (!(rollSelf > 0)) return std::numeric_limits<double>::quiet_NaN();
+    return 1 - (rollMate * baseRadiusSelf) / (rollSelf * baseRadiusMate);
+}
 
 // The working involute at which the flanks touch on both sides, from the transverse thicknesses on
 // the reference circles (inside: the pinion's tooth st1 and the ring's space et2):

@@ -213,9 +213,13 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
     const double tangentPoints = a * std::sin(alphaW);
     const auto f = [&](double x1) { return pair.slidingDifference(x1, shiftSum, tangentPoints, k); };
     // False position, the Illinois way: the end that stays has its value halved, so that both ends
-    // close in; it ends when the bracket is down to neighbouring doubles or a value is zero.
-    const auto bisect = [&](double lo, double hi, double fLo) -> std::optional<double> {
-        double fHi = f(hi);
+    // close in; it ends when the bracket is down to neighbouring doubles or a value is zero. From
+    // the ends and their values; gives the end it settles on and its value (unhalved).
+    struct Settled {
+        double x, value;
+    };
+    const auto bisect = [&](double lo, double hi, double fLo, double fHi) -> std::optional<Settled> {
+        double valueLo = fLo, valueHi = fHi;
         int kept = 0;
         for (int i = 0; i < 200; ++i) {
             double x = hi - fHi * (hi - lo) / (fHi - fLo);
@@ -223,26 +227,27 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
             if (x <= lo || x >= hi) break;
             const double value = f(x);
             if (!std::isfinite(value)) return std::nullopt;
-            if (value == 0) return x;
+            if (value == 0) return Settled{x, value};
             if ((value > 0) == (fLo > 0)) {
                 lo = x;
-                fLo = value;
+                fLo = valueLo = value;
                 if (kept == -1) fHi /= 2;
                 kept = -1;
             } else {
                 hi = x;
-                fHi = value;
+                fHi = valueHi = value;
                 if (kept == 1) fLo /= 2;
                 kept = 1;
             }
             if (hi - lo <= 4 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(lo), std::fabs(hi))) break;
         }
-        return std::fabs(fLo) < std::fabs(fHi) ? lo : hi;
+        return std::fabs(fLo) < std::fabs(fHi) ? Settled{lo, valueLo} : Settled{hi, valueHi};
     };
     const double middle = pair.internal ? -shiftSum / 2 : shiftSum / 2;
     constexpr double step = 0.05;
     constexpr int steps = 120;
-    double lastF[2] = {f(middle), f(middle)};
+    const double atMiddle = f(middle);
+    double lastF[2] = {atMiddle, atMiddle};
     if (lastF[0] == 0) return middle;
     for (int i = 1; i <= steps; ++i) {
         for (const int side : {1, -1}) {
@@ -254,14 +259,20 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
                 // Across where the sliding can first be had (a top reaching the mate's tangent
                 // point): from the last x at which it can, as near that edge as bisection goes.
                 double known = std::isfinite(value) ? x : other, unknown = std::isfinite(value) ? other : x;
+                double atKnown = std::isfinite(value) ? value : inner;
                 for (int n = 0; n < 100 && known != unknown; ++n) {
                     const double mid = known + (unknown - known) / 2;
                     if (mid == known || mid == unknown) break;
-                    (std::isfinite(f(mid)) ? known : unknown) = mid;
+                    if (const double atMid = f(mid); std::isfinite(atMid)) {
+                        known = mid;
+                        atKnown = atMid;
+                    } else {
+                        unknown = mid;
+                    }
                 }
                 if (std::isfinite(value)) {
                     other = known;
-                    inner = f(known);
+                    inner = atKnown;
                 } else {
                     inner = value;
                     continue;
@@ -269,10 +280,11 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
             }
             if (std::isfinite(value) && std::isfinite(inner) && (value > 0) != (inner > 0)) {
                 const double lo = std::fmin(x, other), hi = std::fmax(x, other);
-                if (const std::optional<double> found = bisect(lo, hi, x < other ? value : inner)) {
+                if (const std::optional<Settled> found =
+                        bisect(lo, hi, x < other ? value : inner, x < other ? inner : value)) {
                     // A true root leaves the roots' sliding equal to its digits, a pole does not.
-                    const double residual = std::fabs(f(*found));
-                    if (residual <= 1e-9 * std::fmax(1.0, std::fabs(value - inner))) return found;
+                    const double residual = std::fabs(found->value);
+                    if (residual <= 1e-9 * std::fmax(1.0, std::fabs(value - inner))) return found->x;
                 }
             }
             inner = value;
@@ -368,6 +380,9 @@ PairAnswer computePair(const PairTexts& texts)
     const double a0 = internal ? (d2 - d1) / 2 : (d1 + d2) / 2;
 
     double a = 0, alphaW = 0, shiftSum = 0, x1 = 0, x2 = 0;
+    // The centre distance for a working involute, once found (the tight mesh asks for the same
+    // involutes again: the most and the least material's, and the shifts' own without deviations).
+    double knownInvolute = std::numeric_limits<double>::quiet_NaN(), knownDistance = 0;
     if (!haveA) {
         x1 = *g1.shift;
         x2 = *g2.shift;
@@ -382,6 +397,8 @@ PairAnswer computePair(const PairTexts& texts)
         if (std::isnan(alphaW))
             return refuse(PairRefusalKind::ShiftsTooLarge, "the shifts are too large for a working pressure angle");
         a = geo::centreDistanceAt(a0, alphaT, alphaW);
+        knownInvolute = inv;
+        knownDistance = a;
     } else {
         a = *givenCentreDistance;
         alphaW = geo::workingAngleAt(a0, alphaT, a);
@@ -524,25 +541,30 @@ PairAnswer computePair(const PairTexts& texts)
     const auto angleAt = [&](double distance) {
         return distance == a ? alphaW : geo::workingAngleAt(a0, alphaT, distance);
     };
-    const auto excessAt = [&](double distance) {
-        return distance == a ? shiftExcess : geo::involute(angleAt(distance)) - geo::involute(alphaT);
+    const auto excessAt = [&](double distance, double angle) {
+        return distance == a ? shiftExcess : geo::involute(angle) - setup.transverseInvolute;
     };
     const double alphaOpen = angleAt(opening), alphaClose = angleAt(closing);
     const double betaB = c1.baseHelixAngle;
-    r.circumferentialBacklashMax =
-        finite(geo::circumferentialBacklash(alphaT, d1, d2, alphaOpen, excessAt(opening), excessLeast, internal));
-    r.circumferentialBacklashMin =
-        finite(geo::circumferentialBacklash(alphaT, d1, d2, alphaClose, excessAt(closing), excessMost, internal));
+    r.circumferentialBacklashMax = finite(
+        geo::circumferentialBacklash(alphaT, d1, d2, alphaOpen, excessAt(opening, alphaOpen), excessLeast, internal));
+    r.circumferentialBacklashMin = finite(
+        geo::circumferentialBacklash(alphaT, d1, d2, alphaClose, excessAt(closing, alphaClose), excessMost, internal));
     if (r.circumferentialBacklashMax)
         r.normalBacklashMax = geo::normalBacklash(*r.circumferentialBacklashMax, alphaOpen, betaB);
     if (r.circumferentialBacklashMin) {
         r.normalBacklashMin = geo::normalBacklash(*r.circumferentialBacklashMin, alphaClose, betaB);
         r.backlash = *r.circumferentialBacklashMin > 0 ? PairVerdict::Ok : PairVerdict::None;
     }
-    const Value tightLeast =
-        finite(geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(geo::involute(alphaT) + excessLeast)));
-    const Value tightMost =
-        finite(geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(geo::involute(alphaT) + excessMost)));
+    const auto distanceFor = [&](double workingInvolute) {
+        if (workingInvolute != knownInvolute) {
+            knownInvolute = workingInvolute;
+            knownDistance = geo::centreDistanceAt(a0, alphaT, geo::inverseInvolute(workingInvolute));
+        }
+        return knownDistance;
+    };
+    const Value tightLeast = finite(distanceFor(setup.transverseInvolute + excessLeast));
+    const Value tightMost = finite(distanceFor(setup.transverseInvolute + excessMost));
     // More material meshes tight farther apart outside, nearer inside.
     r.tightMeshCentreDistanceMax = internal ? tightLeast : tightMost;
     r.tightMeshCentreDistanceMin = internal ? tightMost : tightLeast;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -12,13 +14,23 @@
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
 #include "tools/batch_contract.h"
+#include "tools/shortest_decimal.h"
 
 namespace gear::batch {
 namespace {
 
 using nlohmann::json;
 
-std::string named(std::string_view name) { return "\"" + std::string(name.substr(0, excerptBytes)) + "\""; }
+std::string named(std::string_view name)
+{
+    const std::string_view excerpt = name.substr(0, excerptBytes);
+    std::string quoted;
+    quoted.reserve(excerpt.size() + 2);
+    quoted.push_back('"');
+    quoted.append(excerpt);
+    quoted.push_back('"');
+    return quoted;
+}
 
 constexpr std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
     {"z", &pair::GearTexts::z},
@@ -259,7 +271,7 @@ private:
     void assign(std::string& to, const std::string_view* text, std::string_view name, Place place)
     {
         if (text) {
-            to = std::string(*text);
+            to.assign(*text);
         } else if (refusal_.empty()) {
             refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
         }
@@ -276,94 +288,96 @@ private:
 };
 
 // Room for the whole answer: each field's head and its value, a number's shortest digits (at most
-// 24 characters) or a verdict's name in quotes.
+// 24 characters) or a verdict's name in quotes, and after the last the room the number writer may
+// overwrite past its text.
 constexpr std::size_t valueRoom = 32;
 constexpr std::size_t answerRoom = [] {
-    std::size_t room = 2;
+    std::size_t room = 2 + shortestDecimalRoom;
     for (const pair::PairField& field : pair::pairFields) room += field.name.size() + 12 + valueRoom;
     return room;
 }();
+static_assert(shortestDecimalLength <= valueRoom);
 static_assert(std::ranges::all_of(pair::pairVerdicts, [](const auto& v) { return v.name.size() + 2 <= valueRoom; }));
 
 char* putText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
-// Writes a finite number as std::to_chars writes it, its shortest exact form, taking a short way for
-// the commonest: a whole number of at most five digits, and a decimal of at most three places below
-// 10^12. When the quotient of m and 10^k (both exact doubles, so the quotient is the decimal
-// correctly rounded) is the number, that decimal of at most 15 digits is its shortest form, as no
-// two decimals of 15 digits share a double; and written with its point it is never longer than in
-// the exponent form.
-char* putShortest(char* at, double number)
+// A short text padded to a fixed size, copied whole (the answer has room after each value for it)
+// and the end moved by its own length.
+constexpr std::size_t blockRoom = 48;
+struct Block {
+    std::array<char, blockRoom> text{};
+    std::size_t size = 0;
+};
+constexpr Block block(std::initializer_list<std::string_view> parts)
 {
-    const double size = std::fabs(number);
-    const bool whole = number == std::trunc(number);
-    if (whole && size < 1e5) {
-        if (std::signbit(number)) *at++ = '-';  // -0 too
-        return std::to_chars(at, at + valueRoom, static_cast<int>(size)).ptr;
-    }
-    if (!whole && size >= 1e-3 && size < 1e12) {
-        // A decimal of one or two places is one of three places too, the same real number rounded alike.
-        auto digits = static_cast<std::uint64_t>(size * 1000.0 + 0.5);  // a candidate, tested next
-        if (static_cast<double>(digits) / 1000.0 == size) {
-            std::uint64_t unit = 1000;
-            int places = 3;
-            while (digits % 10 == 0) {  // not whole, so at least one place stays
-                digits /= 10;
-                unit /= 10;
-                --places;
-            }
-            if (number < 0) *at++ = '-';
-            at = std::to_chars(at, at + valueRoom, digits / unit).ptr;
-            *at++ = '.';
-            std::uint64_t fraction = digits % unit;
-            for (int place = places - 1; place >= 0; --place) {
-                at[place] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            return at + places;
-        }
-    }
-    return std::to_chars(at, at + valueRoom, number).ptr;
+    Block b;
+    for (const std::string_view part : parts)
+        for (const char c : part) b.text[b.size++] = c;
+    return b;
 }
+static_assert(blockRoom <= shortestDecimalRoom, "the answer's tail has room for a whole block");
+char* putBlock(char* at, const Block& b)
+{
+    std::memcpy(at, b.text.data(), blockRoom);
+    return at + b.size;
+}
+
+// Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
+// ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
+constexpr auto heads = [] {
+    std::array<Block, pair::pairFields.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = block({i == 0 ? R"({"pair":{")" : R"(,")", pair::pairFields[i].name, R"(":)"});
+    return all;
+}();
+static_assert(std::ranges::all_of(pair::pairFields, [](const auto& f) { return f.name.size() + 14 <= blockRoom; }));
+// Each verdict's name in quotes, by the verdict's value.
+constexpr auto quotedVerdicts = [] {
+    std::array<Block, static_cast<std::size_t>(pair::PairVerdict::Unknown) + 1> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = block({"\"", pair::verdictText(static_cast<pair::PairVerdict>(i)).name, "\""});
+    return all;
+}();
+constexpr Block nullText = block({"null"});
 
 char* putNumber(char* at, const pair::Value& value)
 {
-    if (!value || !std::isfinite(*value)) return putText(at, "null");
-    return putShortest(at, *value);
+    if (!value || !std::isfinite(*value)) return putBlock(at, nullText);
+    return putShortestDecimal(at, *value);
 }
 
 void answer(const pair::PairResult& result, std::string& into)
 {
-    // Each field's name as the answer writes it before its value: {"pair":{"transverse_module": and
-    // ,"transverse_pressure_angle": ... (lower-case words with underscores: nothing to escape).
-    static const auto heads = [] {
-        std::array<std::string, pair::pairFields.size()> all;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = (i == 0 ? R"({"pair":{")" : R"(,")") + std::string(pair::pairFields[i].name) + R"(":)";
-        return all;
-    }();
     std::array<char, answerRoom> out;
     char* at = out.data();
     for (std::size_t i = 0; i < pair::pairFields.size(); ++i) {
         const pair::PairField& field = pair::pairFields[i];
-        at = putText(at, heads[i]);
+        at = putBlock(at, heads[i]);
         if (field.number) {
             at = putNumber(at, result.*field.number);
         } else {
-            *at++ = '"';
-            at = putText(at, pair::verdictText(result.*field.verdict).name);
-            *at++ = '"';
+            at = putBlock(at, quotedVerdicts[static_cast<std::size_t>(result.*field.verdict)]);
         }
     }
     at = putText(at, "}}");
     into.assign(out.data(), at);
 }
 
+// Whether "pair" in quotes occurs in the line: found by its letter p, which JSON lines hold far
+// fewer of than quotes, and then the quote before it.
+bool mentionsPair(std::string_view line)
+{
+    constexpr std::string_view tail = "pair\"";
+    for (std::size_t at = line.find(tail); at != std::string_view::npos; at = line.find(tail, at + 1))
+        if (at > 0 && line[at - 1] == '"') return true;
+    return false;
+}
+
 }  // namespace
 
 bool pairLine(std::string_view line, PairLine& into)
 {
-    if (line.find("\"pair\"") == std::string_view::npos) return false;
+    if (!mentionsPair(line)) return false;
     PairReader reader;
     json::sax_parse(line.data(), line.data() + line.size(), &reader);
     if (!reader.isPair()) return false;  // the sheets' reader takes it, and names what is wrong
