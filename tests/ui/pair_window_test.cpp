@@ -555,6 +555,15 @@ private slots:
         QCOMPARE(sheet->tableHtml(), aloneHtml);
         QCOMPARE(ring->tableText(), ringAlone);
         QCOMPARE(ring->tableHtml(), ringAloneHtml);
+
+        // Opened from the ring's sheet, the pinion typed: the ring's copy carries it, the external
+        // sheet's (whose gear is not taken) does not.
+        click(ring, "齿轮副");
+        QCOMPARE(shell.pairWindow(), window);
+        fill(window, {{"z1", "20"}, {"x1", "0.5"}});
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
+        QCOMPARE(sheet->tableText(), alone);
     }
 
     // The pair section of a sheet's copy: the pair window's table after a blank line.
