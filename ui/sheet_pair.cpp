@@ -46,8 +46,8 @@ SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
     }
     if (!changed.isEmpty()) {
         part.standing << QStringLiteral(
-                             "齿轮副已过时：%1 在上次计算后已改动。按 计算（或 "
-                             "√）重新计算后才有结论；下列数值属于上次计算的齿轮。")
+                             "齿轮副已过时：%1 在上次计算后已改动。"
+                             "按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
                              .arg(changed.join(QStringLiteral("、")));
     }
     // The pair window may hold other values for the gear: typed there, or a sheet's box changed by hand.
