@@ -152,9 +152,15 @@ std::optional<std::pair<std::size_t, std::size_t>> firstRowOffItsPage(QTextDocum
             for (int row = 0; row < table.rows(); ++row) {
                 const auto [top, bottom] = rowExtent(table, row, layout);
                 // The last row with the table's closing border, which must not spill onto the next page.
-                const double end = row + 1 == table.rows()
-                                       ? std::max(bottom + pad, layout.frameBoundingRect(laidOut[next]).bottom())
-                                       : bottom + pad;
+                double end = row + 1 == table.rows()
+                                 ? std::max(bottom + pad, layout.frameBoundingRect(laidOut[next]).bottom())
+                                 : bottom + pad;
+                // Where the table goes on from a new page, the empty line the layout keeps between its
+                // parts stays on this one too: past its end, it would make a page of its own.
+                if (row + 1 == table.rows() && part + 1 < starts.size()) {
+                    const QTextBlock between = document.findBlock(laidOut[next]->lastPosition() + 1);
+                    if (between.isValid()) end = std::max(end, layout.blockBoundingRect(between).bottom());
+                }
                 if (std::floor(top / page) == headingsPage && std::floor(end / page) == headingsPage) continue;
                 // The headings themselves off their page: the part starts on the next with its first row.
                 return std::pair{t, starts[part] + static_cast<std::size_t>(std::max(row, 1)) - 1};

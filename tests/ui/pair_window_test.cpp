@@ -720,6 +720,8 @@ private slots:
         for (qsizetype p = 0; p < pages.size(); ++p) {
             verifyPageFoot(pages[p], p, pages.size());
             if (QTest::currentTestFailed()) return;
+            // No page holds its number alone.
+            QVERIFY2(wordsOf({pages[p]}).size() >= 5, qPrintable(QString::number(p + 1)));
         }
         // The sheet's pages as before, but for their count; the pair's part starts a page.
         const QList<QList<PdfWord>> sheetPart = pages.mid(0, alone.size());
