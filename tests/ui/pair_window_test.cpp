@@ -476,6 +476,7 @@ private slots:
                 QVERIFY2(w.top >= margin && w.bottom <= page.height() - margin, qPrintable(w.text));
             }
             everyWord << texts.join(QString());
+            QVERIFY(words.size() >= 5);  // no page with its number alone
             verifyPageFoot(words, p, pages.size());
             if (QTest::currentTestFailed()) return;
             if (p > 0)
