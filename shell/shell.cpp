@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <optional>
+#include <type_traits>
 
 #include "ui/controls.h"
 
@@ -17,6 +19,14 @@ Sheet* newSheet(Shell* shell)
     QObject::connect(sheet, &ui::SheetWindow::runFailed, shell, &Shell::showErrorBox);
     QObject::connect(sheet, &ui::SheetWindow::helpPageRequested, shell, &Shell::showHelpPage);
     QObject::connect(sheet->pairLink(), &ui::PairLink::requested, shell, [shell, sheet] { shell->showPair(sheet); });
+    // The sheet's copy and record carry the pair its gear is in.
+    sheet->setPairSource([shell, sheet]() -> std::optional<ui::PairInSheet> {
+        ui::PairWindow* window = shell->pairWindow();
+        if (!window) return std::nullopt;
+        std::optional<ui::PairInSheet> pair = window->pairOfSheet(std::is_same_v<Sheet, ui::InternalGearSheet>);
+        if (pair) pair->sheetGear = sheet->pairLink()->gear();
+        return pair;
+    });
     return sheet;
 }
 

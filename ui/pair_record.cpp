@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/look.h"
 #include "ui/pair_painter.h"
 #include "ui/record_pages.h"
 
@@ -42,11 +44,16 @@ void preparePairPrinter(QPrinter& printer, const PairRecord& record)
     prepareRecordPrinter(printer, recordTitle(record));
 }
 
-std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPagedPaintDevice& device)
+namespace {
+
+// The record's tables under `head`, and the drawing; `whyNoDrawing`: a line saying why where a
+// computed pair has none.
+std::unique_ptr<QTextDocument> pairDocument(const PairRecord& record, const QString& title, const QString& head,
+                                            bool whyNoDrawing, QPagedPaintDevice& device)
 {
-    std::unique_ptr<QTextDocument> document = recordPagesDocument(device, recordTitle(record));
+    std::unique_ptr<QTextDocument> document = recordPagesDocument(device, title);
     RecordParts parts;
-    parts.tables.emplace_back(recordHeadHtml(recordTitle(record)), sectionTable(record.rows, inputSection, false));
+    parts.tables.emplace_back(head, sectionTable(record.rows, inputSection, false));
     if (!record.message.isEmpty()) {
         // Refused: the message stands in place of the results.
         parts.end = QStringLiteral("<h3>%1</h3>").arg(resultSection) + warningParagraphs({record.message});
@@ -60,8 +67,29 @@ std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPag
             [drawing = record.drawing, lengthOfAction = record.lengthOfAction](QPainter& painter, const QRectF& rect) {
                 paintPairPanels(painter, rect, drawing, lengthOfAction);
             });
+    } else if (record.message.isEmpty() && whyNoDrawing) {
+        QTextCursor cursor(document.get());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat quiet;
+        quiet.setForeground(colour::quietText);
+        cursor.insertBlock(QTextBlockFormat(), quiet);
+        cursor.insertText(QStringLiteral("啮合示意：") + QString::fromStdString(record.drawing.reason));
     }
     return document;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPagedPaintDevice& device)
+{
+    return pairDocument(record, recordTitle(record), recordHeadHtml(recordTitle(record)), false, device);
+}
+
+std::unique_ptr<QTextDocument> pairPartDocument(const PairRecord& record, const QStringList& standing,
+                                                QPagedPaintDevice& device)
+{
+    const QString head = QStringLiteral("<h2>%1</h2>").arg(record.title.toHtmlEscaped()) + warningParagraphs(standing);
+    return pairDocument(record, recordTitle(record), head, true, device);
 }
 
 void printPairRecord(QPrinter& printer, const PairRecord& record)

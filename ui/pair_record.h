@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct PairRecord {
 
 void preparePairPrinter(QPrinter& printer, const PairRecord& record);
 std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPagedPaintDevice& device);
+// The pair as a part of a gear sheet's record, after its pages: the window's title as the part's
+// heading, `standing` in the warning colour under it (where the pair is not that of the sheet's gear
+// as it stands), then the same tables and drawing as the pair's own record, or why there is no
+// drawing.
+std::unique_ptr<QTextDocument> pairPartDocument(const PairRecord& record, const QStringList& standing,
+                                                QPagedPaintDevice& device);
 void printPairRecord(QPrinter& printer, const PairRecord& record);
 // 齿轮副_z20_z40.pdf in the documents folder, or home.
 QString pairRecordFilePath(const QString& z1, const QString& z2);

@@ -490,6 +490,41 @@ PairRecord PairWindow::record() const
     return r;
 }
 
+std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
+{
+    if (!isVisible()) return std::nullopt;
+    const bool own = ringSheet == fromRing_;
+    if (own ? !shownOwn_ : !(mateTaken_ && shownMate_)) return std::nullopt;
+    PairInSheet pair;
+    pair.record = record();
+    // The ring is gear 2, the external sheet's gear gear 1, whichever sheet the window was opened from.
+    const GearBoxes& b = gears_[ringSheet ? 1 : 0];
+    auto nameOf = [&](const QLineEdit* box) {
+        for (const InputRow& row : inputRows_) {
+            if (row.box == box) return row.name;
+        }
+        return QString();
+    };
+    auto hold = [&](QLineEdit* box, QString SheetGear::*field) {
+        pair.held.push_back({nameOf(box), field, box->text()});
+    };
+    hold(normalModule_, &SheetGear::module);
+    hold(pressureAngle_, &SheetGear::pressureAngle);
+    hold(helixAngle_, &SheetGear::helixAngle);
+    hold(b.z, &SheetGear::z);
+    if (b.x->isEnabled()) {
+        hold(b.x, &SheetGear::shift);
+    } else if (const auto* result = std::get_if<pair::PairResult>(&answer_)) {
+        // The pair gives this shift from the centre distance: the same gear where it is the sheet's
+        // x to its four decimals.
+        const pair::Value& shift = ringSheet ? result->shift2 : result->shift1;
+        pair.held.push_back({nameOf(b.x), &SheetGear::shift, pairValueText(shift, 4), 0.5e-4 + 1e-12});
+    }
+    hold(b.upper, &SheetGear::upper);
+    hold(b.lower, &SheetGear::lower);
+    return pair;
+}
+
 QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
 QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
 

@@ -19,6 +19,7 @@
 #endif
 #include "ui/pair_link.h"
 #include "ui/pair_record.h"
+#include "ui/sheet_pair.h"
 
 class QButtonGroup;
 class QLabel;
@@ -52,6 +53,10 @@ public:
     PairView* view() const { return view_; }
 
     PairRecord record() const;
+    // The pair for the copy and the record of a sheet (the internal one where `ringSheet`), where
+    // the window is shown with a gear taken from that sheet: the one it was opened from, or the mate
+    // taken from it. None where that sheet's gear is not in the pair.
+    std::optional<PairInSheet> pairOfSheet(bool ringSheet) const;
     QString tableText() const;
     QString tableHtml() const;
     void copyTable() const;

@@ -152,9 +152,15 @@ std::optional<std::pair<std::size_t, std::size_t>> firstRowOffItsPage(QTextDocum
             for (int row = 0; row < table.rows(); ++row) {
                 const auto [top, bottom] = rowExtent(table, row, layout);
                 // The last row with the table's closing border, which must not spill onto the next page.
-                const double end = row + 1 == table.rows()
-                                       ? std::max(bottom + pad, layout.frameBoundingRect(laidOut[next]).bottom())
-                                       : bottom + pad;
+                double end = row + 1 == table.rows()
+                                 ? std::max(bottom + pad, layout.frameBoundingRect(laidOut[next]).bottom())
+                                 : bottom + pad;
+                // Where the table goes on from a new page, the empty line the layout keeps between its
+                // parts stays on this one too: past its end, it would make a page of its own.
+                if (row + 1 == table.rows() && part + 1 < starts.size()) {
+                    const QTextBlock between = document.findBlock(laidOut[next]->lastPosition() + 1);
+                    if (between.isValid()) end = std::max(end, layout.blockBoundingRect(between).bottom());
+                }
                 if (std::floor(top / page) == headingsPage && std::floor(end / page) == headingsPage) continue;
                 // The headings themselves off their page: the part starts on the next with its first row.
                 return std::pair{t, starts[part] + static_cast<std::size_t>(std::max(row, 1)) - 1};
@@ -264,10 +270,16 @@ void appendRecordDrawing(QTextDocument& document, const QString& heading, double
     }
 }
 
-void printRecordPages(QPrinter& printer, QTextDocument& document)
+void printRecordPages(QPrinter& printer, QTextDocument& document) { printRecordPages(printer, {&document}); }
+
+void printRecordPages(QPrinter& printer, const std::vector<QTextDocument*>& documents)
 {
-    const QSizeF page = document.pageSize();
-    const int pages = document.pageCount();
+    // Each page as its document and its page there, in the order printed.
+    std::vector<std::pair<QTextDocument*, int>> sheets;
+    for (QTextDocument* document : documents) {
+        for (int page = 0, count = document->pageCount(); page < count; ++page) sheets.emplace_back(document, page);
+    }
+    const int pages = static_cast<int>(sheets.size());
     int first = 1, last = pages;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::max(1, printer.fromPage());
@@ -277,13 +289,15 @@ void printRecordPages(QPrinter& printer, QTextDocument& document)
     if (!painter.isActive()) return;
     for (int number = first; number <= last; ++number) {
         if (number > first) printer.newPage();
-        const QRectF part(0, (number - 1) * page.height(), page.width(), page.height());
+        const auto [document, index] = sheets[static_cast<std::size_t>(number - 1)];
+        const QSizeF page = document->pageSize();
+        const QRectF part(0, index * page.height(), page.width(), page.height());
         painter.save();
         painter.translate(0, -part.top());
         painter.setClipRect(part);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = part;
-        document.documentLayout()->draw(&painter, context);
+        document->documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(songFont(8));
         painter.setPen(colour::quietText);

@@ -63,6 +63,9 @@ void appendRecordDrawing(QTextDocument& document, const QString& heading, double
 // Prints the pages in the printer's range, each drawn from its own part of the document only (a PDF
 // keeps clipped text in its text layer), with "第 n 页，共 N 页" in its foot.
 void printRecordPages(QPrinter& printer, QTextDocument& document);
+// The same for a record in several documents, each laid out for the printer and starting a page of
+// its own: the pages are numbered through all of them.
+void printRecordPages(QPrinter& printer, const std::vector<QTextDocument*>& documents);
 
 // `name`.pdf in the documents folder, or home.
 QString recordPathFor(const QString& name);

@@ -17,12 +17,15 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/angle_box.h"
 #include "ui/look.h"
+#include "ui/pair_record.h"
 #include "ui/record_document.h"
+#include "ui/record_pages.h"
 #include "ui/screen_fit.h"
 #include "ui/sheet_table_copy.h"
 
@@ -246,16 +249,28 @@ SheetState SheetWindow::state() const
     return sheet;
 }
 
+std::optional<SheetPairPart> SheetWindow::pairPart() const
+{
+    if (!pairSource_) return std::nullopt;
+    const std::optional<PairInSheet> pair = pairSource_();
+    if (!pair) return std::nullopt;
+    return sheetPairPart(*pair, state());
+}
+
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    return ui::tableText(windowTitle(), tableRows(state(), checks));
+    const QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    const std::optional<SheetPairPart> pair = pairPart();
+    return pair ? tableTextWithPair(text, *pair) : text;
 }
 
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    return ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    const QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    const std::optional<SheetPairPart> pair = pairPart();
+    return pair ? tableHtmlWithPair(html, *pair) : html;
 }
 
 void SheetWindow::copyTable() const
@@ -313,12 +328,16 @@ bool SheetWindow::saveRecordPdf(const QString& path) const
 
 void SheetWindow::printRecord(QPrinter& printer) const
 {
-    if (checksOf_) {
-        const CheckContent content = checkContent();
-        ui::printRecord(printer, state(), &content);
-    } else {
-        ui::printRecord(printer, state(), nullptr);
+    const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
+    const std::optional<SheetPairPart> pair = pairPart();
+    if (!pair) {
+        ui::printRecord(printer, state(), content ? &*content : nullptr);
+        return;
     }
+    // The pair's part after the sheet's pages, numbered on from them.
+    const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
+    const auto pairPages = pairPartDocument(pair->record, pair->standing, printer);
+    printRecordPages(printer, {sheetPages.get(), pairPages.get()});
 }
 
 }  // namespace gear::ui

@@ -26,6 +26,7 @@
 #include "ui/controls.h"
 #include "ui/result_freshness.h"
 #include "ui/sheet_controls.h"
+#include "ui/sheet_pair.h"
 #include "ui/sheet_state.h"
 
 class QLabel;
@@ -50,6 +51,13 @@ public:
     QString recordFilePath() const;
 
     SheetState state() const;
+
+    // The gear pair that this sheet's gear is in, where the pair window shows one; the copy and
+    // the record carry it after the sheet's own rows and pages. Without a source, or where it gives
+    // none, they are the sheet's alone.
+    using PairSource = std::function<std::optional<PairInSheet>()>;
+    void setPairSource(PairSource source) { pairSource_ = std::move(source); }
+    std::optional<SheetPairPart> pairPart() const;
 
     // The measurement checks of the sheet as it stands, and their window (made at the first
     // click on 校核, one per sheet, closed with the sheet). Where a box that the last runs read has
@@ -218,6 +226,7 @@ private:
     QAbstractButton* checksButton_ = nullptr;
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
+    PairSource pairSource_;
 };
 
 }  // namespace gear::ui

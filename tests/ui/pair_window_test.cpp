@@ -1,7 +1,8 @@
 // The 齿轮副 window on Qt's offscreen platform, through the shell as a user meets it: opened from
 // each sheet with that sheet's gear, the mate typed or taken from the other sheet, following its
 // sheet's runs; the core's answers shown row for row with units, verdicts and advice; a refusal's
-// message; every row in view at the default size; the copy and the record. The screen is
+// message; every row in view at the default size; the copy and the record; the pair in the copy
+// and the record of a sheet whose gear is in it, and what they say where it is stale. The screen is
 // 1366×768 at 1×, or 3840×2160 at 2× when GEARCALC_TEST_SCALE is 2.
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -474,6 +476,7 @@ private slots:
                 QVERIFY2(w.top >= margin && w.bottom <= page.height() - margin, qPrintable(w.text));
             }
             everyWord << texts.join(QString());
+            QVERIFY(words.size() >= 5);  // no page with its number alone
             verifyPageFoot(words, p, pages.size());
             if (QTest::currentTestFailed()) return;
             if (p > 0)
@@ -503,6 +506,246 @@ private slots:
         for (const QString& word : record.message.split(QLatin1Char(' '))) {
             if (!word.contains(QLatin1Char('\''))) QVERIFY2(all.contains(word), qPrintable(word));  // ' as &#39;
         }
+    }
+
+    // A sheet's copy carries the pair that its gear is in, after its own table and as the pair
+    // window copies it; without such a pair, the sheet's copy is what it was, byte for byte.
+    void sheetCopiesCarryThePairTheirGearIsIn()
+    {
+        shell::Shell shell;
+        shell.showInternalSheet();
+        ui::InternalGearSheet* ring = shell.internalSheet();
+        fill(ring, ringGear);
+        click(ring, "X");
+        const QString ringAlone = ring->tableText(), ringAloneHtml = ring->tableHtml();
+        shell.showExternalSheet();
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        fill(sheet, externalGear);
+        click(sheet, "变位系数A");
+        const QString alone = sheet->tableText(), aloneHtml = sheet->tableHtml();
+
+        click(sheet, "齿轮副");
+        ui::PairWindow* window = shell.pairWindow();
+        QVERIFY(window);
+        QApplication::processEvents();
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
+        QCOMPARE(sheet->tableHtml(), aloneHtml + window->tableHtml());
+        QVERIFY(sheet->tableText().contains(QStringLiteral("\n\n齿轮副 — 外啮合\n区\t项目\t数值\t单位\t结论\t建议\n")));
+        QVERIFY(sheet->tableText().contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
+        sheet->copyTable();
+        QCOMPARE(QApplication::clipboard()->text(), sheet->tableText());
+        // The ring's gear is not in this pair: its sheet copies as before.
+        QCOMPARE(ring->tableText(), ringAlone);
+
+        // The ring taken as the mate: both sheets carry the internal pair.
+        click(window, "takeMate");
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
+        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
+        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
+
+        // A refused pair: its inputs and the refusal, as the window copies them.
+        fill(window, {{"x1", "abc"}});
+        QVERIFY(!window->message().isEmpty());
+        QVERIFY(ring->tableText().contains(QStringLiteral("结果\t拒算\t") + window->message()));
+
+        // The pair window closed: each sheet copies what it did alone.
+        window->close();
+        QCOMPARE(sheet->tableText(), alone);
+        QCOMPARE(sheet->tableHtml(), aloneHtml);
+        QCOMPARE(ring->tableText(), ringAlone);
+        QCOMPARE(ring->tableHtml(), ringAloneHtml);
+
+        // Opened from the ring's sheet, the pinion typed: the ring's copy carries it, the external
+        // sheet's (whose gear is not taken) does not.
+        click(ring, "齿轮副");
+        QCOMPARE(shell.pairWindow(), window);
+        fill(window, {{"z1", "20"}, {"x1", "0.5"}});
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
+        QCOMPARE(sheet->tableText(), alone);
+    }
+
+    // The pair section of a sheet's copy: the pair window's table after a blank line.
+    static QStringList pairSection(const QString& copy)
+    {
+        return copy.section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Every verdict of the section's results withheld, no advice; the values kept.
+    static void verdictsWithheld(const QStringList& section)
+    {
+        int judged = 0;
+        for (const QString& row : section.filter(QRegularExpression(QStringLiteral("^结果\t")))) {
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 6);
+            if (cells[4].isEmpty()) continue;
+            ++judged;
+            QVERIFY2(cells[4] == QStringLiteral("未判定") && cells[5].isEmpty(), qPrintable(row));
+        }
+        QVERIFY(judged >= 5);
+        QVERIFY(section.contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t")));
+    }
+
+    // Where the pair is not that of the sheet's gear as it stands, the copy says why and gives no
+    // verdict, as the checks of a changed sheet do; a calculation on the sheet mends it.
+    void aStalePairIsSaidToBeStale()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        const QStringList current = pairSection(sheet->tableText());
+        QVERIFY2(current.filter(QStringLiteral("最小圆周侧隙")).value(0).contains(QStringLiteral("\t无侧隙\t")),
+                 qPrintable(current.join(QLatin1Char('\n'))));
+        QVERIFY(current.filter(QStringLiteral("已过时")).isEmpty());
+
+        // z changed on the sheet, not calculated yet: the pair still has z1 = 20.
+        fill(sheet, {{"齿数", "21"}});
+        QStringList section = pairSection(sheet->tableText());
+        QCOMPARE(section.value(0), QStringLiteral("齿轮副 — 外啮合"));
+        QCOMPARE(section.value(1), QStringLiteral("齿轮副已过时：齿数 在上次计算后已改动。按 计算（或 √）重新计算后"
+                                                  "才有结论；下列数值属于上次计算的齿轮。"));
+        QCOMPARE(section.value(2),
+                 QStringLiteral(
+                     "齿轮副中的齿轮与本页不同：齿数 z1（齿轮副中为 20，本页为 21）。下列数值不属于本页的齿轮。"));
+        QCOMPARE(section.value(3), QStringLiteral("区\t项目\t数值\t单位\t结论\t建议"));
+        verdictsWithheld(section);
+        QVERIFY(sheet->tableHtml().contains(QStringLiteral("<p>齿轮副已过时：齿数 在上次计算后已改动。")));
+        // The pair window itself is not changed by it.
+        QCOMPARE(box(window, "z1")->text(), QStringLiteral("20"));
+        // Back to what was calculated: current again.
+        fill(sheet, {{"齿数", "20"}});
+        QCOMPARE(pairSection(sheet->tableText()), current);
+
+        // The known x changed: the x the pair took is of the last calculation.
+        click(sheet, "Option1");
+        fill(sheet, {{"变项A", "0.35"}});
+        section = pairSection(sheet->tableText());
+        QVERIFY2(section.value(1).startsWith(QStringLiteral("齿轮副已过时：变位系数 在上次计算后已改动。")),
+                 qPrintable(section.value(1)));
+        verdictsWithheld(section);
+        // Calculated: the pair window takes the new x, and the pair is the sheet's again.
+        click(sheet, "变位系数A");
+        QCOMPARE(box(window, "x1")->text(), QStringLiteral("0.35"));
+        section = pairSection(sheet->tableText());
+        QCOMPARE(section.value(1), QStringLiteral("区\t项目\t数值\t单位\t结论\t建议"));
+        QVERIFY(section.contains(QStringLiteral("输入\t变位系数 x1\t0.35\t\t\t")));
+
+        // Another gear typed into the pair window.
+        fill(window, {{"x1", "0.3"}});
+        section = pairSection(sheet->tableText());
+        QCOMPARE(section.value(1),
+                 QStringLiteral("齿轮副中的齿轮与本页不同：变位系数 x1（齿轮副中为 0.3，本页为 0.35）。"
+                                "下列数值不属于本页的齿轮。"));
+        verdictsWithheld(section);
+        fill(window, {{"x1", "0.35"}});
+        // The pair's own x1 from the centre distance: the sheet's gear where it is the sheet's x.
+        click(window, "knownCentreDistance");
+        fill(window, {{"centreDistance", "61"}});
+        const QString given = ui::pairValueText(std::get<pair::PairResult>(window->answer()).shift1, 4);
+        QVERIFY(given != QStringLiteral("0.3500"));
+        QCOMPARE(pairSection(sheet->tableText()).value(1),
+                 QStringLiteral("齿轮副中的齿轮与本页不同：变位系数 x1（齿轮副中为 %1，本页为 0.35）。"
+                                "下列数值不属于本页的齿轮。")
+                     .arg(given));
+        click(window, "knownShifts");
+        QCOMPARE(pairSection(sheet->tableText()).value(1), QStringLiteral("区\t项目\t数值\t单位\t结论\t建议"));
+    }
+
+    // A sheet's record, saved as a PDF, has the pair's part on pages after its own, numbered
+    // through all of them; without the pair it is the sheet's record alone.
+    void sheetRecordsCarryThePairsPages_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("external") << false << false;
+        QTest::newRow("ring, mate taken") << true << false;
+        QTest::newRow("external, stale") << false << true;
+    }
+    void sheetRecordsCarryThePairsPages()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, stale);
+        shell::Shell shell;
+        shell.showInternalSheet();
+        fill(shell.internalSheet(), ringGear);
+        click(shell.internalSheet(), "X");
+        ui::SheetWindow* sheet = ring ? static_cast<ui::SheetWindow*>(shell.internalSheet()) : nullptr;
+        QTemporaryDir dir;
+        auto pagesOf = [&](const char* name) {
+            const QString pdf = dir.filePath(QString::fromUtf8(name));
+            if (!sheet->saveRecordPdf(pdf)) return QList<QList<PdfWord>>();
+            if (!qEnvironmentVariableIsEmpty("GEARCALC_KEEP_RECORD"))
+                QFile::copy(pdf, qEnvironmentVariable("GEARCALC_KEEP_RECORD") + QStringLiteral("sheet-") +
+                                     QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QString()) +
+                                     QLatin1Char('-') + QString::fromUtf8(name));
+            return pdfPages(pdf);
+        };
+        // The words of the pages, without the date and time (a minute may pass) and the pages' feet.
+        auto wordsOf = [](const QList<QList<PdfWord>>& pages) {
+            const QRegularExpression dateOrTime(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$|^\\d\\d:\\d\\d$"));
+            QStringList words;
+            for (const QList<PdfWord>& page : pages) {
+                double foot = -1;
+                for (const PdfWord& w : page) {
+                    if (w.text == QStringLiteral("页，共")) foot = w.top;
+                }
+                for (const PdfWord& w : page) {
+                    if (!w.text.contains(dateOrTime) && std::abs(w.top - foot) > 1) words << w.text;
+                }
+            }
+            return words;
+        };
+        shell.showExternalSheet();
+        fill(shell.externalSheet(), externalGear);
+        click(shell.externalSheet(), "变位系数A");
+        if (!sheet) sheet = shell.externalSheet();
+        const QList<QList<PdfWord>> alone = pagesOf("alone.pdf");
+        if (alone.isEmpty()) QSKIP("poppler-utils are not installed");
+
+        click(shell.externalSheet(), "齿轮副");
+        ui::PairWindow* window = shell.pairWindow();
+        QVERIFY(window);
+        QApplication::processEvents();
+        if (ring) {
+            click(window, "takeMate");
+        } else {
+            fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        }
+        QVERIFY(window->message().isEmpty());
+        if (stale) fill(shell.externalSheet(), {{"齿数", "21"}});
+        const QList<QList<PdfWord>> pages = pagesOf("with-pair.pdf");
+        QVERIFY(pages.size() > alone.size());
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            verifyPageFoot(pages[p], p, pages.size());
+            if (QTest::currentTestFailed()) return;
+            // No page holds its number alone.
+            QVERIFY2(wordsOf({pages[p]}).size() >= 5, qPrintable(QString::number(p + 1)));
+        }
+        // The sheet's pages as before, but for their count; the pair's part starts a page.
+        const QList<QList<PdfWord>> sheetPart = pages.mid(0, alone.size());
+        if (!stale) QCOMPARE(wordsOf(sheetPart), wordsOf(alone));
+        const QList<QList<PdfWord>> pairPart = pages.mid(alone.size());
+        QCOMPARE(pairPart.first().first().text, QStringLiteral("齿轮副"));
+        QStringList pairWords = wordsOf(pairPart);
+        const QString all = pairWords.join(QString());
+        QString title = window->windowTitle();
+        QVERIFY2(all.startsWith(title.remove(QLatin1Char(' '))), qPrintable(all.left(40)));
+        for (const char* wanted : {"输入", "结果", "中心距a", "啮合角αwt", "重合度"})
+            QVERIFY2(all.contains(QString::fromUtf8(wanted)), wanted);
+        const auto& result = std::get<pair::PairResult>(window->answer());
+        QVERIFY(all.contains(ui::pairValueText(result.centreDistance, 4)));
+        // The drawing's legend where the pair is the sheet's; where it is stale, why there is none.
+        QCOMPARE(all.contains(QStringLiteral("理论啮合线")), !stale);
+        QCOMPARE(all.contains(QStringLiteral("齿轮副已过时：齿数")), stale);
+        QCOMPARE(all.contains(QStringLiteral("未判定")), stale);
+
+        window->close();
+        const QList<QList<PdfWord>> closed = pagesOf("closed.pdf");
+        QCOMPARE(closed.size(), alone.size());
+        if (!stale) QCOMPARE(wordsOf(closed), wordsOf(alone));
     }
 
     // The drawing paints both gears in their colours, antialiased, wherever it is drawn.
