@@ -4,6 +4,7 @@
 # each run less an empty run (the start and the end of the program), per line.
 # usage: bench/batch_pair_instructions.sh BUILD_DIR [LINES]
 set -euo pipefail
+command -v valgrind >/dev/null || { echo "needs valgrind: sudo apt-get install valgrind" >&2; exit 1; }
 build=$1
 lines=${2:-4000}
 here=$(cd "$(dirname "$0")" && pwd)
