@@ -106,7 +106,10 @@ void Shell::showErrorBox()
 
 void Shell::showPair(ui::SheetWindow* sheet)
 {
-    if (!pairWindow_) pairWindow_ = new ui::PairWindow;
+    if (!pairWindow_) {
+        pairWindow_ = new ui::PairWindow;
+        connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
+    }
     passSheetsToPair();
     pairWindow_->openFrom(sheet, sheet == internalSheet_);
     ui::bringToFront(pairWindow_);

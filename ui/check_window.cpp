@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -114,6 +115,8 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
 {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("测量校核"));
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &CheckWindow::helpPageRequested);
 
     view_ = new MeasurementView;
     table_ = new CheckList(0, 4);

@@ -108,6 +108,7 @@ public:
 
 signals:
     void typedDiametersChanged();
+    void helpPageRequested();  // F1: the help page
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -270,6 +270,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     connect(copy, &QShortcut::activated, this, &PairWindow::copyTable);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &PairWindow::print);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &PairWindow::helpPageRequested);
 
     showKind();
 }
@@ -575,6 +577,9 @@ void PairWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
     print->setShortcut(QKeySequence::Print);
     menu.addAction(QStringLiteral("保存齿轮副记录为 PDF…"), this, &PairWindow::savePdf);
+    menu.addSeparator();
+    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &PairWindow::helpPageRequested);
+    help->setShortcut(QKeySequence::HelpContents);
     menu.exec(event->globalPos());
 }
 

@@ -63,6 +63,9 @@ public:
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
 
+signals:
+    void helpPageRequested();  // F1 or the menu: the help page
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -203,6 +203,7 @@ void SheetWindow::showChecks()
     if (!checkWindow_) {
         checkWindow_ = std::make_unique<CheckWindow>(this);
         connect(checkWindow_.get(), &CheckWindow::typedDiametersChanged, this, &SheetWindow::refreshChecks);
+        connect(checkWindow_.get(), &CheckWindow::helpPageRequested, this, &SheetWindow::helpPageRequested);
     }
     refreshChecks();
     bringToFront(checkWindow_.get());

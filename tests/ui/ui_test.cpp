@@ -35,6 +35,7 @@
 #include "ui/internal_gear_sheet.h"
 #include "ui/launcher_window.h"
 #include "ui/notice_window.h"
+#include "ui/pair_window.h"
 #include "ui/record_document.h"
 #include "ui/result_freshness.h"
 #include "ui/sheet_state.h"
@@ -1088,9 +1089,9 @@ private slots:
         QVERIFY(notice.findChildren<QPushButton*>().isEmpty());
     }
 
-    // The help page: F1 on either sheet, the sheets' menu and the notice window's link open one
-    // window with what each window does, the keys and where the record goes. The notice's contact
-    // line stands on one line.
+    // The help page: F1 on either sheet, in the check and pair windows, the sheets' menu and the
+    // notice window's link open one window with what each window does, the keys and where the
+    // record goes. The notice's contact line stands on one line.
     void helpPageFromTheSheetsAndTheNotice()
     {
         shell::Shell shell;
@@ -1103,6 +1104,18 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(sheet));
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_F1);
             QVERIFY2(shell.helpPage() && shell.helpPage()->isVisible(), sheet->objectName().toUtf8());
+        }
+        // And F1 in the windows the sheets open: the check window and the pair window.
+        shell.externalSheet()->showChecks();
+        shell.showPair(shell.externalSheet());
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{shell.externalSheet()->checkWindow(), shell.pairWindow()}) {
+            shell.helpPage()->close();
+            QTRY_VERIFY(!shell.helpPage());
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+            QVERIFY2(shell.helpPage() && shell.helpPage()->isVisible(), window->objectName().toUtf8());
         }
         ui::HelpWindow* page = shell.helpPage();
         QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
