@@ -26,6 +26,12 @@ start_openbox() {  # openbox on $DISPLAY, once it manages the screen; sets $wm_p
   echo "openbox did not start" >&2
   return 1
 }
+start_session() {  # SCALE: Xvfb of 1366x768 at 1x, of 3840x2160 at 2x, with openbox; sets $screen
+  if [ "$1" = 1 ]; then screen=1366x768; else screen=3840x2160; fi
+  start_xvfb "$screen"
+  export QT_SCALE_FACTOR=$1
+  start_openbox || fail "openbox did not start"
+}
 window() {  # waits for a window by its exact title and prints its id
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
@@ -65,6 +71,24 @@ copied() {  # the focused box's text through the clipboard, or "" when nothing w
   got=$(xclip -o -selection clipboard 2>/dev/null || true)
   [ "$got" = "$sentinel" ] && got=""
   printf '%s' "$got"
+}
+frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame, from the frame window
+  local frame
+  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
+  [ "$(xwininfo -root | awk '/Window id/{print $4}')" = "$frame" ] && frame=$1
+  xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, x + w, y + h}'
+}
+open_spur_sheet() {  # LAUNCHER_ID X: the external sheet, calculated for z 20, m 2, α 20 and the shift X; sets $sheet
+  click "$1" Form1 Command1
+  sheet=$(window '高度变位外齿轮参数换算')
+  click "$sheet" Form2 Option1
+  type_into "$sheet" Form2 齿数 20
+  type_into "$sheet" Form2 模数 2
+  type_into "$sheet" Form2 压力角 20
+  type_into "$sheet" Form2 变项A "$2"
+  xdotool key Return
+  sleep 0.3
 }
 open_ring_sheet() {  # LAUNCHER_ID: the internal sheet, calculated for z 60, m 2, α 20, x 0.5; sets $ring
   click "$1" Form1 Command2

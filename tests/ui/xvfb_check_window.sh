@@ -20,13 +20,6 @@ start_openbox || fail "openbox did not start"
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame, from the frame window
-  local frame
-  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
-  [ "$(xwininfo -root | awk '/Window id/{print $4}')" = "$frame" ] && frame=$1
-  xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, x + w, y + h}'
-}
 # The check window: its title, inside the screen, and beside its sheet without covering it.
 check_beside() {  # SHEET_ID CHECKS_ID WHAT
   read -r sl st sr sb < <(frame_of "$1")
@@ -38,17 +31,8 @@ check_beside() {  # SHEET_ID CHECKS_ID WHAT
 }
 
 launcher=$(window '齿轮计算（KRV）')
-click "$launcher" Form1 Command1
-sheet=$(window '高度变位外齿轮参数换算')
-
 # A good spur measurement: z 20, m 2, x 0.
-click "$sheet" Form2 Option1
-type_into "$sheet" Form2 齿数 20
-type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 20
-type_into "$sheet" Form2 变项A 0
-xdotool key Return
-sleep 0.3
+open_spur_sheet "$launcher" 0
 click "$sheet" Form2 校核
 checks=$(window '测量校核 — 外齿轮') || fail "no window titled 测量校核 — 外齿轮"
 sleep 0.5

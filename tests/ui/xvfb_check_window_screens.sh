@@ -22,13 +22,6 @@ start_openbox || fail "openbox did not start"
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame
-  local frame
-  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
-  [ "$(xwininfo -root | awk '/Window id/{print $4}')" = "$frame" ] && frame=$1
-  xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, x + w, y + h}'
-}
 check_beside() {  # SHEET_ID CHECKS_ID WHAT: inside the screen, not over the sheet, wide enough
   read -r sl st sr sb < <(frame_of "$1")
   read -r cl ct cr cb < <(frame_of "$2")

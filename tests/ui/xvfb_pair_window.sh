@@ -13,22 +13,12 @@ trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$
 source "$source_dir/tests/ui/x11_helpers.sh"
 shot() { if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/pair-$1-${scale}x.png"; fi; }
 
-if [ "$scale" = 1 ]; then screen=1366x768; else screen=3840x2160; fi
-start_xvfb "$screen"
-export QT_SCALE_FACTOR=$scale
-start_openbox || fail "openbox did not start"
+start_session "$scale"
 read -r screen_width screen_height < <(echo "$screen" | tr x ' ')
 
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-frame_of() {  # WINDOW_ID: left top right bottom of the window with its frame
-  local frame
-  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
-  [ "$(xwininfo -root | awk '/Window id/{print $4}')" = "$frame" ] && frame=$1
-  xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, x + w, y + h}'
-}
 inside_screen() {  # WINDOW_ID WHAT
   read -r l t r b < <(frame_of "$1")
   [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$screen_width" ] && [ "$b" -le "$screen_height" ] ||
@@ -37,15 +27,7 @@ inside_screen() {  # WINDOW_ID WHAT
 }
 
 launcher=$(window '齿轮计算（KRV）')
-click "$launcher" Form1 Command1
-sheet=$(window '高度变位外齿轮参数换算')
-click "$sheet" Form2 Option1
-type_into "$sheet" Form2 齿数 20
-type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 20
-type_into "$sheet" Form2 变项A 0.3
-xdotool key Return
-sleep 0.3
+open_spur_sheet "$launcher" 0.3
 click "$sheet" Form2 齿轮副
 pair=$(window '齿轮副 — 外啮合') || fail "no window titled 齿轮副 — 外啮合"
 sleep 0.5

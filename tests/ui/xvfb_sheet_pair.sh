@@ -15,10 +15,7 @@ trap 'kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$
 source "$source_dir/tests/ui/x11_helpers.sh"
 shot() { if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/sheet-pair-$1-${scale}x.png"; fi; }
 
-if [ "$scale" = 1 ]; then screen=1366x768; else screen=3840x2160; fi
-start_xvfb "$screen"
-export QT_SCALE_FACTOR=$scale
-start_openbox || fail "openbox did not start"
+start_session "$scale"
 
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -37,15 +34,7 @@ copy_sheet() {  # FILE: the sheet's Ctrl+Shift+C, as the clipboard holds it
 }
 
 launcher=$(window '齿轮计算（KRV）')
-click "$launcher" Form1 Command1
-sheet=$(window '高度变位外齿轮参数换算')
-click "$sheet" Form2 Option1
-type_into "$sheet" Form2 齿数 20
-type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 20
-type_into "$sheet" Form2 变项A 0.3
-xdotool key Return
-sleep 0.3
+open_spur_sheet "$launcher" 0.3
 copy_sheet "$work/alone.txt"
 grep -q '齿轮副' "$work/alone.txt" && fail "the sheet's copy has a pair before any was opened"
 ok "the sheet's copy alone"
