@@ -13,15 +13,7 @@ batch=$build/gearcalc-batch
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/batch_mixed_lines.py" "$lines" >"$work/sheets.jsonl"
-python3 - "$lines" "$here/../tests/oracle" >"$work/pairs.jsonl" <<'PY'
-import json, random, sys
-sys.path.insert(0, sys.argv[2])
-import pair_check
-rng = random.Random(3)
-made = [json.dumps(pair_check.request(rng), ensure_ascii=False) for _ in range(2000)]
-n = int(sys.argv[1])
-sys.stdout.write("".join(made[i % len(made)] + "\n" for i in range(n)))
-PY
+python3 "$here/batch_pair_lines.py" "$lines" >"$work/pairs.jsonl"
 
 seconds() {  # the least user + system seconds of three runs of: INPUT COMMAND...
   local input=$1 best=
