@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "geometry/basic_rack.h"
 #include "geometry/cylinder_gear.h"
 #include "geometry/involute.h"
 #include "geometry/mesh.h"
@@ -20,8 +21,7 @@ namespace geo = gear::geometry;
 
 namespace {
 
-constexpr double standardToolDedendum = 1.25;
-constexpr double standardToolTipRadius = 0.38;
+constexpr geo::BasicRack rack = geo::standardBasicRack;
 
 double degrees(double radians) { return radians * (180 / std::numbers::pi); }
 
@@ -98,7 +98,7 @@ struct Pair {
     bool internal = false;
     geo::CylinderGear gear1, gear2;
     GearInput in1, in2;
-    double toolDedendum = standardToolDedendum, toolTipRadius = standardToolTipRadius;
+    double toolDedendum = rack.dedendum, toolTipRadius = rack.tipRadius;
     // tan αn, inv αt and cos β, which every circle needs.
     double tanNormal = 0, transverseInvolute = 0, cosHelix = 1;
 
@@ -111,11 +111,11 @@ struct Pair {
         c.thickness1 = mn * (std::numbers::pi / 2 + 2 * x1 * tanN);
         c.thickness2 = mn * (std::numbers::pi / 2 + 2 * x2 * tanN);
         if (internal) {
-            c.tip1 = in1.tip.value_or(d1 + 2 * mn * (1 + x1));
-            c.tip2 = in2.tip.value_or(d2 - 2 * mn * (1 - x2));
+            c.tip1 = in1.tip.value_or(d1 + 2 * mn * (rack.addendum + x1));
+            c.tip2 = in2.tip.value_or(d2 - 2 * mn * (rack.addendum - x2));
         } else {
-            c.tip1 = in1.tip.value_or(d1 + 2 * mn * (1 + x1 - tipShortening));
-            c.tip2 = in2.tip.value_or(d2 + 2 * mn * (1 + x2 - tipShortening));
+            c.tip1 = in1.tip.value_or(d1 + 2 * mn * (rack.addendum + x1 - tipShortening));
+            c.tip2 = in2.tip.value_or(d2 + 2 * mn * (rack.addendum + x2 - tipShortening));
         }
         c.top1 = externalTop(gear1, c.tip1, c.thickness1);
         const double rb2 = gear2.baseDiameter / 2;
@@ -314,8 +314,8 @@ PairAnswer computePair(const PairTexts& texts)
         in.optional(texts.centreDistanceLower, "the centre distance's lower allowance").value_or(0);
     Pair setup;
     setup.internal = texts.kind == PairKind::Internal;
-    setup.toolDedendum = in.optional(texts.toolDedendum, "the tool's dedendum").value_or(standardToolDedendum);
-    setup.toolTipRadius = in.optional(texts.toolTipRadius, "the tool's tip radius").value_or(standardToolTipRadius);
+    setup.toolDedendum = in.optional(texts.toolDedendum, "the tool's dedendum").value_or(rack.dedendum);
+    setup.toolTipRadius = in.optional(texts.toolTipRadius, "the tool's tip radius").value_or(rack.tipRadius);
     setup.in1 = readGear(in, texts.gear1, "gear 1's ");
     setup.in2 = readGear(in, texts.gear2, "gear 2's ");
     if (in.refused) return in.refusal;

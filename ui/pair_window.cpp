@@ -29,6 +29,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "geometry/basic_rack.h"
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
@@ -139,10 +140,13 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
                            QStringLiteral("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
     faceWidth_ = addInput("faceWidth", QStringLiteral("齿宽 b"), mm, QStringLiteral("不算 εβ"),
                           QStringLiteral("齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出"));
-    toolDedendum_ = addInput("toolDedendum", QStringLiteral("齿根高系数 h*fP"), {}, QStringLiteral("1.25（默认）"),
-                             QStringLiteral("基本齿条齿根高系数 h*fP；空着时取 1.25"));
-    toolTipRadius_ = addInput("toolTipRadius", QStringLiteral("圆角系数 ρ*fP"), {}, QStringLiteral("0.38（默认）"),
-                              QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时取 0.38"));
+    const geometry::BasicRack& rack = geometry::standardBasicRack;
+    toolDedendum_ =
+        addInput("toolDedendum", QStringLiteral("齿根高系数 h*fP"), {}, QStringLiteral("%1（默认）").arg(rack.dedendum),
+                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时取 %1").arg(rack.dedendum));
+    toolTipRadius_ =
+        addInput("toolTipRadius", QStringLiteral("圆角系数 ρ*fP"), {}, QStringLiteral("%1（默认）").arg(rack.tipRadius),
+                 QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时取 %1").arg(rack.tipRadius));
     centreDistance_ = addInput("centreDistance", QStringLiteral("中心距 a"), mm, {}, QStringLiteral("中心距 a，mm"));
     centreDistanceUpper_ = addInput("centreDistanceUpper", QStringLiteral("中心距上偏差"), mm, QStringLiteral("0"),
                                     QStringLiteral("中心距上偏差，mm"));
