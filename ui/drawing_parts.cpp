@@ -1,10 +1,19 @@
 #include "ui/drawing_parts.h"
 
 #include <QFontMetricsF>
+#include <QPalette>
 
 #include "ui/look.h"
 
 namespace gear::ui {
+
+void paintOnPaper(QWidget& view)
+{
+    view.setAutoFillBackground(true);
+    QPalette p = view.palette();
+    p.setColor(QPalette::Window, colour::paper);
+    view.setPalette(p);
+}
 
 bool startDrawing(QPainter& painter, const QRectF& area, bool drawable, const std::string& reason)
 {

@@ -6,10 +6,14 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 namespace gear::ui {
+
+// A drawing's widget: white paper behind whatever it paints.
+void paintOnPaper(QWidget& view);
 
 // Smooth lines and text; where the drawing cannot be drawn, the reason across `area` and false.
 bool startDrawing(QPainter& painter, const QRectF& area, bool drawable, const std::string& reason);

@@ -247,10 +247,7 @@ MeasurementView::MeasurementView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("measurementView"));
     setMinimumSize(200, 200);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour::paper);
-    setPalette(p);
+    paintOnPaper(*this);
 }
 
 void MeasurementView::setDrawing(const MeasurementDrawing& drawing, bool pinWarns, bool spanWarns)

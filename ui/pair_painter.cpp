@@ -206,10 +206,7 @@ PairView::PairView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pairView"));
     setMinimumSize(300, 180);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour::paper);
-    setPalette(p);
+    paintOnPaper(*this);
 }
 
 void PairView::setDrawing(const PairDrawing& drawing, const pair::Value& lengthOfAction)
