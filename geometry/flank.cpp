@@ -14,7 +14,7 @@ double TransverseFlank::halfAngle(double radius) const
 Point TransverseFlank::atRoll(double roll) const
 {
     const double r = baseRadius * std::sqrt(1 + roll * roll);
-    const double angle = centreAngle + side * (halfAngleAtBase - (roll - std::atan(roll)));
+    const double angle = centreAngle + side * (halfAngleAtBase - involuteOfRoll(roll));
     return {r * std::cos(angle), r * std::sin(angle)};
 }
 

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "geometry/involute.h"
+
 namespace gear::geometry {
 
 Point3 InvoluteHelicoid::at(double roll, double axial) const
 {
     const double r = section.baseRadius * std::sqrt(1 + roll * roll);
-    const double angle = section.centreAngle + section.side * (section.halfAngleAtBase - (roll - std::atan(roll))) +
-                         twistPerLength * axial;
+    const double angle =
+        section.centreAngle + section.side * (section.halfAngleAtBase - involuteOfRoll(roll)) + twistPerLength * axial;
     return {r * std::cos(angle), r * std::sin(angle), axial};
 }
 
@@ -17,8 +19,8 @@ Point3 InvoluteHelicoid::normal(double roll, double axial) const
     const double rb = section.baseRadius;
     const double w = std::sqrt(1 + roll * roll);
     const double r = rb * w;
-    const double angle = section.centreAngle + section.side * (section.halfAngleAtBase - (roll - std::atan(roll))) +
-                         twistPerLength * axial;
+    const double angle =
+        section.centreAngle + section.side * (section.halfAngleAtBase - involuteOfRoll(roll)) + twistPerLength * axial;
     const double c = std::cos(angle), s = std::sin(angle);
     // ∂/∂u: radius grows by rb·u/w, the angle by −side·u²/(1+u²); ∂/∂z: the angle by twist, z by 1.
     const double dr = rb * roll / w, da = -section.side * roll * roll / (1 + roll * roll);

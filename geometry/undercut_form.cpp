@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "geometry/involute.h"
+
 namespace gear::geometry {
 namespace {
 
@@ -91,8 +93,7 @@ double undercutFormDiameter(const CylinderGear& g, double x, double dedendum, do
         const auto [across, height, turn] = cutter(omega);
         const double radius = std::hypot(across, height);
         if (!(radius >= rb)) return {none, radius};
-        const double roll = std::sqrt(radius * radius - rb * rb) / rb;  // tan α at that radius
-        return {std::atan2(height, across) + turn - (flankAtBase - (roll - std::atan(roll))), radius};
+        return {std::atan2(height, across) + turn - (flankAtBase - involuteOfRoll(rollAt(rb, radius))), radius};
     };
     struct Sample {
         double omega;

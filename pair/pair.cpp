@@ -171,11 +171,10 @@ struct Pair {
     {
         return normalArc / cosHelix / gear.referenceDiameter + transverseInvolute;
     }
-    // inv α at a radius beyond the base circle, from the roll u = tan α: u − atan u.
+    // inv α at a radius beyond the base circle.
     static double involuteAt(double baseRadius, double radius)
     {
-        const double roll = std::sqrt(radius * radius - baseRadius * baseRadius) / baseRadius;
-        return roll - std::atan(roll);
+        return geo::involuteOfRoll(geo::rollAt(baseRadius, radius));
     }
 
     double externalTop(const geo::CylinderGear& gear, double tip, double thickness) const
