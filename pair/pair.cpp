@@ -65,8 +65,6 @@ PairRefusal refuse(PairRefusalKind kind, std::string message, std::string value1
     return {kind, std::move(message), {}, {}, std::move(value1), std::move(value2)};
 }
 
-std::string numberText(double value) { return numberToText(value); }
-
 // One gear as read.
 struct GearInput {
     double teeth = 0;
@@ -292,11 +290,6 @@ std::optional<double> splitBySliding(const Pair& pair, double shiftSum, double a
     return std::nullopt;
 }
 
-double roll(double baseRadius, double radius)
-{
-    return radius > baseRadius ? std::sqrt(radius * radius - baseRadius * baseRadius) : 0;
-}
-
 }  // namespace
 
 PairAnswer computePair(const PairTexts& texts)
@@ -389,9 +382,9 @@ PairAnswer computePair(const PairTexts& texts)
         const double inv = geo::workingInvoluteFromShifts(alphaT, alphaN, shiftSum, teethSum);
         if (!(inv > 0))
             return refuse(PairRefusalKind::WorkingInvoluteNotPositive,
-                          "inv αwt = " + numberText(inv) +
+                          "inv αwt = " + numberToText(inv) +
                               " is not above 0: no centre distance meshes these shifts without backlash",
-                          numberText(inv));
+                          numberToText(inv));
         alphaW = geo::inverseInvolute(inv);
         if (std::isnan(alphaW))
             return refuse(PairRefusalKind::ShiftsTooLarge, "the shifts are too large for a working pressure angle");
@@ -404,9 +397,9 @@ PairAnswer computePair(const PairTexts& texts)
         if (std::isnan(alphaW)) {
             const double reach = internal ? rb2 - rb1 : rb1 + rb2;
             return refuse(PairRefusalKind::BelowBaseReach,
-                          "the centre distance " + numberText(a) + " does not exceed the base circles' reach " +
-                              numberText(reach),
-                          numberText(a), numberText(reach));
+                          "the centre distance " + numberToText(a) + " does not exceed the base circles' reach " +
+                              numberToText(reach),
+                          numberToText(a), numberToText(reach));
         }
         shiftSum = geo::shiftSumFromWorkingAngle(alphaT, alphaN, alphaW, teethSum);
     }
@@ -451,8 +444,8 @@ PairAnswer computePair(const PairTexts& texts)
           std::tuple{c.root1, "gear 1's ", "root"}, std::tuple{c.root2, "gear 2's ", "root"}}) {
         if (!(diameter > 0)) {
             PairRefusal refusal = refuse(PairRefusalKind::CircleNotPositive,
-                                         std::string(owner) + what + " circle comes out at " + numberText(diameter),
-                                         numberText(diameter));
+                                         std::string(owner) + what + " circle comes out at " + numberToText(diameter),
+                                         numberToText(diameter));
             refusal.owner = owner;
             refusal.box = what;
             return refusal;
@@ -500,12 +493,13 @@ PairAnswer computePair(const PairTexts& texts)
     // Where each mate's top reaches the flank, against the flank's involute band.
     const double top2OnGear1 = line.mateTopOnGear1;
     if (top2OnGear1 >= 0) r.activeStartDiameter1 = 2 * std::hypot(rb1, top2OnGear1);
-    bool interferes1 = top2OnGear1 < roll(rb1, c.band1.low);
+    bool interferes1 = top2OnGear1 < geo::rollDistance(rb1, c.band1.low);
     if (internal) interferes1 = interferes1 || !(c.tip2 > c2.baseDiameter);
     r.interference1 = interferes1 ? PairVerdict::Interference : PairVerdict::Ok;
     const double top1OnGear2 = geo::rollOnGear2(line, line.gear1TopOnMate, internal);
     if (top1OnGear2 >= 0) r.activeStartDiameter2 = 2 * std::hypot(rb2, top1OnGear2);
-    const bool interferes2 = internal ? top1OnGear2 > roll(rb2, c.band2.high) : top1OnGear2 < roll(rb2, c.band2.low);
+    const bool interferes2 = internal ? top1OnGear2 > geo::rollDistance(rb2, c.band2.high)
+                                      : top1OnGear2 < geo::rollDistance(rb2, c.band2.low);
     r.interference2 = interferes2 ? PairVerdict::Interference : PairVerdict::Ok;
     if (line.end > line.start) {
         r.specificSlidingRoot1 =
