@@ -218,6 +218,9 @@ TEST(PairLines, SpellingsAnswerAsThePlainLine)
         {"{" + pair + R"(,"normal_module":2,"pair":"internal","gear1":{"z":20,"x":0.2}})", "",
          R"(the key \"pair\" is given twice)"},
         {R"({"sheet":"Form2","pair":"external"})", "", R"(an unknown key \"sheet\")"},
+        // A long name is cut whole characters at a time, and the message stays UTF-8.
+        {R"({"pair":"external","齿齿齿齿齿齿齿齿齿齿齿齿齿齿齿齿":1})", "",
+         R"(an unknown key \"齿齿齿齿齿齿齿齿齿齿齿齿齿齿...\")"},
         {R"(["pair"])", "", "the line is not a JSON object"},
     };
     for (const auto& c : cases) {

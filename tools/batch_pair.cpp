@@ -14,23 +14,13 @@
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
 #include "tools/batch_contract.h"
+#include "tools/batch_text.h"
 #include "tools/shortest_decimal.h"
 
 namespace gear::batch {
 namespace {
 
 using nlohmann::json;
-
-std::string named(std::string_view name)
-{
-    const std::string_view excerpt = name.substr(0, excerptBytes);
-    std::string quoted;
-    quoted.reserve(excerpt.size() + 2);
-    quoted.push_back('"');
-    quoted.append(excerpt);
-    quoted.push_back('"');
-    return quoted;
-}
 
 constexpr std::array<std::pair<std::string_view, std::string pair::GearTexts::*>, 7> gearKeys{{
     {"z", &pair::GearTexts::z},
@@ -177,13 +167,13 @@ public:
         key_ = place == Place::Top ? requestKeyIndex(name) : gearKeyIndex(name);
         if (key_ < 0) {
             // Refused now rather than at its value: nothing else can come between the two.
-            if (refusal_.empty()) refusal_ = "an unknown key " + named(name) + std::string(where(place));
+            if (refusal_.empty()) refusal_ = "an unknown key " + nameInQuotes(name) + std::string(where(place));
             return true;
         }
         // Known keys once each: a bit per key of the object.
         std::uint32_t& seen = seen_[depth_ - 1];
         const std::uint32_t bit = 1u << key_;
-        if ((seen & bit) && refusal_.empty()) refusal_ = "the key " + named(name) + " is given twice";
+        if ((seen & bit) && refusal_.empty()) refusal_ = "the key " + nameInQuotes(name) + " is given twice";
         seen |= bit;
         return true;
     }
@@ -198,8 +188,8 @@ public:
     // What is wrong with the line, or empty when its texts can be computed.
     std::string& refusal()
     {
-        if (refusal_.empty() && !gearGiven_[0]) refusal_ = named("gear1") + " is not given";
-        if (refusal_.empty() && !gearGiven_[1]) refusal_ = named("gear2") + " is not given";
+        if (refusal_.empty() && !gearGiven_[0]) refusal_ = nameInQuotes("gear1") + " is not given";
+        if (refusal_.empty() && !gearGiven_[1]) refusal_ = nameInQuotes("gear2") + " is not given";
         return refusal_;
     }
     const pair::PairTexts& texts() const { return texts_; }
@@ -258,7 +248,7 @@ private:
                     refuse("\"split\" is not \"sliding\"");
                 }
             } else if (key_ == gear1Key || key_ == gear2Key) {
-                if (refusal_.empty()) refusal_ = named(pairRequestKeys[at].name) + " is not an object";
+                if (refusal_.empty()) refusal_ = nameInQuotes(pairRequestKeys[at].name) + " is not an object";
             } else {
                 assign(texts_.*requestTexts[at], text, pairRequestKeys[at].name, place);
             }
@@ -273,7 +263,7 @@ private:
         if (text) {
             to.assign(*text);
         } else if (refusal_.empty()) {
-            refusal_ = named(name) + std::string(where(place)) + " is not a number or a string";
+            refusal_ = nameInQuotes(name) + std::string(where(place)) + " is not a number or a string";
         }
     }
 
