@@ -40,16 +40,8 @@ SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
     SheetPairPart part{pair.record, {}};
     // The pair took the gear after the sheet's last run: a box that run read and that changed since
     // makes it stale, as it does the checks.
-    QStringList changed;
-    for (const BoxView& view : sheet.boxes) {
-        if (sheet.changedSinceRun.count(view.box) != 0) changed << rowName(view, sheet.shownMode);
-    }
-    if (!changed.isEmpty()) {
-        part.standing << QStringLiteral(
-                             "齿轮副已过时：%1 在上次计算后已改动。"
-                             "按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
-                             .arg(changed.join(QStringLiteral("、")));
-    }
+    if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("齿轮副")); !changed.isEmpty())
+        part.standing << changed;
     // The pair window may hold other values for the gear: typed there, or a sheet's box changed by hand.
     QStringList differ;
     for (const PairInSheet::Held& held : pair.held) {

@@ -35,19 +35,23 @@ QString sectionName(Section section)
     return QStringLiteral("测量");
 }
 
-QStringList checksStandingLines(const SheetState& sheet)
+QString changedSinceRunLine(const SheetState& sheet, const QString& what)
 {
-    QStringList lines;
     QStringList changed;
     for (const BoxView& view : sheet.boxes) {
         if (sheet.changedSinceRun.count(view.box) != 0) changed << rowName(view, sheet.shownMode);
     }
-    if (!changed.isEmpty()) {
-        lines
-            << QStringLiteral(
-                   "校核已过时：%1 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
-                   .arg(changed.join(QStringLiteral("、")));
-    }
+    if (changed.isEmpty()) return {};
+    return QStringLiteral(
+               "%1已过时：%2 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
+        .arg(what, changed.join(QStringLiteral("、")));
+}
+
+QStringList checksStandingLines(const SheetState& sheet)
+{
+    QStringList lines;
+    if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("校核")); !changed.isEmpty())
+        lines << changed;
     for (const QString& run : sheet.failedRuns) {
         lines << QStringLiteral(
                      "上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。")

@@ -27,6 +27,10 @@ QString sectionName(Section section);
 // "40.012 mm" as its number and its unit; a text without a unit stays whole.
 std::pair<QString, QString> splitUnit(const QString& value);  // 输入 for the gear data and the known size
 
+// Where boxes that the sheet's last calculation read have changed since: that `what` (校核, 齿轮副)
+// is out of date, naming the boxes; empty when none has changed.
+QString changedSinceRunLine(const SheetState& sheet, const QString& what);
+
 // What the checks say before their list, in the window, the copy and the record, where they cannot
 // judge the gear as it stands: the boxes changed since the runs they belong to were read, and the
 // runs that ended with the error box. Empty when there is nothing to say.
