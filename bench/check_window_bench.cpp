@@ -11,9 +11,9 @@
 
 #include "checks/measurement_drawing.h"
 #include "kernel/run.h"
-#include "ui/check_window.h"
-#include "ui/controls.h"
-#include "ui/external_gear_sheet.h"
+#include "ui/checks/check_window.h"
+#include "ui/common/controls.h"
+#include "ui/sheets/external_gear_sheet.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/look.h"
-#include "ui/pictures.h"
-#include "ui/return_presses.h"
+#include "ui/common/look.h"
+#include "ui/common/return_presses.h"
+#include "ui/launcher/pictures.h"
 
 namespace gear::shell {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "ui/controls.h"
+#include "ui/common/controls.h"
 
 namespace gear::shell {
 namespace {

@@ -5,13 +5,13 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/error_box.h"
-#include "ui/external_gear_sheet.h"
-#include "ui/help_window.h"
-#include "ui/internal_gear_sheet.h"
-#include "ui/launcher_window.h"
-#include "ui/notice_window.h"
-#include "ui/pair_window.h"
+#include "ui/common/error_box.h"
+#include "ui/common/help_window.h"
+#include "ui/launcher/launcher_window.h"
+#include "ui/launcher/notice_window.h"
+#include "ui/pair/pair_window.h"
+#include "ui/sheets/external_gear_sheet.h"
+#include "ui/sheets/internal_gear_sheet.h"
 
 namespace gear::shell {
 

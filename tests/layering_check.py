@@ -27,10 +27,31 @@ ALLOWED = {
     "geometry": {"kernel", "geometry"},
     "checks": {"kernel", "external", "internal", ".", "geometry", "checks"},
     "pair": {"kernel", "geometry", "pair"},
-    "ui": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "ui"},
-    "shell": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "ui", "shell"},
 }
-CORE = {"kernel", "external", "internal", ".", "geometry", "checks", "pair"}
+CORE = set(ALLOWED)
+# The windows' folders, each a family, each above the ones listed before it that it names.
+UI_ROOMS = {
+    "ui/common": set(),
+    "ui/launcher": {"ui/common"},
+    "ui/checks": {"ui/common"},
+    "ui/record": {"ui/common", "ui/checks"},
+    "ui/pair": {"ui/common", "ui/checks", "ui/record"},
+    "ui/sheets": {"ui/common", "ui/checks", "ui/record", "ui/pair"},
+}
+for room, below in UI_ROOMS.items():
+    ALLOWED[room] = CORE | below | {room}
+ALLOWED["ui"] = CORE | set(UI_ROOMS) | {"ui"}
+ALLOWED["shell"] = ALLOWED["ui"] | {"shell"}
+
+
+def folder_of(path):
+    """The folder that a path relative to the top folder lies in: a window family's room, or its top."""
+    parts = path.split("/")
+    if len(parts) > 2 and "/".join(parts[:2]) in ALLOWED:
+        return "/".join(parts[:2])
+    return parts[0] if len(parts) > 1 else "."
+
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 
@@ -46,7 +67,7 @@ def include_faults():
             with open(os.path.join(ROOT, folder, name), encoding="utf-8") as f:
                 text = f.read()
             for included in INCLUDE.findall(text):
-                top = included.split("/")[0]
+                top = folder_of(included)
                 if "/" in included and top in ALLOWED and top not in allowed:
                     wrong.append("%s/%s includes %s" % (folder, name, included))
                 if folder in CORE and (included.startswith("Q") or included.startswith("qt")):
@@ -69,7 +90,8 @@ def build_targets(build_dir):
             by_id[entry["id"]] = json.load(f)
     targets = {}
     for target in by_id.values():
-        folder = target["paths"]["source"].split("/")[0]  # relative to the top folder, "." for it
+        source = target["paths"]["source"]  # relative to the top folder, "." for it
+        folder = folder_of(source + "/")
         dependencies = [by_id[d["id"]]["name"] for d in target.get("dependencies", []) if d["id"] in by_id]
         includes = [i["path"] for group in target.get("compileGroups", []) for i in group.get("includes", [])]
         targets[target["name"]] = (folder, dependencies, includes)

@@ -8,8 +8,8 @@
 #include <QXmlStreamReader>
 #include <cstdlib>
 
-#include "ui/look.h"
-#include "ui/picture_drawing.h"
+#include "ui/common/look.h"
+#include "ui/launcher/picture_drawing.h"
 
 namespace gear::pictures {
 namespace {

@@ -18,11 +18,11 @@
 #include <QScrollArea>
 #include <QTextDocument>
 
-#include "ui/check_window.h"
-#include "ui/external_gear_sheet.h"
-#include "ui/internal_gear_sheet.h"
-#include "ui/look.h"
-#include "ui/record_document.h"
+#include "ui/checks/check_window.h"
+#include "ui/common/look.h"
+#include "ui/record/record_document.h"
+#include "ui/sheets/external_gear_sheet.h"
+#include "ui/sheets/internal_gear_sheet.h"
 
 using namespace gear;
 

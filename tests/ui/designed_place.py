@@ -9,9 +9,9 @@ import os
 import re
 import sys
 
-SOURCES = {"Form1": ("ui/launcher_window.cpp", None),
-           "Form2": ("ui/external_gear_sheet.cpp", "external/external_sheet_table.h"),
-           "Form5": ("ui/internal_gear_sheet.cpp", "internal/internal_sheet_table.h")}
+SOURCES = {"Form1": ("ui/launcher/launcher_window.cpp", None),
+           "Form2": ("ui/sheets/external_gear_sheet.cpp", "external/external_sheet_table.h"),
+           "Form5": ("ui/sheets/internal_gear_sheet.cpp", "internal/internal_sheet_table.h")}
 
 
 def pixels(twips):

@@ -27,11 +27,11 @@
 #include "pair/pair.h"
 #include "pdf_words.h"
 #include "shell/shell.h"
-#include "ui/look.h"
-#include "ui/pair_content.h"
-#include "ui/pair_link.h"
-#include "ui/pair_painter.h"
-#include "ui/pair_window.h"
+#include "ui/common/look.h"
+#include "ui/pair/pair_content.h"
+#include "ui/pair/pair_link.h"
+#include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_window.h"
 
 using namespace gear;
 

@@ -1,0 +1,61 @@
+#include "ui/common/help_window.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/common/look.h"
+
+namespace gear::ui {
+
+QString helpPageHtml()
+{
+    return QStringLiteral(
+        "<h2>使用说明</h2>"
+        "<h3>各窗口</h3>"
+        "<p><b>齿轮计算（启动窗口）</b>：左图打开外齿轮参数换算，右图打开内齿轮各项换算。</p>"
+        "<p><b>外齿轮、内齿轮表</b>：先选“已知…”，填齿数、模数、压力角（外齿轮还有螺旋角）和已知量及其偏差，"
+        "按“计算”，其余各量连同偏差填入黄色框。外齿轮的两个“√”按框中的量棒直径或跨齿数重算，"
+        "内齿轮的“计 算”按框中的量棒直径重算。结果呈灰色：它的输入在计算后已改动，须重新计算。"
+        "计算中有一步出错时弹出“数据有误”提示，出错的框保留原来的内容。</p>"
+        "<p><b>校核</b>：打开测量校核窗口，按比例画出量棒（球）或公法线的测量，列出各项校核的结论和建议；"
+        "可另填齿顶圆、齿根圆、齿根形成圆直径和基本齿条系数。表中计算所读的框改动后，校核显示“已过时”，"
+        "不给结论，直到重新计算。</p>"
+        "<p><b>帮助</b>：声明窗口。</p>"
+        "<h3>按键</h3>"
+        "<table cellpadding=\"2\">"
+        "<tr><td>Enter</td><td>计算；在量棒直径、跨齿数框中按“√”重算</td></tr>"
+        "<tr><td>Tab</td><td>到下一个框</td></tr>"
+        "<tr><td>Ctrl+Shift+C</td><td>复制表格（文字和 HTML 表格，可贴入电子表格）</td></tr>"
+        "<tr><td>Ctrl+P</td><td>打印测量记录</td></tr>"
+        "<tr><td>F1</td><td>本说明</td></tr>"
+        "<tr><td>右键</td><td>菜单：复制表格、打印测量记录、保存测量记录为 PDF、使用说明</td></tr>"
+        "</table>"
+        "<h3>测量记录</h3>"
+        "<p>测量记录含计算方式、所用输入、结果及其偏差和极限、测量校核及示意图，每页有页码。"
+        "“保存测量记录为 PDF…”建议存到“文档”文件夹（没有时为主目录），文件名含齿轮、齿数、模数、变位系数和螺旋角，"
+        "如 外齿轮_z20_m2_x0.25_β15.pdf；“打印测量记录…”送往所选的打印机，没有打印机时打印到同名文件。</p>"
+        "<p>齿轮副窗口开着、其中有本表的齿轮时，复制的表格在后面附上齿轮副的表格，"
+        "测量记录在后面另起一页附上齿轮副，页码连续。表中的框在上次计算后改动过，"
+        "或齿轮副中该齿轮的数据与本表不同时，注明已过时或哪些数据不同，不给结论，不画示意图。</p>"
+        "<p>程序不保存设置和数据：窗口关闭后，其中的内容不再保留。</p>");
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("使用说明"));
+    page_ = new QTextBrowser;
+    page_->setObjectName(QStringLiteral("helpPage"));
+    page_->setOpenLinks(false);
+    page_->setHtml(helpPageHtml());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page_);
+    resize(560, 600);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+}  // namespace gear::ui

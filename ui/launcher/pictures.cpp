@@ -1,0 +1,36 @@
+#include "ui/launcher/pictures.h"
+
+#include <QBitmap>
+#include <QDir>
+#include <QString>
+
+#include "ui/launcher/picture_drawing.h"
+
+namespace gear::pictures {
+namespace {
+
+// Drawn at two device pixels per logical pixel, so that high-dpi screens show them sharp.
+QPixmap maskedPicture(const QString& resource)
+{
+    QPixmap pixmap(resource);
+    pixmap.setMask(pixmap.createMaskFromColor(maskColour, Qt::MaskInColor));
+    pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap externalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/external-gear.png")); }
+QPixmap internalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/internal-gear.png")); }
+
+QIcon programIcon()
+{
+    // Every size drawn at build time, so that each place the icon is shown gets a sharp one.
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/pictures"));
+    const QStringList sizes = pictures.entryList({QStringLiteral("icon-*.png")});
+    for (const QString& name : sizes) icon.addFile(pictures.filePath(name));
+    return icon;
+}
+
+}  // namespace gear::pictures

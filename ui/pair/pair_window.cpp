@@ -1,0 +1,637 @@
+#include "ui/pair/pair_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "geometry/basic_rack.h"
+#include "pair/pair_drawing.h"
+#include "pair/pair_fields.h"
+#include "pair/pair_refusals.h"
+#include "ui/common/look.h"
+#include "ui/pair/pair_content.h"
+#include "ui/pair/pair_painter.h"
+
+namespace gear::ui {
+namespace {
+
+const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+
+// The list asks for the height of all its rows, the same for every pair (the core's fields are
+// fixed; a refusal shows none), so that the window opens showing every one.
+class PairList final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override
+    {
+        static const int rows = static_cast<int>(pairRows(pair::PairResult{}).size());
+        int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+        height += std::max(rows, rowCount()) * verticalHeader()->defaultSectionSize();
+        // As wide as the longest name, value, verdict and advice that any pair can show.
+        const QFontMetrics metrics(font());
+        auto widest = [&](auto texts) {
+            int w = 0;
+            for (const std::string_view t : texts) w = std::max(w, metrics.horizontalAdvance(QString::fromUtf8(t)));
+            return w;
+        };
+        std::vector<std::string_view> names, verdicts, advice;
+        for (const pair::PairField& field : pair::pairFields) names.push_back(field.label);
+        for (const pair::PairVerdictText& verdict : pair::pairVerdicts) {
+            verdicts.push_back(verdict.text);
+            advice.push_back(verdict.advice);
+        }
+        const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
+                               std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
+                               widest(advice)};
+        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        for (const int column : columns) width += column + padding;
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override { return {300, 150}; }
+};
+
+std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
+
+}  // namespace
+
+QLineEdit* PairWindow::addInput(const char* name, const QString& caption, const QString& unit,
+                                const QString& placeholder, const QString& tip)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromUtf8(name));
+    box->setPlaceholderText(placeholder);
+    box->setToolTip(tip);
+    box->setMinimumWidth(64);
+    box->setMaximumWidth(110);
+    connect(box, &QLineEdit::textChanged, this, &PairWindow::recompute);
+    inputRows_.push_back({box, caption, unit});
+    return box;
+}
+
+PairWindow::PairWindow() : answer_(pair::PairRefusal{})
+{
+    setObjectName(QStringLiteral("PairWindow"));
+    setWindowTitle(QStringLiteral("齿轮副"));
+
+    source_ = new QLabel;
+    source_->setObjectName(QStringLiteral("pairSource"));
+    source_->setWordWrap(true);  // the sheets' titles and a note: never wider than the inputs
+    takeMate_ = new QPushButton(QStringLiteral("取另一页的齿轮(&T)"));
+    takeMate_->setObjectName(QStringLiteral("takeMate"));
+    takeMate_->setToolTip(QStringLiteral("配对齿轮取自另一张已打开的齿轮页"));
+    connect(takeMate_, &QPushButton::clicked, this, &PairWindow::takeMate);
+
+    externalPair_ = new QRadioButton(QStringLiteral("外啮合"));
+    externalPair_->setObjectName(QStringLiteral("externalPair"));
+    internalPair_ = new QRadioButton(QStringLiteral("内啮合（外齿轮在内齿圈中）"));
+    internalPair_->setObjectName(QStringLiteral("internalPair"));
+    externalPair_->setChecked(true);
+    kindGroup_ = new QButtonGroup(this);
+    kindGroup_->addButton(externalPair_);
+    kindGroup_->addButton(internalPair_);
+    knownShifts_ = new QRadioButton(QStringLiteral("已知 x1、x2"));
+    knownShifts_->setObjectName(QStringLiteral("knownShifts"));
+    knownCentreDistanceAndShift1_ = new QRadioButton(QStringLiteral("已知 a 和 x1"));
+    knownCentreDistanceAndShift1_->setObjectName(QStringLiteral("knownCentreDistanceAndShift1"));
+    knownCentreDistance_ = new QRadioButton(QStringLiteral("已知 a，按等滑动率分配 x1、x2"));
+    knownCentreDistance_->setObjectName(QStringLiteral("knownCentreDistance"));
+    knownShifts_->setChecked(true);
+    knownGroup_ = new QButtonGroup(this);
+    for (QRadioButton* b : {knownShifts_, knownCentreDistanceAndShift1_, knownCentreDistance_})
+        knownGroup_->addButton(b);
+    connect(kindGroup_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on) showKind();
+    });
+    connect(knownGroup_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on) showKind();
+    });
+
+    const QString mm = QStringLiteral("mm"), degrees = QStringLiteral("°");
+    normalModule_ = addInput("normalModule", QStringLiteral("法向模数 mn"), mm, {}, QStringLiteral("法向模数 mn，mm"));
+    pressureAngle_ =
+        addInput("pressureAngle", QStringLiteral("法向压力角 αn"), degrees, {}, QStringLiteral("法向压力角 αn，°"));
+    helixAngle_ = addInput("helixAngle", QStringLiteral("螺旋角 β"), degrees, QStringLiteral("0（直齿）"),
+                           QStringLiteral("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
+    faceWidth_ = addInput("faceWidth", QStringLiteral("齿宽 b"), mm, QStringLiteral("不算 εβ"),
+                          QStringLiteral("齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出"));
+    const geometry::BasicRack& rack = geometry::standardBasicRack;
+    toolDedendum_ =
+        addInput("toolDedendum", QStringLiteral("齿根高系数 h*fP"), {}, QStringLiteral("%1（默认）").arg(rack.dedendum),
+                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时取 %1").arg(rack.dedendum));
+    toolTipRadius_ =
+        addInput("toolTipRadius", QStringLiteral("圆角系数 ρ*fP"), {}, QStringLiteral("%1（默认）").arg(rack.tipRadius),
+                 QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时取 %1").arg(rack.tipRadius));
+    centreDistance_ = addInput("centreDistance", QStringLiteral("中心距 a"), mm, {}, QStringLiteral("中心距 a，mm"));
+    centreDistanceUpper_ = addInput("centreDistanceUpper", QStringLiteral("中心距上偏差"), mm, QStringLiteral("0"),
+                                    QStringLiteral("中心距上偏差，mm"));
+    centreDistanceLower_ = addInput("centreDistanceLower", QStringLiteral("中心距下偏差"), mm, QStringLiteral("0"),
+                                    QStringLiteral("中心距下偏差，mm"));
+
+    auto* shared = new QGridLayout;
+    const std::pair<QLineEdit*, QString> sharedBoxes[] = {{normalModule_, QStringLiteral("mn，mm")},
+                                                          {pressureAngle_, QStringLiteral("αn，°")},
+                                                          {helixAngle_, QStringLiteral("β，°")},
+                                                          {faceWidth_, QStringLiteral("齿宽 b，mm")},
+                                                          {toolDedendum_, QStringLiteral("h*fP")},
+                                                          {toolTipRadius_, QStringLiteral("ρ*fP")},
+                                                          {centreDistance_, QStringLiteral("a，mm")},
+                                                          {centreDistanceUpper_, QStringLiteral("a 上偏差")},
+                                                          {centreDistanceLower_, QStringLiteral("a 下偏差")}};
+    for (int i = 0; i < 9; ++i) {
+        auto* label = new QLabel(sharedBoxes[i].second);
+        label->setBuddy(sharedBoxes[i].first);
+        shared->addWidget(label, i / 3, 2 * (i % 3));
+        shared->addWidget(sharedBoxes[i].first, i / 3, 2 * (i % 3) + 1);
+    }
+
+    auto* perGear = new QGridLayout;
+    for (int g = 0; g < 2; ++g) {
+        const QString n = QString::number(g + 1);
+        auto name = [&](const char* base) { return QString::fromUtf8(base) + n; };
+        GearBoxes& b = gears_[static_cast<std::size_t>(g)];
+        b.z = addInput(name("z").toUtf8().constData(), QStringLiteral("齿数 z") + n, {}, {},
+                       QStringLiteral("齿数 z") + n);
+        b.x = addInput(name("x").toUtf8().constData(), QStringLiteral("变位系数 x") + n, {}, {},
+                       QStringLiteral("变位系数 x") + n);
+        b.upper = addInput(name("thicknessUpper").toUtf8().constData(), QStringLiteral("齿厚上偏差 ") + n, mm,
+                           QStringLiteral("0"), QStringLiteral("法向弧齿厚上偏差，mm（内齿圈：齿槽宽上偏差）"));
+        b.lower = addInput(name("thicknessLower").toUtf8().constData(), QStringLiteral("齿厚下偏差 ") + n, mm,
+                           QStringLiteral("0"), QStringLiteral("法向弧齿厚下偏差，mm（内齿圈：齿槽宽下偏差）"));
+        b.tip = addInput(name("tipDiameter").toUtf8().constData(), QStringLiteral("齿顶圆直径 da") + n, mm,
+                         QStringLiteral("按标准"), QStringLiteral("齿顶圆直径 da，mm；空着时保持标准顶隙"));
+        b.root = addInput(name("rootDiameter").toUtf8().constData(), QStringLiteral("齿根圆直径 df") + n, mm,
+                          QStringLiteral("按 h*fP"), QStringLiteral("齿根圆直径 df，mm；空着时按 h*fP"));
+        b.form = addInput(name("formDiameter").toUtf8().constData(), QStringLiteral("齿根形成圆直径 dFf") + n, mm,
+                          QStringLiteral("按基本齿条"),
+                          QStringLiteral("齿根形成圆直径 dFf，mm：渐开线的起点；空着时由基本齿条算出（内齿圈取 df）"));
+        gearHeadings_[static_cast<std::size_t>(g)] = new QLabel;
+        perGear->addWidget(gearHeadings_[static_cast<std::size_t>(g)], 0, g + 1);
+    }
+    thicknessUpperCaption_ = new QLabel;
+    thicknessLowerCaption_ = new QLabel;
+    QLabel* const captions[] = {new QLabel(QStringLiteral("齿数 z")),
+                                new QLabel(QStringLiteral("变位系数 x")),
+                                thicknessUpperCaption_,
+                                thicknessLowerCaption_,
+                                new QLabel(QStringLiteral("齿顶圆直径 da，mm")),
+                                new QLabel(QStringLiteral("齿根圆直径 df，mm")),
+                                new QLabel(QStringLiteral("齿根形成圆直径 dFf，mm"))};
+    for (int row = 0; row < 7; ++row) {
+        perGear->addWidget(captions[row], row + 1, 0);
+        for (int g = 0; g < 2; ++g) {
+            const GearBoxes& b = gears_[static_cast<std::size_t>(g)];
+            QLineEdit* const boxes[] = {b.z, b.x, b.upper, b.lower, b.tip, b.root, b.form};
+            perGear->addWidget(boxes[row], row + 1, g + 1);
+        }
+    }
+    perGear->setColumnStretch(3, 1);
+
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("pairMessage"));
+    message_->setWordWrap(true);
+    QPalette warning = message_->palette();
+    warning.setColor(QPalette::WindowText, colour::warningText);
+    message_->setPalette(warning);
+    message_->hide();
+
+    view_ = new PairView;
+    list_ = new PairList(0, 4);
+    list_->setObjectName(QStringLiteral("pairList"));
+    list_->setHorizontalHeaderLabels(
+        {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("结论"), QStringLiteral("建议")});
+    list_->verticalHeader()->hide();
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setTabKeyNavigation(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(source_, 1);
+    top->addWidget(takeMate_);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(externalPair_);
+    kinds->addWidget(internalPair_);
+    kinds->addStretch(1);
+    auto* knowns = new QHBoxLayout;
+    for (QRadioButton* b : {knownShifts_, knownCentreDistanceAndShift1_, knownCentreDistance_}) knowns->addWidget(b);
+    knowns->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addLayout(kinds);
+    left->addLayout(knowns);
+    left->addLayout(shared);
+    left->addLayout(perGear);
+    left->addWidget(message_);
+    left->addWidget(view_, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(left, 0);
+    layout->addWidget(list_, 1);
+
+    // Tab: the choices, the shared data, gear 1, gear 2, then the list.
+    std::vector<QWidget*> order{
+        takeMate_, externalPair_, internalPair_, knownShifts_, knownCentreDistanceAndShift1_, knownCentreDistance_};
+    for (QLineEdit* box : {normalModule_, pressureAngle_, helixAngle_, faceWidth_, toolDedendum_, toolTipRadius_,
+                           centreDistance_, centreDistanceUpper_, centreDistanceLower_})
+        order.push_back(box);
+    for (const GearBoxes& b : gears_) {
+        for (QLineEdit* box : {b.z, b.x, b.upper, b.lower, b.tip, b.root, b.form}) order.push_back(box);
+    }
+    order.push_back(list_);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    auto* copy = new QShortcut(copyTableKeys, this);
+    connect(copy, &QShortcut::activated, this, &PairWindow::copyTable);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &PairWindow::print);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &PairWindow::helpPageRequested);
+
+    showKind();
+}
+
+PairWindow::~PairWindow() = default;
+
+PairWindow::Known PairWindow::known() const
+{
+    if (knownCentreDistanceAndShift1_->isChecked()) return Known::CentreDistanceAndShift1;
+    if (knownCentreDistance_->isChecked()) return Known::CentreDistanceSplit;
+    return Known::Shifts;
+}
+
+// The captions of the kind, and the boxes that the known quantities use.
+void PairWindow::showKind()
+{
+    const bool inside = internalPair_->isChecked();
+    setWindowTitle(inside ? QStringLiteral("齿轮副 — 内啮合") : QStringLiteral("齿轮副 — 外啮合"));
+    gearHeadings_[0]->setText(QStringLiteral("齿轮1"));
+    gearHeadings_[1]->setText(inside ? QStringLiteral("齿轮2（内齿圈）") : QStringLiteral("齿轮2"));
+    thicknessUpperCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 上偏差，mm")
+                                           : QStringLiteral("齿厚上偏差，mm"));
+    thicknessLowerCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 下偏差，mm")
+                                           : QStringLiteral("齿厚下偏差，mm"));
+    const Known k = known();
+    gears_[0].x->setEnabled(k != Known::CentreDistanceSplit);
+    gears_[1].x->setEnabled(k == Known::Shifts);
+    centreDistance_->setEnabled(k != Known::Shifts);
+    recompute();
+}
+
+pair::PairTexts PairWindow::texts() const
+{
+    pair::PairTexts t;
+    t.kind = internalPair_->isChecked() ? pair::PairKind::Internal : pair::PairKind::External;
+    t.normalModule = text(normalModule_);
+    t.pressureAngle = text(pressureAngle_);
+    t.helixAngle = text(helixAngle_);
+    t.faceWidth = text(faceWidth_);
+    t.centreDistance = text(centreDistance_);
+    t.centreDistanceUpper = text(centreDistanceUpper_);
+    t.centreDistanceLower = text(centreDistanceLower_);
+    t.splitBySliding = known() == Known::CentreDistanceSplit;
+    t.toolDedendum = text(toolDedendum_);
+    t.toolTipRadius = text(toolTipRadius_);
+    pair::GearTexts* const out[] = {&t.gear1, &t.gear2};
+    for (std::size_t g = 0; g < 2; ++g) {
+        const GearBoxes& b = gears_[g];
+        *out[g] = {text(b.z), text(b.x), text(b.upper), text(b.lower), text(b.tip), text(b.root), text(b.form)};
+    }
+    return t;
+}
+
+QString PairWindow::message() const
+{
+    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_))
+        return QString::fromStdString(pair::pairRefusalText(*refusal));
+    return {};
+}
+
+void PairWindow::recompute()
+{
+    answer_ = pair::computePair(texts());
+    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
+        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
+        message_->show();
+        list_->setRowCount(0);
+        pair::PairDrawing none;
+        none.reason = "未能计算齿轮副，无图";
+        view_->setDrawing(none, {});
+        for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
+            if (!box->isEnabled()) box->setPlaceholderText({});
+        }
+        return;
+    }
+    message_->hide();
+    const auto& result = std::get<pair::PairResult>(answer_);
+    // The boxes the known quantities leave out show what the pair gives them.
+    const std::pair<QLineEdit*, const pair::Value*> given[] = {
+        {centreDistance_, &result.centreDistance}, {gears_[0].x, &result.shift1}, {gears_[1].x, &result.shift2}};
+    for (const auto& [box, value] : given) {
+        box->setPlaceholderText(box->isEnabled() ? QString() : QStringLiteral("= ") + pairValueText(*value, 4));
+    }
+    const std::vector<PairRow> rows = pairRows(result);
+    list_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const PairRow& row = rows[static_cast<std::size_t>(i)];
+        const QString value = row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit;
+        const QString cells[] = {row.name, value, row.verdict, row.advice};
+        for (int column = 0; column < 4; ++column) {
+            QTableWidgetItem* item = list_->item(i, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                list_->setItem(i, column, item);
+            }
+            item->setText(cells[column]);
+            if (column == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row.warns) {
+                item->setForeground(colour::warningText);
+            } else {
+                item->setData(Qt::ForegroundRole, QVariant());
+            }
+            item->setToolTip(cells[column]);
+        }
+    }
+    for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    list_->updateGeometry();
+    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+}
+
+// The sheet's gear into its column; `shared`: also the data both gears share.
+void PairWindow::fillFrom(const SheetGear& gear, bool shared)
+{
+    const GearBoxes& b = gears_[gear.ring ? 1 : 0];
+    std::vector<std::pair<QLineEdit*, QString>> texts{
+        {b.z, gear.z}, {b.x, gear.shift}, {b.upper, gear.upper}, {b.lower, gear.lower}};
+    if (shared) {
+        texts.insert(
+            texts.end(),
+            {{normalModule_, gear.module}, {pressureAngle_, gear.pressureAngle}, {helixAngle_, gear.helixAngle}});
+    }
+    for (const auto& [box, value] : texts) {
+        const QSignalBlocker quiet(box);
+        box->setText(value);
+    }
+    if (gear.ring) {
+        const QSignalBlocker quiet(internalPair_);
+        internalPair_->setChecked(true);
+    }
+}
+
+void PairWindow::setSheets(std::optional<SheetGear> external, std::optional<SheetGear> ring)
+{
+    external_ = std::move(external);
+    ring_ = std::move(ring);
+    const std::optional<SheetGear>& own = fromRing_ ? ring_ : external_;
+    const std::optional<SheetGear>& mate = fromRing_ ? external_ : ring_;
+    if (own && own != shownOwn_) {
+        fillFrom(*own, true);
+        shownOwn_ = own;
+    }
+    if (mateTaken_ && mate && mate != shownMate_) {
+        fillFrom(*mate, false);
+        shownMate_ = mate;
+    }
+    takeMate_->setEnabled(mate.has_value());
+    const QString sheetTitle = own ? own->title : QStringLiteral("（该页已关闭）");
+    QString source = (fromRing_ ? QStringLiteral("齿轮2（内齿圈）取自：") : QStringLiteral("齿轮1取自：")) + sheetTitle;
+    if (mateTaken_ && mate) {
+        source += QStringLiteral("；配对齿轮取自：") + mate->title;
+        // The pair shares one module and pressure angle: those of the sheet it was opened from.
+        if (own && (own->module.trimmed() != mate->module.trimmed() ||
+                    own->pressureAngle.trimmed() != mate->pressureAngle.trimmed()))
+            source += QStringLiteral("（两页的模数或压力角不同：按%1）")
+                          .arg(fromRing_ ? QStringLiteral("内齿圈页") : QStringLiteral("齿轮1页"));
+    }
+    source_->setText(source);
+    showKind();
+}
+
+void PairWindow::openFrom(QWidget* sheet, bool fromRing)
+{
+    if (fromRing != fromRing_ || !sheet_) {
+        mateTaken_ = false;
+        shownMate_.reset();
+    }
+    fromRing_ = fromRing;
+    sheet_ = sheet;
+    // A closed window opens again beside the sheet it is opened from; a shown one stays put.
+    if (!isVisible()) placed_ = false;
+    shownOwn_.reset();
+    {
+        const QSignalBlocker quiet(kindGroup_);
+        (fromRing ? internalPair_ : externalPair_)->setChecked(true);
+    }
+    setSheets(external_, ring_);
+    // The mate is what is left to type: its number of teeth first, once the window is shown.
+    QTimer::singleShot(0, this, [box = gears_[fromRing ? 0 : 1].z] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    });
+}
+
+void PairWindow::takeMate()
+{
+    mateTaken_ = true;
+    shownMate_.reset();
+    setSheets(external_, ring_);
+}
+
+PairRecord PairWindow::record() const
+{
+    PairRecord r;
+    r.title = windowTitle();
+    const QString in = QStringLiteral("输入");
+    r.rows.push_back({in,
+                      QStringLiteral("类型"),
+                      internalPair_->isChecked() ? internalPair_->text() : externalPair_->text(),
+                      {},
+                      {},
+                      {},
+                      false});
+    r.rows.push_back({in, QStringLiteral("已知"), knownGroup_->checkedButton()->text(), {}, {}, {}, false});
+    for (const InputRow& row : inputRows_) {
+        if (!row.box->isEnabled() || row.box->text().trimmed().isEmpty()) continue;
+        r.rows.push_back({in, row.name, row.box->text(), row.unit, {}, {}, false});
+    }
+    if (const auto* result = std::get_if<pair::PairResult>(&answer_)) {
+        for (const PairRow& row : pairRows(*result))
+            r.rows.push_back(
+                {QStringLiteral("结果"), row.name, row.value, row.unit, row.verdict, row.advice, row.warns});
+        r.drawing = pair::pairDrawing(*result);
+        r.lengthOfAction = result->lengthOfAction;
+    } else {
+        r.message = message();
+        r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
+    }
+    return r;
+}
+
+std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
+{
+    if (!isVisible()) return std::nullopt;
+    const bool own = ringSheet == fromRing_;
+    if (own ? !shownOwn_ : !(mateTaken_ && shownMate_)) return std::nullopt;
+    PairInSheet pair;
+    pair.record = record();
+    // The ring is gear 2, the external sheet's gear gear 1, whichever sheet the window was opened from.
+    const GearBoxes& b = gears_[ringSheet ? 1 : 0];
+    auto nameOf = [&](const QLineEdit* box) {
+        for (const InputRow& row : inputRows_) {
+            if (row.box == box) return row.name;
+        }
+        return QString();
+    };
+    auto hold = [&](QLineEdit* box, QString SheetGear::*field) {
+        pair.held.push_back({nameOf(box), field, box->text()});
+    };
+    hold(normalModule_, &SheetGear::module);
+    hold(pressureAngle_, &SheetGear::pressureAngle);
+    hold(helixAngle_, &SheetGear::helixAngle);
+    hold(b.z, &SheetGear::z);
+    if (b.x->isEnabled()) {
+        hold(b.x, &SheetGear::shift);
+    } else if (const auto* result = std::get_if<pair::PairResult>(&answer_)) {
+        // The pair gives this shift from the centre distance: the same gear where it is the sheet's
+        // x to its four decimals.
+        const pair::Value& shift = ringSheet ? result->shift2 : result->shift1;
+        pair.held.push_back({nameOf(b.x), &SheetGear::shift, pairValueText(shift, 4), 0.5e-4 + 1e-12});
+    }
+    hold(b.upper, &SheetGear::upper);
+    hold(b.lower, &SheetGear::lower);
+    return pair;
+}
+
+QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
+QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
+
+void PairWindow::copyTable() const
+{
+    auto* mime = new QMimeData;
+    mime->setText(tableText());
+    mime->setHtml(tableHtml());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+QString PairWindow::recordFilePath() const { return pairRecordFilePath(gears_[0].z->text(), gears_[1].z->text()); }
+
+bool PairWindow::saveRecordPdf(const QString& path) const
+{
+    const PairRecord r = record();
+    QPrinter printer(QPrinter::HighResolution);
+    preparePairPrinter(printer, r);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printPairRecord(printer, r);
+    return QFileInfo::exists(path);
+}
+
+void PairWindow::print()
+{
+    const PairRecord r = record();
+    QPrinter printer(QPrinter::HighResolution);
+    preparePairPrinter(printer, r);
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(recordFilePath());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印齿轮副记录"));
+    if (dialog.exec() == QDialog::Accepted) printPairRecord(printer, r);
+}
+
+void PairWindow::savePdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存齿轮副记录为 PDF"), recordFilePath(),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty()) saveRecordPdf(path);
+}
+
+void PairWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
+    copy->setShortcut(copyTableKeys);
+    QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
+    print->setShortcut(QKeySequence::Print);
+    menu.addAction(QStringLiteral("保存齿轮副记录为 PDF…"), this, &PairWindow::savePdf);
+    menu.addSeparator();
+    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &PairWindow::helpPageRequested);
+    help->setShortcut(QKeySequence::HelpContents);
+    menu.exec(event->globalPos());
+}
+
+void PairWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        placeBesideSheet();
+    }
+    QWidget::showEvent(event);
+}
+
+// As large as the list with all its rows and the inputs ask for, inside the screen's available
+// area, beside the sheet on the side with more room.
+void PairWindow::placeBesideSheet()
+{
+    QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    QMargins frame(0, 0, 0, 0);
+    if (sheet_ && sheet_->isVisible()) {
+        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    layout()->activate();
+    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());
+    // Taller where the screen allows, for the drawing.
+    const int maxHeight = avail.height() - frame.top() - frame.bottom();
+    const int height = std::min(std::max(wanted.height(), maxHeight * 5 / 6), maxHeight);
+    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
+    // Beside the sheet where there is room, else as far to the side with more room as the screen
+    // allows: the list and the drawing keep their size, the sheet is partly covered.
+    int x = avail.left(), y = avail.top();
+    if (sheet_ && sheet_->isVisible()) {
+        const QRect s = sheet_->frameGeometry();
+        const int right = avail.right() - s.right(), left = s.left() - avail.left();
+        const int gap = 4;
+        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
+        y = s.top();
+    }
+    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
+    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
+    resize(width, height);
+    move(x, y);
+    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
+}
+
+}  // namespace gear::ui

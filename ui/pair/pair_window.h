@@ -1,0 +1,120 @@
+// 齿轮副: two gears in mesh, one window per program. Gear 1 comes from the external sheet it is
+// opened from, or the ring (gear 2) from the internal sheet; the mate is typed, or taken from the
+// other sheet where it is open. The window follows its sheet: after every run there it takes the
+// gear again. What is known is chosen as on the sheets (x1 and x2; a and x1; a alone, split by equal
+// specific sliding). Every edit computes the pair again: the answers listed with units, verdicts
+// and advice, or the refusal's message, above the drawing. Ctrl+Shift+C copies the list, Ctrl+P
+// prints the record; the context menu also saves it as a PDF. No slot computes.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#ifndef Q_MOC_RUN
+#include "pair/pair.h"
+#endif
+#include "ui/pair/pair_link.h"
+#include "ui/pair/pair_record.h"
+#include "ui/pair/sheet_pair.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace gear::ui {
+
+class PairView;
+
+class PairWindow : public QWidget {
+    Q_OBJECT
+public:
+    PairWindow();
+    ~PairWindow() override;
+
+    // The sheets as they stand now, either empty where it is closed. The gear taken from a sheet
+    // follows it.
+    void setSheets(std::optional<SheetGear> external, std::optional<SheetGear> ring);
+    // 齿轮副 on a sheet: its gear into the window (gear 1 from the external sheet, the ring as gear
+    // 2 from the internal one), the window beside `sheet`.
+    void openFrom(QWidget* sheet, bool fromRing);
+
+    pair::PairTexts texts() const;
+    const pair::PairAnswer& answer() const { return answer_; }
+    QString message() const;  // the refusal's, or ""
+    QTableWidget* list() const { return list_; }
+    PairView* view() const { return view_; }
+
+    PairRecord record() const;
+    // The pair for the copy and the record of a sheet (the internal one where `ringSheet`), where
+    // the window is shown with a gear taken from that sheet: the one it was opened from, or the mate
+    // taken from it. None where that sheet's gear is not in the pair.
+    std::optional<PairInSheet> pairOfSheet(bool ringSheet) const;
+    QString tableText() const;
+    QString tableHtml() const;
+    void copyTable() const;
+    bool saveRecordPdf(const QString& path) const;
+    QString recordFilePath() const;
+
+signals:
+    void helpPageRequested();  // F1 or the menu: the help page
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Known { Shifts, CentreDistanceAndShift1, CentreDistanceSplit };
+    struct GearBoxes {
+        QLineEdit *z, *x, *upper, *lower, *tip, *root, *form;
+    };
+    void fillFrom(const SheetGear& gear, bool shared);
+    void takeMate();
+    void recompute();
+    void showKind();
+    Known known() const;
+    void placeBesideSheet();
+    void print();
+    void savePdf();
+
+    // A typed input as the record and the copy name it.
+    struct InputRow {
+        QLineEdit* box;
+        QString name, unit;
+    };
+    QLineEdit* addInput(const char* name, const QString& caption, const QString& unit, const QString& placeholder,
+                        const QString& tip);
+
+    std::vector<InputRow> inputRows_;
+    QPointer<QWidget> sheet_;
+    bool fromRing_ = false;
+    bool mateTaken_ = false;
+    bool placed_ = false;
+    std::optional<SheetGear> external_, ring_;
+    std::optional<SheetGear> shownOwn_, shownMate_;  // as last written into the boxes
+
+    QLabel* source_;
+    QPushButton* takeMate_;
+    QRadioButton *externalPair_, *internalPair_;
+    QRadioButton *knownShifts_, *knownCentreDistanceAndShift1_, *knownCentreDistance_;
+    QButtonGroup *kindGroup_, *knownGroup_;
+    QLineEdit *normalModule_, *pressureAngle_, *helixAngle_, *faceWidth_, *centreDistance_, *centreDistanceUpper_,
+        *centreDistanceLower_, *toolDedendum_, *toolTipRadius_;
+    std::array<GearBoxes, 2> gears_{};
+    std::array<QLabel*, 2> gearHeadings_{};
+    QLabel* thicknessUpperCaption_;
+    QLabel* thicknessLowerCaption_;
+    QLabel* message_;
+    QTableWidget* list_;
+    PairView* view_;
+    pair::PairAnswer answer_;
+};
+
+}  // namespace gear::ui

@@ -1,0 +1,344 @@
+#include "ui/sheets/sheet_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/common/angle_box.h"
+#include "ui/common/look.h"
+#include "ui/common/screen_fit.h"
+#include "ui/pair/pair_record.h"
+#include "ui/record/record_document.h"
+#include "ui/record/record_pages.h"
+#include "ui/record/sheet_table_copy.h"
+
+namespace gear::ui {
+namespace {
+const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+}  // namespace
+
+SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), content_(new QWidget), freshness_(this)
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sheetScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(content_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::setDesignedSize(int widthTwips, int heightTwips)
+{
+    content_->setFixedSize(pixels(widthTwips), pixels(heightTwips));
+    setClientSize(this, widthTwips, heightTwips);
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (fitted_) return;
+    fitted_ = true;
+    fitSheet();
+    // Once the window manager has framed the window, with the frame it really has.
+    QTimer::singleShot(200, this, &SheetWindow::fitSheet);
+}
+
+// On the screen; where it had to be made lower than the sheet, wider by the scroll bar it now shows,
+// so that only the height scrolls where the width allows.
+void SheetWindow::fitSheet()
+{
+    fitOnScreen(this, Fit::MoveAndShrink);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (height() < content_->height() && width() < content_->width() + bar) {
+        resize(content_->width() + bar, height());
+        fitOnScreen(this, Fit::MoveAndShrink);
+    }
+}
+
+void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
+                              std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources,
+                              std::vector<RunButton> runs, SheetSetup setup)
+{
+    views_ = std::move(views);
+    looks_ = std::move(looks);
+    runs_ = std::move(runs);
+    setup_ = std::move(setup);
+    for (const BoxView& view : views_) {
+        auto* box = view.box;
+        freshness_.watch(box);
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { enterPressed(box); });
+        // A box the runs read changes what the checks may say; the runs' own writes refresh after.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!inRun_) refreshStanding();
+        });
+    }
+    for (auto& [result, from] : sources) freshness_.mayComputeFrom(result, std::move(from));
+    for (QLineEdit* angle : setup_.angleBoxes) makeAngleBox(angle);
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        connect(runs_[i].button, &QAbstractButton::clicked, this, [this, i] { runClicked(runs_[i]); });
+    }
+
+    auto* copy = new QShortcut(copyTableKeys, this);
+    connect(copy, &QShortcut::activated, this, &SheetWindow::copyTable);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &SheetWindow::print);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &SheetWindow::helpPageRequested);
+
+    // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
+    for (const ModeLook& look : looks_) {
+        if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+    }
+}
+
+void SheetWindow::setMode(int mode)
+{
+    for (const ModeLook& look : looks_) {
+        if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
+        if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+    }
+    for (const RunButton& run : runs_) {
+        if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
+    }
+}
+
+// A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
+void SheetWindow::runClicked(const RunButton& button)
+{
+    measured_ = button.measuredAfter(measured_);
+    if (button.mode > 0) freshness_.startCalculation();
+    freshness_.beginRun();
+    inRun_ = true;
+    const bool failed = button.run();
+    inRun_ = false;
+    freshness_.endRun();
+    if (button.mode > 0) {
+        runMode_ = button.mode;
+        runDescriptions_.clear();
+        runReads_.clear();
+        failedRuns_.clear();
+    }
+    if (!runDescriptions_.contains(button.description)) runDescriptions_ << button.description;
+    // The same run again, without its failure, wrote what the failed one could not.
+    failedRuns_.removeAll(button.description);
+    if (failed) failedRuns_ << button.description;
+    runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
+    refreshChecks();
+    if (failed) emit runFailed();
+}
+
+void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
+{
+    checksButton_ = button;
+    checksOf_ = std::move(checksOf);
+    button->setAutoFillBackground(true);
+    connect(button, &QAbstractButton::clicked, this, &SheetWindow::showChecks);
+}
+
+CheckContent SheetWindow::checkContent(bool withDrawing) const
+{
+    if (lastJudged_ && !freshness_.changedSinceRead().empty()) {
+        const QStringList standing = checksStandingLines(state());
+        return withoutVerdicts(*lastJudged_, standing.value(0));
+    }
+    const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
+    return checksOf_(typed.inputs(), measured_, withDrawing);
+}
+
+// After a run, after a typed diameter and after an edit of a box that a run read: the window's
+// list and drawing, and the button's mark.
+void SheetWindow::refreshChecks()
+{
+    if (!checksOf_) return;
+    // After a run with the window closed only the button's mark is due: no drawing.
+    const CheckContent content = checkContent(checkWindow_ != nullptr);
+    shownStale_ = !freshness_.changedSinceRead().empty();
+    if (!shownStale_) {
+        lastJudged_ = content;
+        lastJudged_->drawing = {};  // not shown again
+    }
+    if (checkWindow_) checkWindow_->setContent(content, checksStandingLines(state()));
+    checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
+    QPalette palette = checksButton_->palette();
+    palette.setColor(QPalette::Button,
+                     content.warns ? colour::warning : QApplication::palette().color(QPalette::Button));
+    checksButton_->setPalette(palette);
+    QStringList warnings = checksStandingLines(state());
+    for (const CheckRow& row : content.rows) {
+        if (row.warns) warnings << row.name + QStringLiteral("：") + row.verdict;
+    }
+    checksButton_->setToolTip(warnings.isEmpty() ? QStringLiteral("测量校核") : warnings.join(QLatin1Char('\n')));
+}
+
+// An edit of a sheet box: the checks go stale, or fresh again, or name another changed box.
+void SheetWindow::refreshStanding()
+{
+    if (!checksOf_) return;
+    if (shownStale_ || !freshness_.changedSinceRead().empty()) refreshChecks();
+}
+
+void SheetWindow::showChecks()
+{
+    if (!checkWindow_) {
+        checkWindow_ = std::make_unique<CheckWindow>(this);
+        connect(checkWindow_.get(), &CheckWindow::typedDiametersChanged, this, &SheetWindow::refreshChecks);
+        connect(checkWindow_.get(), &CheckWindow::helpPageRequested, this, &SheetWindow::helpPageRequested);
+    }
+    refreshChecks();
+    bringToFront(checkWindow_.get());
+}
+
+void SheetWindow::enterPressed(QLineEdit* box)
+{
+    for (QLineEdit* angle : setup_.angleBoxes) {
+        if (angle == box) normaliseAngle(box);
+    }
+    for (const auto& [reCheckBox, button] : setup_.enterButtons) {
+        if (reCheckBox == box) {
+            button->click();
+            return;
+        }
+    }
+    // The stacked calculate buttons: the one a mouse click on their spot would hit in this mode.
+    if (auto* button = qobject_cast<QAbstractButton*>(setup_.calculateFrame->childAt(setup_.calculateSpot))) {
+        button->click();
+    }
+}
+
+int SheetWindow::shownMode() const
+{
+    const QWidget* top = setup_.calculateFrame->childAt(setup_.calculateSpot);
+    for (const RunButton& run : runs_) {
+        if (run.button == top) return run.mode;
+    }
+    return 0;
+}
+
+SheetState SheetWindow::state() const
+{
+    SheetState sheet;
+    sheet.title = windowTitle();
+    sheet.gearName = setup_.gearName;
+    sheet.boxes = views_;
+    sheet.shownMode = shownMode();
+    sheet.runMode = runMode_;
+    sheet.runs = runDescriptions_;
+    sheet.read = runReads_;
+    sheet.changedSinceRun = freshness_.changedSinceRead();
+    sheet.failedRuns = failedRuns_;
+    return sheet;
+}
+
+std::optional<SheetPairPart> SheetWindow::pairPart() const
+{
+    if (!pairSource_) return std::nullopt;
+    const std::optional<PairInSheet> pair = pairSource_();
+    if (!pair) return std::nullopt;
+    return sheetPairPart(*pair, state());
+}
+
+QString SheetWindow::tableText() const
+{
+    const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
+    const QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    const std::optional<SheetPairPart> pair = pairPart();
+    return pair ? tableTextWithPair(text, *pair) : text;
+}
+
+QString SheetWindow::tableHtml() const
+{
+    const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
+    const QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    const std::optional<SheetPairPart> pair = pairPart();
+    return pair ? tableHtmlWithPair(html, *pair) : html;
+}
+
+void SheetWindow::copyTable() const
+{
+    auto* mime = new QMimeData;
+    mime->setText(tableText());
+    mime->setHtml(tableHtml());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A text box keeps its own edit menu; it takes the event before the window sees it.
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
+    copy->setShortcut(copyTableKeys);
+    QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
+    print->setShortcut(QKeySequence::Print);
+    menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
+    menu.addSeparator();
+    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
+    help->setShortcut(QKeySequence::HelpContents);
+    menu.exec(event->globalPos());
+}
+
+QString SheetWindow::recordFilePath() const { return ui::recordFilePath(state()); }
+
+void SheetWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, state());
+    // Without a printer the dialog can only print to a file: it proposes the record's own name.
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(recordFilePath());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印测量记录"));
+    if (dialog.exec() == QDialog::Accepted) printRecord(printer);
+}
+
+void SheetWindow::savePdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测量记录为 PDF"), recordFilePath(),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty()) saveRecordPdf(path);
+}
+
+bool SheetWindow::saveRecordPdf(const QString& path) const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, state());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printRecord(printer);
+    return QFileInfo::exists(path);
+}
+
+void SheetWindow::printRecord(QPrinter& printer) const
+{
+    const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
+    const std::optional<SheetPairPart> pair = pairPart();
+    if (!pair) {
+        ui::printRecord(printer, state(), content ? &*content : nullptr);
+        return;
+    }
+    // The pair's part after the sheet's pages, numbered on from them.
+    const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
+    const auto pairPages = pairPartDocument(pair->record, pair->standing, printer);
+    printRecordPages(printer, {sheetPages.get(), pairPages.get()});
+}
+
+}  // namespace gear::ui
