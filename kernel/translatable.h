@@ -3,5 +3,6 @@
 // the mark by its name, and the windows translate the text with QCoreApplication::translate under
 // the same context. Outside Qt the mark is the text itself; the batch tool writes it as it stands.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+// The same definition as Qt's own, token for token, so that either may come first.
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
