@@ -25,6 +25,7 @@
 #include "kernel/run.h"
 #include "tools/batch_io.h"
 #include "tools/batch_pair.h"
+#include "tools/batch_scan.h"
 #include "tools/batch_text.h"
 
 namespace gear::batch {
@@ -597,6 +598,15 @@ bool Request::read(std::string_view line)
 {
     reset();
     line_ = line;
+    switch (scanPlainJson(line, *this)) {
+    case PlainScan::Read:
+        return refusal_.empty();
+    case PlainScan::Stopped:
+        return false;
+    case PlainScan::NotPlain:
+        break;
+    }
+    reset();
     return json::sax_parse(line.data(), line.data() + line.size(), this) && refusal_.empty();
 }
 
