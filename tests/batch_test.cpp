@@ -452,15 +452,23 @@ TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
         {"{}", Read},
         {"[]", Read},
         {"\"a string alone\"", Read},
-        {R"(["", "\u007f", "x"])", NotPlain},
+        {R"(["", "\u007f", "x"])", Read},
         {"[\"\x7f\", \"\xf0\x9f\x98\x80\", \"\xc3\xa9\xe9\xbd\xbf\xf4\x8f\xbf\xbf\"]", Read},
         {deep16, Read},
         {"[" + deep16 + "]", NotPlain},
         {R"({"a": 1})", NotPlain},
         {R"({"a": true})", NotPlain},
         {R"({"a": null})", NotPlain},
-        {R"({"a": "\n"})", NotPlain},
-        {R"({"\u0061": "b"})", NotPlain},
+        {R"({"a": "\n"})", Read},
+        {R"({"\u0061": "b"})", Read},
+        {R"(["a\"\\\/\b\f\n\r\tb", "\u0000\u00e9\u9F7F\ud834\uDD1E", "\u00"])", NotPlain},
+        {R"(["a\"\\\/\b\f\n\r\tb", "\u0000\u00e9\u9F7F\ud834\uDD1E", "\u0030"])", Read},
+        {R"(["\ud834"])", NotPlain},
+        {R"(["\ud834\u0041"])", NotPlain},
+        {R"(["\udd1e"])", NotPlain},
+        {R"(["\x41"])", NotPlain},
+        {R"(["\u12g4"])", NotPlain},
+        {"[\"\\", NotPlain},
         {"\xEF\xBB\xBF{}", NotPlain},
         {"", NotPlain},
         {"   ", NotPlain},
@@ -495,11 +503,18 @@ TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
         EXPECT_EQ(scanBesideLibrary(line).scan, scan) << line;
         sameAsTheLibrary(line);
     }
-    // Every byte between the tokens and in a string, and every UTF-8 sequence's edges.
+    // Every byte between the tokens, in a string and after a backslash, the edges of the \u escapes
+    // and of every UTF-8 sequence.
     for (int byte = 0; byte < 256; ++byte) {
         const std::string b(1, static_cast<char>(byte));
         for (const std::string& line : {"[" + b + "\"a\"]", "{\"a\"" + b + ":\"b\"}", "[\"a" + b + "b\"]"})
             sameAsTheLibrary(line);
+    }
+    for (int byte = 0; byte < 256; ++byte) sameAsTheLibrary(std::string("[\"a\\") + static_cast<char>(byte) + "b\"]");
+    for (const char* high :
+         {"0000", "007f", "0080", "07FF", "0800", "d7ff", "D800", "dbff", "DC00", "dfff", "e000", "FFFF", "12G4"}) {
+        for (const char* low : {"", "\\u0041", "\\udbff", "\\udc00", "\\uDFFF", "\\ue000", "\\u", "\\n", "x"})
+            sameAsTheLibrary(std::string("[\"\\u") + high + low + "\"]");
     }
     for (int lead = 0x80; lead < 0x100; ++lead) {
         for (int second = 0; second < 0x100; ++second) {
@@ -514,7 +529,7 @@ TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
             }
         }
     }
-    const std::string bytes = "{}[]\":,\\ \t\r\nu0\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90\xef\xbb\xbf";
+    const std::string bytes = "{}[]\":,\\\\ \t\r\nu0dDcf8/\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90\xef\xbb\xbf";
     std::uint32_t seed = 271828;
     const auto next = [&seed](std::size_t below) {
         seed = seed * 1103515245u + 12345u;

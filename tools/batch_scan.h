@@ -1,13 +1,14 @@
 // A request line of the plain kind nearly every line is, read without the JSON library's lexer:
-// objects, arrays and strings without escapes, with blanks between them. The handler gets the
-// library's SAX events in the library's order, so that it cannot tell the two readers apart. A line
-// holding anything else (a number, true, false or null, an escape, a byte-order mark, deep nesting,
-// anything that is not well formed) is left to the library, which also words what is wrong with it.
+// objects, arrays and strings, with blanks between them. The handler gets the library's SAX events
+// in the library's order, with the same texts, so that it cannot tell the two readers apart. A line
+// holding anything else (a number, true, false or null, a byte-order mark, deep nesting, anything
+// that is not well formed) is left to the library, which also words what is wrong with it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tools/batch_text.h"
@@ -22,19 +23,134 @@ enum class PlainScan {
 
 namespace scan {
 
-// What a byte is inside a string: taken as it is, its end, the lead of a UTF-8 sequence, or
-// something only the library reads (a control character, which it refuses, or an escape).
-enum class StringByte : std::uint8_t { Plain, Quote, Lead, Other };
+// What a byte is inside a string: taken as it is, its end, the lead of a UTF-8 sequence, an
+// escape, or a control character, which the library refuses.
+enum class StringByte : std::uint8_t { Plain, Quote, Lead, Escape, Control };
 constexpr auto stringBytes = [] {
     std::array<StringByte, 256> kinds{};
     for (std::size_t byte = 0; byte < 256; ++byte) {
-        kinds[byte] = byte < 0x20 || byte == '\\' ? StringByte::Other
-                      : byte == '"'               ? StringByte::Quote
-                      : byte >= 0x80              ? StringByte::Lead
-                                                  : StringByte::Plain;
+        kinds[byte] = byte < 0x20    ? StringByte::Control
+                      : byte == '\\' ? StringByte::Escape
+                      : byte == '"'  ? StringByte::Quote
+                      : byte >= 0x80 ? StringByte::Lead
+                                     : StringByte::Plain;
     }
     return kinds;
 }();
+
+// The four hex digits at `at` of a \u escape, or -1.
+inline int hexDigits(const char*& at, const char* end)
+{
+    if (end - at < 4) return -1;
+    int value = 0;
+    for (int i = 0; i < 4; ++i, ++at) {
+        const char c = *at;
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// The escape at `at` (its backslash) appended to `into` as the library reads it: a surrogate pair
+// as one code point in UTF-8, a lone surrogate refused. False where the library refuses it.
+inline bool unescape(const char*& at, const char* end, std::string& into)
+{
+    if (end - at < 2) return false;
+    const char escaped = at[1];
+    at += 2;
+    switch (escaped) {
+    case '"':
+    case '\\':
+    case '/':
+        into += escaped;
+        return true;
+    case 'b':
+        into += '\b';
+        return true;
+    case 'f':
+        into += '\f';
+        return true;
+    case 'n':
+        into += '\n';
+        return true;
+    case 'r':
+        into += '\r';
+        return true;
+    case 't':
+        into += '\t';
+        return true;
+    case 'u':
+        break;
+    default:
+        return false;
+    }
+    int code = hexDigits(at, end);
+    if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        if (end - at < 2 || at[0] != '\\' || at[1] != 'u') return false;
+        at += 2;
+        const int low = hexDigits(at, end);
+        if (low < 0xDC00 || low > 0xDFFF) return false;
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    const auto byte = [&](int value) { into += static_cast<char>(value); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | code >> 6);
+        byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | code >> 12);
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | code >> 18);
+        byte(0x80 | (code >> 12 & 0x3F));
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    }
+    return true;
+}
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+inline std::size_t sequenceAt(const char* at, const char* end)
+{
+    return wellFormedLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+}
+
+// The rest of a string that begins at `from` from its first escape at `at`: `into` gets the whole
+// text, unescaped, and `at` is left past its closing quote. False where the library refuses it.
+inline bool readEscapedString(const char* from, const char*& at, const char* end, std::string& into)
+{
+    into.assign(from, at);
+    while (at != end) {
+        switch (stringBytes[static_cast<unsigned char>(*at)]) {
+        case StringByte::Plain:
+            into += *at++;
+            break;
+        case StringByte::Quote:
+            ++at;
+            return true;
+        case StringByte::Lead: {
+            const std::size_t length = sequenceAt(at, end);
+            if (length == 0) return false;
+            into.append(at, length);
+            at += length;
+            break;
+        }
+        case StringByte::Escape:
+            if (!unescape(at, end, into)) return false;
+            break;
+        case StringByte::Control:
+            return false;
+        }
+    }
+    return false;
+}
 
 // The blanks JSON allows between tokens.
 constexpr bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -55,8 +171,9 @@ PlainScan scanPlainJson(std::string_view line, Handler& handler)
     const auto skipBlanks = [&] {
         while (at != end && scan::blank(*at)) ++at;
     };
-    // The string after the quote at `at`, well-formed UTF-8 without escapes; `at` is left past its
-    // closing quote.
+    // The string after the quote at `at`, in the line where it has no escape, else in `unescaped`;
+    // `at` is left past its closing quote. False where the library refuses it.
+    std::string unescaped;
     const auto readString = [&](std::string_view& text) {
         const char* const from = ++at;
         while (at != end) {
@@ -69,12 +186,16 @@ PlainScan scanPlainJson(std::string_view line, Handler& handler)
                 ++at;
                 return true;
             case scan::StringByte::Lead: {
-                const std::size_t length = wellFormedLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+                const std::size_t length = scan::sequenceAt(at, end);
                 if (length == 0) return false;
                 at += length;
                 break;
             }
-            case scan::StringByte::Other:
+            case scan::StringByte::Escape:
+                if (!scan::readEscapedString(from, at, end, unescaped)) return false;
+                text = unescaped;
+                return true;
+            case scan::StringByte::Control:
                 return false;
             }
         }
