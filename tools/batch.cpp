@@ -100,13 +100,19 @@ public:
 private:
     using Words = std::array<std::uint64_t, 2>;
     // Of a name of n ≤ 16 bytes: its first eight and its last eight bytes, which overlap below 16
-    // and with n tell the name; below eight bytes, those bytes and zero.
+    // and with n tell the name; below eight bytes, its first four and last four the same way, and
+    // below four, those bytes and zero.
     static Words words(std::string_view name)
     {
         Words w{};
         if (name.size() >= 8) {
             std::memcpy(&w[0], name.data(), 8);
             std::memcpy(&w[1], name.data() + name.size() - 8, 8);
+        } else if (name.size() >= 4) {
+            std::uint32_t first = 0, last = 0;
+            std::memcpy(&first, name.data(), 4);
+            std::memcpy(&last, name.data() + name.size() - 4, 4);
+            w = {first, last};
         } else {
             for (std::size_t i = 0; i < name.size(); ++i)
                 w[0] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);

@@ -116,9 +116,15 @@ inline bool unescape(const char*& at, const char* end, std::string& into)
     return true;
 }
 
-// The length of the well-formed UTF-8 sequence at `at`, or 0.
+// The length of the well-formed UTF-8 sequence at `at`, or 0. Most are three bytes (the sheet's
+// box and button names): a lead other than E0 and ED, which narrow the second byte's range, and two
+// continuation bytes.
 inline std::size_t sequenceAt(const char* at, const char* end)
 {
+    const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(at[i]); };
+    if (end - at >= 3 && byte(0) >= 0xE1 && byte(0) <= 0xEF && byte(0) != 0xED && (byte(1) & 0xC0) == 0x80 &&
+        (byte(2) & 0xC0) == 0x80)
+        return 3;
     return wellFormedLength(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
@@ -179,7 +185,9 @@ PlainScan scanPlainJson(std::string_view line, Handler& handler)
         while (at != end) {
             switch (scan::stringBytes[static_cast<unsigned char>(*at)]) {
             case scan::StringByte::Plain:
-                ++at;
+                do {
+                    ++at;
+                } while (at != end && scan::stringBytes[static_cast<unsigned char>(*at)] == scan::StringByte::Plain);
                 break;
             case scan::StringByte::Quote:
                 text = std::string_view(from, static_cast<std::size_t>(at - from));
