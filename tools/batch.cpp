@@ -373,8 +373,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// One request, read in one pass (SAX events from the JSON library): what each key holds, and what
-// the rules need to decide which refusal, if any, a line gets. No tree is built. The rules are
+// One request, read in one pass (SAX events: from the tool's own scan where the line is plain, else
+// from the JSON library): what each key holds, and what the rules need to decide which refusal, if
+// any, a line gets. No tree is built. The rules are
 // applied once the whole line is read, so that a line's refusal is the same whatever the order of
 // its keys: first a malformed line or a key given twice (found while reading), then the request
 // keys, the sheet, the boxes in the order of their names, the clicks in their order, the typed
