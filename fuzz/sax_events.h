@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,15 @@ public:
 
     bool null() { return event("null"); }
     bool boolean(bool value) { return event(value ? "true" : "false"); }
-    bool number_integer(nlohmann::json::number_integer_t) { return event("integer"); }
-    bool number_unsigned(nlohmann::json::number_unsigned_t) { return event("unsigned"); }
-    bool number_float(nlohmann::json::number_float_t, const nlohmann::json::string_t&) { return event("float"); }
+    bool number_integer(nlohmann::json::number_integer_t value) { return event("integer", std::to_string(value)); }
+    bool number_unsigned(nlohmann::json::number_unsigned_t value) { return event("unsigned", std::to_string(value)); }
+    // The double's bits and the number's text.
+    bool number_float(nlohmann::json::number_float_t value, const nlohmann::json::string_t& text)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return event("float", std::to_string(bits) + " " + text);
+    }
     bool string(std::string_view text) { return event("string", text); }
     bool binary(nlohmann::json::binary_t&) { return event("binary"); }
     bool start_object(std::size_t size) { return event(size == static_cast<std::size_t>(-1) ? "{" : "{sized"); }
@@ -40,7 +48,7 @@ private:
     bool event(std::string_view what, std::string_view value = {})
     {
         text_ += what;
-        if (what == "string" || what == "key") {
+        if (!value.empty() || what == "string" || what == "key") {
             text_ += '(';
             text_ += std::to_string(value.size());
             text_ += ')';

@@ -456,9 +456,27 @@ TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
         {"[\"\x7f\", \"\xf0\x9f\x98\x80\", \"\xc3\xa9\xe9\xbd\xbf\xf4\x8f\xbf\xbf\"]", Read},
         {deep16, Read},
         {"[" + deep16 + "]", NotPlain},
-        {R"({"a": 1})", NotPlain},
-        {R"({"a": true})", NotPlain},
-        {R"({"a": null})", NotPlain},
+        {R"({"a": 1, "b": true, "c": false, "d": null, "e": [-0, 0, 20, -20, 3.000, 2e1, 2E+1, 200e-1, -0.0]})", Read},
+        {R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])", Read},
+        {R"([123456789012345678901234567890, 1.7976931348623157e308, 2.2250738585072014e-308, 0e99999])", Read},
+        {"[1e309]", NotPlain},
+        {"[-1e999]", NotPlain},
+        {"[1e-400]", NotPlain},
+        {"[5e-324]", NotPlain},
+        {"[01]", NotPlain},
+        {"[1.]", NotPlain},
+        {"[.5]", NotPlain},
+        {"[1e]", NotPlain},
+        {"[1e+]", NotPlain},
+        {"[-]", NotPlain},
+        {"[+1]", NotPlain},
+        {"[1.5.3]", NotPlain},
+        {"[0x10]", NotPlain},
+        {"[tru]", NotPlain},
+        {"[truex]", NotPlain},
+        {"[nul]", NotPlain},
+        {"[True]", NotPlain},
+        {"[NaN]", NotPlain},
         {R"({"a": "\n"})", Read},
         {R"({"\u0061": "b"})", Read},
         {R"(["a\"\\\/\b\f\n\r\tb", "\u0000\u00e9\u9F7F\ud834\uDD1E", "\u00"])", NotPlain},
@@ -529,7 +547,8 @@ TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
             }
         }
     }
-    const std::string bytes = "{}[]\":,\\\\ \t\r\nu0dDcf8/\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90\xef\xbb\xbf";
+    const std::string bytes =
+        "{}[]\":,\\\\ \t\r\nu0dDcf8/-+.eE19tnl\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90\xef\xbb\xbf";
     std::uint32_t seed = 271828;
     const auto next = [&seed](std::size_t below) {
         seed = seed * 1103515245u + 12345u;

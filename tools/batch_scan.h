@@ -1,15 +1,20 @@
 // A request line of the plain kind nearly every line is, read without the JSON library's lexer:
-// objects, arrays and strings, with blanks between them. The handler gets the library's SAX events
-// in the library's order, with the same texts, so that it cannot tell the two readers apart. A line
-// holding anything else (a number, true, false or null, a byte-order mark, deep nesting, anything
-// that is not well formed) is left to the library, which also words what is wrong with it.
+// objects, arrays, strings, numbers, true, false and null, with blanks between them. The handler
+// gets the library's SAX events in the library's order, with the same texts and values, so that it
+// cannot tell the two readers apart. A line holding anything else (a byte-order mark, deep nesting,
+// a number beyond the range of a double or below its normal range, anything that is not well
+// formed) is left to the library, which also words what is wrong with it.
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "tools/batch_text.h"
 
@@ -158,6 +163,40 @@ inline bool readEscapedString(const char* from, const char*& at, const char* end
     return false;
 }
 
+constexpr bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number's text at `at`, by JSON's grammar, and `at` left past it; false where it breaks the
+// grammar. `integral` tells a number without a fraction or an exponent.
+inline bool numberText(const char*& at, const char* end, std::string_view& text, bool& integral)
+{
+    const char* const from = at;
+    const auto digits = [&] {
+        if (at == end || !digit(*at)) return false;
+        while (at != end && digit(*at)) ++at;
+        return true;
+    };
+    if (*at == '-') ++at;
+    if (at != end && *at == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    integral = true;
+    if (at != end && *at == '.') {
+        integral = false;
+        ++at;
+        if (!digits()) return false;
+    }
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        integral = false;
+        ++at;
+        if (at != end && (*at == '+' || *at == '-')) ++at;
+        if (!digits()) return false;
+    }
+    text = std::string_view(from, static_cast<std::size_t>(at - from));
+    return true;
+}
+
 // The blanks JSON allows between tokens.
 constexpr bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -211,6 +250,7 @@ PlainScan scanPlainJson(std::string_view line, Handler& handler)
     };
 
     std::string_view text;
+    std::string digits;  // of a number that is read as a double
     enum class Next { Value, Key, AfterValue } next = Next::Value;
     for (;;) {
         skipBlanks();
@@ -238,6 +278,48 @@ PlainScan scanPlainJson(std::string_view line, Handler& handler)
         } else if (*at == '"') {
             if (!readString(text)) return PlainScan::NotPlain;
             if (!handler.string(text)) return PlainScan::Stopped;
+            next = Next::AfterValue;
+        } else if (*at == '-' || scan::digit(*at)) {
+            // As the library: a whole number that fits its type as that, else a double, which
+            // from_chars rounds as strtod does; the double's event carries the number's text. A
+            // double out of range (refused by the library, or taken as zero) or below the normal
+            // range is left to the library.
+            bool integral = false;
+            if (!scan::numberText(at, end, text, integral)) return PlainScan::NotPlain;
+            const char* const first = text.data();
+            const char* const last = first + text.size();
+            bool taken = false;
+            if (integral && text[0] != '-') {
+                std::uint64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc{}) {
+                    if (!handler.number_unsigned(value)) return PlainScan::Stopped;
+                    taken = true;
+                }
+            } else if (integral) {
+                std::int64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc{}) {
+                    if (!handler.number_integer(value)) return PlainScan::Stopped;
+                    taken = true;
+                }
+            }
+            if (!taken) {
+                double value = 0;
+                if (std::from_chars(first, last, value).ec != std::errc{} ||
+                    (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()))
+                    return PlainScan::NotPlain;
+                digits.assign(text);
+                if (!handler.number_float(value, digits)) return PlainScan::Stopped;
+            }
+            next = Next::AfterValue;
+        } else if (const std::string_view rest(at, static_cast<std::size_t>(end - at));
+                   rest.starts_with("true") || rest.starts_with("false")) {
+            const bool value = *at == 't';
+            at += value ? 4 : 5;
+            if (!handler.boolean(value)) return PlainScan::Stopped;
+            next = Next::AfterValue;
+        } else if (rest.starts_with("null")) {
+            at += 4;
+            if (!handler.null()) return PlainScan::Stopped;
             next = Next::AfterValue;
         } else if (*at == '{' || *at == '[') {
             const bool object = *at == '{';
