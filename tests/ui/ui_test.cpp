@@ -755,6 +755,11 @@ private slots:
         computeKnownThickness(form);
         QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
                  qPrintable(form.recordFilePath()));
+        // A new z typed but not calculated: the record still holds the results of z 20.
+        box(&form, "齿数")->setText(QStringLiteral("21"));
+        QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
+                 qPrintable(form.recordFilePath()));
+        box(&form, "齿数")->setText(QStringLiteral("20"));
 
         QString words;
         recordWords(form, QStringLiteral("高度变位外齿轮参数换算 测量记录"), QStringLiteral("external"), words);
