@@ -45,12 +45,6 @@ Bracket rootBetween(double lo, double hi, bool rising, F f, Slope slope)
     return {lo, hi};
 }
 
-Length centreFromInvolute(double baseDiameter, double inv)
-{
-    if (!(inv >= 0) || !std::isfinite(inv)) return std::nullopt;
-    return positive(baseDiameter / std::cos(inverseInvolute(inv)));
-}
-
 }  // namespace
 
 bool evenTeeth(double teeth)
@@ -161,12 +155,6 @@ Length externalBallForDimension(const CylinderGear& g, double s, double overBall
     const Bracket root = rootBetween(
         lo, hi, true, [&](double a) { return dimension(a) - overBalls; }, slope);
     return positive(db * cb * (involute(root.above) - c));
-}
-
-Length internalPinCentre(const CylinderGear& g, double e, double dp)
-{
-    const double inv = involute(g.transversePressureAngle) + e / g.referenceDiameter - dp / g.baseDiameter;
-    return centreFromInvolute(g.baseDiameter, inv);
 }
 
 Length internalPinContact(const CylinderGear& g, double centre, double dp)

@@ -50,7 +50,6 @@ double leastExternalBall(const CylinderGear& gear, double normalThickness);
 Length externalBallForDimension(const CylinderGear& gear, double normalThickness, double overBalls, double chord);
 
 // Internal spur gear, e the space width on the reference circle.
-Length internalPinCentre(const CylinderGear& gear, double spaceWidth, double pinDiameter);
 Length internalPinContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
 Length idealInternalPin(const CylinderGear& gear, double spaceWidth, double contactDiameter);
 // The greatest pin that touches the involute inside: its centre on the base circle.
