@@ -41,6 +41,48 @@ TEST(VerdictTable, EveryVerdictHasItsNameTextAndAdviceAndNoNameTwice)
     }
 }
 
+// 校核 warns when a check asks for a change; what is unknown (no pin or span typed, no gear yet)
+// asks for none.
+struct WarnsRow {
+    const char* name;
+    std::vector<std::pair<Form2Box, std::string>> external;
+    std::vector<std::pair<Form5Box, std::string>> internal;
+    bool warns;
+};
+
+class Warns : public testing::TestWithParam<WarnsRow> {};
+
+TEST_P(Warns, OnlyWhereACheckAsksForAChange)
+{
+    const WarnsRow& row = GetParam();
+    if (!row.internal.empty()) {
+        BoxModel<Form5Box> sheet;
+        for (const auto& [box, text] : row.internal) sheet.setText(box, text);
+        EXPECT_EQ(internalChecks(sheet).warns(), row.warns);
+        return;
+    }
+    BoxModel<Form2Box> sheet;
+    for (const auto& [box, text] : row.external) sheet.setText(box, text);
+    EXPECT_EQ(externalChecks(sheet).warns(), row.warns);
+}
+
+#define GEAR20 {Form2Box::齿数, "20"}, {Form2Box::模数, "2"}, {Form2Box::压力角, "20"}, {Form2Box::螺旋角, "0"}
+#define RING60 {Form5Box::Text1, "60"}, {Form5Box::Text2, "2"}, {Form5Box::Text3, "20"}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Warns,
+    testing::Values(
+        WarnsRow{"NothingCalculatedYet", {GEAR20}, {}, false},
+        WarnsRow{"NoPinTyped", {GEAR20, {Form2Box::Text3, "0"}, {Form2Box::Text4, "3.1416"}, {Form2Box::Text11, "3"}, {Form2Box::Text12, "15.321"}}, {}, false},
+        WarnsRow{"PinFarTooLarge", {GEAR20, {Form2Box::Text3, "0"}, {Form2Box::Text4, "3.1416"}, {Form2Box::Text7, "8"}, {Form2Box::Text8, "57.545"}}, {}, true},
+        WarnsRow{"InternalNoPinTyped", {}, {RING60, {Form5Box::Text8, "0.5"}, {Form5Box::Text9, "3.8695"}}, false},
+        WarnsRow{"InternalPinTooSmallToStandOut", {}, {RING60, {Form5Box::Text8, "0.5"}, {Form5Box::Text9, "3.8695"}, {Form5Box::Text12, "0.5"}, {Form5Box::Text13, "124.6"}}, true}),
+    [](const testing::TestParamInfo<WarnsRow>& row) { return std::string(row.param.name); });
+// clang-format on
+#undef GEAR20
+#undef RING60
+
 // ---- which boxes hold the measurement
 
 using enum Form2Box;

@@ -86,6 +86,22 @@ TEST(PairWorkedExamples, ProfileShiftedInternalPair)
     EXPECT_FALSE(r.activeStartDiameter1);
 }
 
+// A ring whose tip circle lies inside its base circle (z 29/44, αn 15°, da2 84.8 < db2 85.0) has no
+// involute at its tip: its top works on gear 1 beyond gear 1's tangent point, interference_1.
+TEST(PairInterference, RingTipInsideItsBaseCircle)
+{
+    PairTexts t = spur("29", "0", "44", "0");
+    t.kind = PairKind::Internal;
+    t.normalModule = "2";
+    t.pressureAngle = "15";
+    t.gear2.tipDiameter = "84.8";
+    const PairResult r = computed(t);
+    ASSERT_TRUE(r.baseDiameter2);
+    EXPECT_GT(*r.baseDiameter2, 84.8);
+    EXPECT_EQ(r.interference1, PairVerdict::Interference);
+    EXPECT_FALSE(r.activeStartDiameter1);
+}
+
 TEST(PairSplit, BothRootsSlideAlike)
 {
     PairTexts t = spur("12", "", "24", "", "56.4999");
