@@ -253,9 +253,9 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
             c.pinContactDiameter = seat.contact;
             c.pinContact = judged(seat.contact);
             c.pinDimensionFromThickness = length(*seat.centre * chord + dp);
-            c.pinDimensionTolerance = tolerance(c.pinDimensionFromThickness,
-                                                chord * geo::ballCentreRate(gear, *seat.centre),
-                                                thicknessHalfUnit(measured));
+            c.pinDimensionTolerance =
+                tolerance(c.pinDimensionFromThickness, chord * geo::ballCentreRate(gear, *seat.centre),
+                          thicknessHalfUnit(measured));
             if (c.toothReach && c.pinDimensionFromThickness) {
                 c.pinProtrusion = finite(*c.pinDimensionFromThickness / 2 - *c.toothReach);
                 if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;

@@ -68,8 +68,8 @@ inline constexpr std::array pairFields = {
     detail::number("root_diameter_2", "齿根圆直径 df2", "mm", 4, &PairResult::rootDiameter2,
                    "typed, or d − 2mn(h*fP − x); the ring d + 2mn(h*fP + x)"),
     detail::number("root_form_diameter_1", "齿根形成圆直径 dFf1", "mm", 4, &PairResult::rootFormDiameter1,
-                   "typed, or where the generating rack's straight flank ends the involute; undercut, where the "
-                   "trochoid of its tip rounding crosses the involute (db only where its two tip roundings do not fit)"),
+                   "typed, or where the generating rack's straight flank ends the involute; undercut, where its "
+                   "tip rounding's trochoid crosses the involute (db only where the two roundings do not fit)"),
     detail::number("root_form_diameter_2", "齿根形成圆直径 dFf2", "mm", 4, &PairResult::rootFormDiameter2,
                    "typed, or from the generating rack; the ring's is its root diameter"),
     detail::number("tip_clearance_1", "顶隙 c1", "mm", 4, &PairResult::tipClearance1,

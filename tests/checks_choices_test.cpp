@@ -66,8 +66,10 @@ TEST_P(Warns, OnlyWhereACheckAsksForAChange)
     EXPECT_EQ(externalChecks(sheet).warns(), row.warns);
 }
 
-#define GEAR20 {Form2Box::齿数, "20"}, {Form2Box::模数, "2"}, {Form2Box::压力角, "20"}, {Form2Box::螺旋角, "0"}
-#define RING60 {Form5Box::Text1, "60"}, {Form5Box::Text2, "2"}, {Form5Box::Text3, "20"}
+#define GEAR20 \
+    {Form2Box::齿数, "20"}, {Form2Box::模数, "2"}, {Form2Box::压力角, "20"}, { Form2Box::螺旋角, "0" }
+#define RING60 \
+    {Form5Box::Text1, "60"}, {Form5Box::Text2, "2"}, { Form5Box::Text3, "20" }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +210,6 @@ std::string exact(double v)
     return text;
 }
 
-
 // A run from a known x, W or M shows the thickness rounded (3 decimals from W or M, 4 from x) and
 // computes M and W from the unrounded one: the checks read the rounded thickness and allow what its
 // rounding moves M and W by. A row: the gear, the run, then its own results typed back into the
@@ -264,8 +265,10 @@ TEST_P(OwnMeasurement, IsNotCalledDifferent)
     EXPECT_EQ(verdictName(c.spanLength), verdictName(row.span));
 }
 
-#define Z80 {齿数, "80"}, {模数, "4"}, {压力角, "14.5"}, {螺旋角, "0"}
-#define Z27 {齿数, "27"}, {模数, "2.5"}, {压力角, "17.5"}, {螺旋角, "22"}
+#define Z80 \
+    {齿数, "80"}, {模数, "4"}, {压力角, "14.5"}, { 螺旋角, "0" }
+#define Z27 \
+    {齿数, "27"}, {模数, "2.5"}, {压力角, "17.5"}, { 螺旋角, "22" }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -304,7 +307,7 @@ TEST_P(InternalOwnMeasurement, IsNotCalledDifferent)
     for (const auto& [box, text] : row.gear) sheet.setText(box, text);
     auto clickOn = [&](Form5Button button, MeasuredBoxes before) {
         using enum Form5Button;
-        (void)(button == X ? internal::knownProfileShift(sheet)
+        (void)(button == X   ? internal::knownProfileShift(sheet)
                : button == S ? internal::knownSpaceWidth(sheet)
                              : internal::knownDimensionBetweenPins(sheet));
         return afterClick(before, button);
@@ -319,13 +322,13 @@ TEST_P(InternalOwnMeasurement, IsNotCalledDifferent)
     } else if (row.back == TypedBack::Pins || row.back == TypedBack::PinsOff) {
         typeBack({{Text4, Text12}, {Text5, Text13}, {Text6, Text14}, {Text7, Text15}});
         measured = clickOn(Form5Button::M1, measured);
-        if (row.back == TypedBack::PinsOff)
-            sheet.setText(Text5, exact(*readNumber(sheet.text(Text5)) + 0.012));
+        if (row.back == TypedBack::PinsOff) sheet.setText(Text5, exact(*readNumber(sheet.text(Text5)) + 0.012));
     }
     EXPECT_EQ(verdictName(internalChecks(sheet, {}, measured).pinDimension), verdictName(row.pin));
 }
 
-#define Z38 {Form5Box::Text1, "38"}, {Form5Box::Text2, "10"}, {Form5Box::Text3, "20"}
+#define Z38 \
+    {Form5Box::Text1, "38"}, {Form5Box::Text2, "10"}, { Form5Box::Text3, "20" }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -369,7 +372,6 @@ double constructedSpanContact(const Gear& g, double s, int k)
     const geometry::Point3 touch = last.at(roll, 0);
     return 2 * std::hypot(touch.x, touch.y);
 }
-
 
 TEST(SpanRecommended, ItsAnvilsTouchInsideTheBandNearestTheShiftedReferenceCircle)
 {

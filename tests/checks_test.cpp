@@ -246,9 +246,8 @@ TEST_P(ExternalConstruction, TheShownThicknessAllowsWhatItsRoundingMovesBallsAnd
     auto over = [&](const Gear& gear) { return overBalls(gear, placeBall(gear, dp).centreRadius, dp).overBalls; };
     const double m = over(g), w = constructedSpan(g, 3);
     using enum Form2Box;
-    const ExternalChecks checks =
-        externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, m}, {Text11, 3}, {Text12, w}}), {},
-                       {MeasuredIn::Results, MeasuredIn::Results, 3});
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, m}, {Text11, 3}, {Text12, w}}),
+                                                 {}, {MeasuredIn::Results, MeasuredIn::Results, 3});
     ASSERT_TRUE(checks.pinDimensionTolerance && checks.spanLengthTolerance);
     const double own = boxToleranceMm + boxToleranceRelative * m;
     EXPECT_NEAR(*checks.pinDimensionTolerance - own, std::fabs(over(thicker) - over(thinner)) / 2, 1e-9 * g.d);
@@ -1040,7 +1039,8 @@ TEST_P(InternalConstruction, TheShownSpaceWidthAllowsWhatItsRoundingMovesThePins
     const InternalChecks checks = internalChecks(sheet, {}, {MeasuredIn::Results, MeasuredIn::Results, 3});
     ASSERT_TRUE(checks.pinDimensionTolerance);
     const double moved = std::fabs(InternalSpace(g, e + halfUnit).betweenPins(g.z, dp) -
-                                   InternalSpace(g, e - halfUnit).betweenPins(g.z, dp)) / 2;
+                                   InternalSpace(g, e - halfUnit).betweenPins(g.z, dp)) /
+                         2;
     EXPECT_NEAR(*checks.pinDimensionTolerance - (boxToleranceMm + boxToleranceRelative * m), moved, 1e-9 * g.z * g.m);
 }
 
