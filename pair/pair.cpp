@@ -459,6 +459,10 @@ PairAnswer computePair(const PairTexts& texts)
     r.rootFormDiameter2 = c.form2;
     r.topDiameter1 = 2 * c.top1;
     r.topDiameter2 = 2 * c.top2;
+    r.toolDedendum = setup.toolDedendum;
+    r.toolTipRadius = setup.toolTipRadius;
+    r.rackCutRoot1 = !setup.in1.root && !setup.in1.form;
+    r.rackCutRoot2 = !internal && !setup.in2.root && !setup.in2.form;
     // Each tip against the mate's root, at a centre distance.
     const auto clearances = [&](double distance) {
         if (internal) return std::pair{c.root2 / 2 - distance - c.tip1 / 2, c.tip2 / 2 - distance - c.root1 / 2};
