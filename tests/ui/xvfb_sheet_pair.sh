@@ -59,7 +59,9 @@ copy_sheet "$work/with-pair.txt"
 { cat "$work/alone.txt"; printf '\n'; cat "$work/pair.txt"; } >"$work/expected.txt"
 cmp -s "$work/with-pair.txt" "$work/expected.txt" ||
   fail "the sheet's copy is not its own table and then the pair's: $(diff "$work/expected.txt" "$work/with-pair.txt" | head -20)"
-xclip -o -selection clipboard -t text/html | grep -q '<caption>齿轮副 — 外啮合</caption>' || fail "no pair table in the HTML copy"
+# Read whole first: grep -q would stop reading at its match, and xclip's later writes fail the pipe.
+html=$(xclip -o -selection clipboard -t text/html)
+grep -q '<caption>齿轮副 — 外啮合</caption>' <<<"$html" || fail "no pair table in the HTML copy"
 ok "the sheet's copy carries the pair as the pair window copies it, also as HTML"
 shot sheet-copied
 
