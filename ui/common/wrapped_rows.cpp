@@ -17,7 +17,7 @@ int wrappedLines(const QTableWidget& list, int row, int column)
     // this count keeps whole.
     const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int room = list.columnWidth(column) - 2 * margin - 1;
-    const QFontMetrics metrics(item->font());
+    const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : list.font());
     if (metrics.horizontalAdvance(item->text()) <= room + 1) return 1;
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, std::max(1, room - 2), 1 << 20), Qt::TextWordWrap, item->text());
