@@ -513,7 +513,7 @@ private slots:
             return QString();
         };
         QCOMPARE(allWhole(), QString());
-        const int split = list->mapTo(window, QPoint(0, 0)).x();
+        const int split = list->mapTo(window, QPoint(0, 0)).x(), heldWidth = list->width();
         // A spur gear with a pin far too large: other advice, a shorter list.
         fill(&sheet, {{"齿数", "20"}, {"螺旋角", "0"}, {"变项A", "0"}});
         click(&sheet, "变位系数A");
@@ -522,8 +522,9 @@ private slots:
         QApplication::processEvents();
         QVERIFY(cell(window, QStringLiteral("量棒接触点直径 dc"), 3).size() > 20);
         QCOMPARE(allWhole(), QString());
+        // Moved only where the list at the width it held could not show its columns.
         QVERIFY(list->mapTo(window, QPoint(0, 0)).x() <= split);
-        QVERIFY(list->mapTo(window, QPoint(0, 0)).x() == split || list->width() == list->minimumSizeHint().width());
+        QVERIFY(list->mapTo(window, QPoint(0, 0)).x() == split || list->minimumSizeHint().width() > heldWidth);
         const int spurSplit = list->mapTo(window, QPoint(0, 0)).x();
         // And back: where it was.
         fill(&sheet, helicalOdd);

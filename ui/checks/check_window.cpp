@@ -53,14 +53,16 @@ public:
         for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
         return height;
     }
-    // The width it asks for from now on: what it asks for now, or more where a list needs it.
+    // The width it asks for from now on: what it asks for now; a later list that needs more than
+    // that, as much as it would ask for.
     void holdWidth() { held_ = std::max(held_, sizeHint().width()); }
     // The rows as high as their wrapped texts at the columns' widths, the list as high as its rows.
     void fitRows()
     {
         fitRowsToWrappedText(*this);
         setFixedHeight(allRowsHeight());
-        if (held_ > 0) held_ = std::max(held_, leastWidth());
+        // A list that needs more than it holds takes the room it would ask for afresh.
+        if (held_ > 0 && leastWidth() > held_) held_ = widthFor(adviceWidest);
         updateGeometry();
     }
 
