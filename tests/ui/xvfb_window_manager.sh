@@ -96,7 +96,7 @@ got_w=$(printf '%s\n' "$table" | awk -F'\t' '$2 == "公法线" {print $3}')
 printf '%s\n' "$table" | grep -qP '^输入\t齿数\t20\t' || fail "copied table: $table"
 printf '%s\n' "$table" | grep -qP "^测量\t公法线\t$got_w\tmm\t" || fail "copied table lacks W: $table"
 printf '%s\n' "$table" | grep -qP '^校核\t量棒接触点直径[^\t]*\t[0-9.]+\tmm\t' || fail "copied table lacks the checks with units: $table"
-xclip -o -selection clipboard -t text/html | grep -q '<td>输入</td><td>齿数</td><td>20</td>' || fail "no HTML table"
+grep -q <<<"$(xclip -o -selection clipboard -t text/html)" '<td>输入</td><td>齿数</td><td>20</td>' || fail "no HTML table"
 ok "the sheet copied with sections, units and the checks, and as HTML"
 
 # The print dialog, from the sheet's menu, titled in Chinese; Escape closes it.
