@@ -116,7 +116,9 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {spur("16", "0", "40", "0", "84"), "all given", "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1"},
         {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes",
          "inv αwt = -0.0724484723565521 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距"},
-        {spur("16", "0", "40", "", "70"), "base circles' reach", "中心距 70 不大于两基圆所及的 78.9341801460163"},
+        // In mm to the sheets' decimals, with the least centre distance and a0.
+        {spur("16", "0", "40", "", "70"), "base circles' reach 78.9341801460163",
+         "中心距 70 mm 不大于两基圆所及的 78.9342 mm：可用的中心距须大于 78.9342 mm（标准中心距 a0 = 84 mm）"},
         {spur("16", "", "40", "0.2", "85"), "needs x1", "已知中心距时还需要 x1，或按等滑动率分配"},
         {helicalInternal, "helical internal", "内啮合齿轮副只算直齿：螺旋角请填 0"},
         {split, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},

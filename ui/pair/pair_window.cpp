@@ -65,6 +65,9 @@ public:
             verdicts.push_back(verdict.text);
             advice.push_back(verdict.advice);
         }
+        for (const pair::PairAdvice& entry : pair::pairAdvice) advice.push_back(entry.advice);
+        verdicts.push_back(pair::contactByTransverseText);
+        advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
                                std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
