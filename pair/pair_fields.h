@@ -217,13 +217,13 @@ constexpr PairKind outside = PairKind::External, inside = PairKind::Internal;
 
 inline constexpr std::array pairAdvice = {
     PairAdvice{&PairResult::clearance1, detail::outside, PairVerdict::Interference,
-               QT_TRANSLATE_NOOP("pair", "减小齿轮1的齿顶圆直径，或减小齿轮2的齿根圆直径")},
+               QT_TRANSLATE_NOOP("pair", "减小齿轮1齿顶圆或齿轮2齿根圆直径")},
     PairAdvice{&PairResult::clearance1, detail::inside, PairVerdict::Interference,
-               QT_TRANSLATE_NOOP("pair", "减小齿轮1的齿顶圆直径，或增大内齿圈的齿根圆直径")},
+               QT_TRANSLATE_NOOP("pair", "减小齿轮1齿顶圆，或增大内齿圈齿根圆直径")},
     PairAdvice{&PairResult::clearance2, detail::outside, PairVerdict::Interference,
-               QT_TRANSLATE_NOOP("pair", "减小齿轮2的齿顶圆直径，或减小齿轮1的齿根圆直径")},
+               QT_TRANSLATE_NOOP("pair", "减小齿轮2齿顶圆或齿轮1齿根圆直径")},
     PairAdvice{&PairResult::clearance2, detail::inside, PairVerdict::Interference,
-               QT_TRANSLATE_NOOP("pair", "增大内齿圈的齿顶圆直径，或减小齿轮1的齿根圆直径")},
+               QT_TRANSLATE_NOOP("pair", "增大内齿圈齿顶圆，或减小齿轮1齿根圆直径")},
     PairAdvice{&PairResult::undercut1, detail::outside, PairVerdict::Undercut,
                QT_TRANSLATE_NOOP("pair", "增大齿轮1的变位系数，至少到 xmin1")},
     PairAdvice{&PairResult::undercut1, detail::inside, PairVerdict::Undercut,
@@ -275,11 +275,11 @@ inline constexpr std::array pairAdvice = {
                QT_TRANSLATE_NOOP("pair", "减小齿厚上偏差，或增大中心距")},
     // The ring's least material is its narrowest space, and a larger centre distance closes the mesh.
     PairAdvice{&PairResult::backlash, detail::inside, PairVerdict::None,
-               QT_TRANSLATE_NOOP("pair", "增大内齿圈齿槽宽下偏差，减小齿轮1齿厚上偏差，或减小中心距")},
+               QT_TRANSLATE_NOOP("pair", "增大内齿圈齿槽宽下偏差，或减小中心距")},
     PairAdvice{&PairResult::tightMeshClearance, detail::outside, PairVerdict::TipsTouch,
                QT_TRANSLATE_NOOP("pair", "双面啮合检查仪达不到此中心距：减小齿顶圆直径")},
     PairAdvice{&PairResult::tightMeshClearance, detail::inside, PairVerdict::TipsTouch,
-               QT_TRANSLATE_NOOP("pair", "双面啮合检查仪达不到此中心距：减小 da1，或增大 da2")},
+               QT_TRANSLATE_NOOP("pair", "双面啮合检查仪达不到此中心距：减小da1或增大da2")},
 };
 
 // Where a verdict stands and what it says: on the row of the value it judges (顶隙 c1 carries
@@ -315,7 +315,7 @@ inline constexpr std::array judgedValues = {
 // alone proves.
 inline constexpr std::string_view contactByTransverseText = QT_TRANSLATE_NOOP("pair", "合格（εα ≥ 1）");
 inline constexpr std::string_view contactByTransverseAdvice =
-    QT_TRANSLATE_NOOP("pair", "未给齿宽，εβ、εγ 未知：εα ≥ 1 已保证连续传动");
+    QT_TRANSLATE_NOOP("pair", "未给齿宽：εα ≥ 1 已保证连续传动");
 
 constexpr PairJudgement judgement(const PairResult& result, PairVerdict PairResult::*field)
 {

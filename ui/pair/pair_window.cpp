@@ -233,7 +233,10 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     list_->setWordWrap(false);
     list_->setTextElideMode(Qt::ElideRight);
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+    // Rows close together: each gear's own limits and the tip interference make the list long, and
+    // at 1366×768 every row stays in view.
+    list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 1);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setTabKeyNavigation(false);
 
