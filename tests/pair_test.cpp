@@ -138,6 +138,94 @@ TEST(PairRefusals, AreRefusedWithAMessage)
     }
 }
 
+// Each gear's own limits, as the checks judge them, and an internal pair's tips beyond the line of
+// action (their construction: pair_tops_test.cpp).
+TEST(PairGearLimits, EachGearIsJudgedOnItsOwn)
+{
+    PairTexts split = spur("20", "1.0", "40", "", "59");  // x2 = −1.47, below the rack's x_min
+    split.normalModule = "2";
+    PairTexts pointed;
+    pointed.normalModule = "2";
+    pointed.pressureAngle = "20";
+    pointed.helixAngle = "25";
+    pointed.gear1 = {"10", "0.9", "", "", "30.2", "", ""};
+    pointed.gear2 = {"40", "0", "", "", "", "", ""};
+    const auto inside = [](std::string z1, std::string x1, std::string z2, std::string x2, std::string da2 = "") {
+        PairTexts t = spur(z1, x1, z2, x2);
+        t.kind = PairKind::Internal;
+        t.normalModule = "2";
+        t.gear2.tipDiameter = da2;
+        return t;
+    };
+    using V = PairVerdict;
+    const struct {
+        const char* name;
+        PairTexts texts;
+        V undercut1, undercut2, tip1, tip2, tips;
+    } cases[] = {
+        {"undercut pinion", spur("8", "0", "40", "0"), V::Undercut, V::Ok, V::Ok, V::Ok, V::NotJudged},
+        {"the wheel past x_min", split, V::Ok, V::Undercut, V::Thin, V::Ok, V::NotJudged},
+        {"pointed helical pinion", pointed, V::Ok, V::Ok, V::Pointed, V::Ok, V::NotJudged},
+        {"ring few teeth apart", inside("56", "0", "60", "0"), V::Ok, V::NotJudged, V::Ok, V::Ok, V::Interference},
+        {"ring", inside("20", "0", "60", "0"), V::Ok, V::NotJudged, V::Ok, V::Ok, V::Ok},
+        {"ring thin", inside("20", "0.3", "60", "1.6", "118"), V::Ok, V::NotJudged, V::Ok, V::Thin, V::Ok},
+        {"ring pointed", inside("20", "0.3", "60", "1.6", "116"), V::Ok, V::NotJudged, V::Ok, V::Pointed, V::Ok},
+        // The ring's tip inside its base circle: no involute there to judge.
+        {"ring tip below base", inside("10", "0.2", "22", "0.1", "20.5"), V::Undercut, V::NotJudged, V::Ok, V::Unknown,
+         V::Unknown},
+    };
+    for (const auto& c : cases) {
+        const PairResult r = computed(c.texts);
+        EXPECT_EQ(r.undercut1, c.undercut1) << c.name;
+        EXPECT_EQ(r.undercut2, c.undercut2) << c.name;
+        EXPECT_EQ(r.tip1, c.tip1) << c.name;
+        EXPECT_EQ(r.tip2, c.tip2) << c.name;
+        EXPECT_EQ(r.tipInterference, c.tips) << c.name;
+        EXPECT_EQ(*r.gearRatio, std::stod(c.texts.gear2.z) / std::stod(c.texts.gear1.z)) << c.name;
+        // Advice for every warning, for the gear it names: the ring is mended the other way round.
+        for (const PairField& field : pairFields) {
+            if (!field.verdict) continue;
+            const PairJudgement judged = judgement(r, field.verdict);
+            if (!judged.warns) continue;
+            EXPECT_FALSE(judged.advice.empty()) << c.name << ": " << field.name;
+            EXPECT_EQ(judged.advice.find("对方"), std::string_view::npos) << c.name << ": " << field.name;
+        }
+    }
+}
+
+TEST(PairAdvice, FitsTheGearItNames)
+{
+    PairTexts ring = spur("20", "0", "60", "0");
+    ring.kind = PairKind::Internal;
+    const PairResult inside = computed(ring);
+    ASSERT_EQ(inside.interference1, PairVerdict::Interference);
+    EXPECT_NE(judgement(inside, &PairResult::interference1).advice.find("增大内齿圈的齿顶圆直径"),
+              std::string_view::npos);
+    // The ring's space width: a larger centre distance closes the mesh.
+    ASSERT_EQ(inside.backlash, PairVerdict::None);
+    const std::string_view backlash = judgement(inside, &PairResult::backlash).advice;
+    EXPECT_NE(backlash.find("减小中心距"), std::string_view::npos);
+    EXPECT_EQ(backlash.find("增大中心距"), std::string_view::npos);
+    const PairResult outside = computed(spur("20", "0", "60", "0"));
+    EXPECT_NE(judgement(outside, &PairResult::backlash).advice.find("增大中心距"), std::string_view::npos);
+}
+
+// εγ is not known without a face width: εα ≥ 1 alone proves continuous contact, on its own row.
+TEST(PairAdvice, ContinuousContactStandsWhereItIsProven)
+{
+    PairTexts helical = spur("20", "0", "40", "0");
+    helical.helixAngle = "15";
+    const PairResult noWidth = computed(helical);
+    ASSERT_FALSE(noWidth.totalContactRatio);
+    const PairJudgement byTransverse = judgement(noWidth, &PairResult::continuousContact);
+    EXPECT_EQ(byTransverse.judges, &PairResult::contactRatio);
+    EXPECT_EQ(byTransverse.text, contactByTransverseText);
+    helical.faceWidth = "30";
+    const PairJudgement byTotal = judgement(computed(helical), &PairResult::continuousContact);
+    EXPECT_EQ(byTotal.judges, &PairResult::totalContactRatio);
+    EXPECT_EQ(byTotal.text, "合格");
+}
+
 TEST(PairFields, EachVerdictHasItsOwnNameAndEveryFieldOneReading)
 {
     for (std::size_t i = 0; i < pairVerdicts.size(); ++i)
@@ -159,6 +247,14 @@ TEST(PairLines, NumbersAndTextsAreReadAlike)
     EXPECT_TRUE(a.ok);
     EXPECT_EQ(a.json, b.json);
     EXPECT_EQ(a.json.rfind(R"({"pair":{"transverse_module":)", 0), 0u) << a.json;
+    // A verdict that does not apply is null: the external pair's tips beyond the line of action,
+    // the ring's undercut.
+    EXPECT_NE(a.json.find(R"("tip_interference_gs":null,"tip_interference":null,)"), std::string::npos) << a.json;
+    const batch::Answer ring = batch::answerLine(
+        R"({"pair":"internal","normal_module":2,"pressure_angle":20,"gear1":{"z":20,"x":0},"gear2":{"z":60,"x":0}})",
+        1);
+    EXPECT_NE(ring.json.find(R"("undercut_limit_shift_2":null,"undercut_2":null,)"), std::string::npos) << ring.json;
+    EXPECT_NE(ring.json.find(R"("tip_interference":"ok",)"), std::string::npos) << ring.json;
 }
 
 TEST(PairLines, BadLinesAreRefused)

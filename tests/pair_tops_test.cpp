@@ -210,6 +210,58 @@ double meetingOfSampledFlanks(const geometry::TransverseSection& s, double angle
     return NAN;
 }
 
+// Where a flank's samples cross the circle of radius r: the polar angle there, between two samples.
+double flankAngleAt(const geometry::TransverseSection& s, double radius)
+{
+    const geometry::TransverseFlank flank = geometry::figureFlank(s, 0, 1);
+    Point before = flank.atRoll(0);
+    for (int i = 1; i <= 200000; ++i) {
+        const Point after = flank.atRoll(i * 1e-5);
+        const double r0 = std::hypot(before.x, before.y), r1 = std::hypot(after.x, after.y);
+        if (r0 <= radius && radius < r1) {
+            const double t = (radius - r0) / (r1 - r0);
+            return std::atan2(before.y + t * (after.y - before.y), before.x + t * (after.x - before.x));
+        }
+        before = after;
+    }
+    return NAN;
+}
+
+// The tooth's thickness on its tip circle, from its sampled flanks: the arc the tooth covers there
+// (the ring's: the pitch less its space), for a thin and a pointed tooth of each kind (spur, so
+// that the arc is the normal thickness).
+TEST(TipThickness, IsTheArcBetweenTheSampledFlanksOnTheTipCircle)
+{
+    PairTexts thinPinion;
+    thinPinion.normalModule = "2";
+    thinPinion.pressureAngle = "20";
+    thinPinion.gear1 = {"12", "0.7", "", "", "", "", ""};
+    thinPinion.gear2 = {"40", "0", "", "", "", "", ""};
+    PairTexts thinRing = internalPair("20", "0.3", "60", "1.6");
+    thinRing.gear2.tipDiameter = "118";
+    PairTexts pointedRing = thinRing;
+    pointedRing.gear2.tipDiameter = "116";
+    const struct {
+        const char* name;
+        PairTexts texts;
+        int gear;
+        PairVerdict verdict;
+    } cases[] = {
+        {"thin pinion", thinPinion, 1, PairVerdict::Thin},
+        {"thin ring", thinRing, 2, PairVerdict::Thin},
+        {"pointed ring", pointedRing, 2, PairVerdict::Pointed},
+    };
+    for (const auto& c : cases) {
+        const PairResult r = computed(c.texts);
+        const geometry::TransverseSection s = section(r, c.gear);
+        const double tip = (c.gear == 1 ? *r.tipDiameter1 : *r.tipDiameter2) / 2;
+        const double half = flankAngleAt(s, tip);
+        const double arc = s.internal ? 2 * tip * (pi / s.teeth - half) : 2 * tip * half;
+        EXPECT_NEAR(c.gear == 1 ? *r.tipThickness1 : *r.tipThickness2, arc, 1e-6) << c.name;
+        EXPECT_EQ(c.gear == 1 ? r.tip1 : r.tip2, c.verdict) << c.name;
+    }
+}
+
 // A pointed tooth at a tight mesh: the pinion of the helical pair below is pointed at its tip
 // circle; its top where its flanks meet, at the least material of that tight mesh, clears the
 // wheel's root by 0.182 mm, where the tip circle would stand 0.098 mm inside it (0.126 mm is the
