@@ -637,9 +637,9 @@ PairAnswer computePair(const PairTexts& texts)
         bool touch = false;
         for (const auto& [distance, dev1, dev2] :
              {std::tuple{*tightLeast, dev1Low, dev2Least}, std::tuple{*tightMost, dev1High, dev2Most}}) {
-            const auto [top1, top2] = clearancesOfTops(distance, setup.top1For(c.thickness1 + dev1, c.tip1),
+            const auto [gap1, gap2] = clearancesOfTops(distance, setup.top1For(c.thickness1 + dev1, c.tip1),
                                                        setup.top2For(c.thickness2 + dev2, c.tip2));
-            touch = touch || top1 < 0 || top2 < 0;
+            touch = touch || gap1 < 0 || gap2 < 0;
         }
         r.tightMeshClearance = touch ? PairVerdict::TipsTouch : PairVerdict::Ok;
     }
