@@ -3,7 +3,9 @@
 It is written apart from the program's core and where it can from other forms of the same
 geometry: the line of action measured from the pitch point, the specific sliding from the teeth's
 ratio, the backlash as the working pitch less both thicknesses on the working circle, and the
-tight-mesh centre distance found by solving for zero backlash rather than from its closed form.
+tight-mesh centre distance found by solving for zero backlash rather than from its closed form,
+and an internal pair's tip interference Gs with its angles taken from the point where the circles
+of the tops cross.
 
 compute(request) takes a pair request as gearcalc-batch reads it and returns ("ok", {field: value})
 or ("refused", message).
