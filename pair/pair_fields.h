@@ -79,7 +79,8 @@ inline constexpr std::array pairFields = {
                    "typed, or d − 2mn(h*fP − x); the ring d + 2mn(h*fP + x)"),
     detail::number("root_form_diameter_1", QT_TRANSLATE_NOOP("pair", "齿根形成圆直径 dFf1"), "mm", 4,
                    &PairResult::rootFormDiameter1,
-                   "typed, or where the generating rack's straight flank ends the involute (db when it undercuts)"),
+                   "typed, or where the generating rack's straight flank ends the involute; undercut, where its "
+                   "tip rounding's trochoid crosses the involute (db only where the two roundings do not fit)"),
     detail::number("root_form_diameter_2", QT_TRANSLATE_NOOP("pair", "齿根形成圆直径 dFf2"), "mm", 4,
                    &PairResult::rootFormDiameter2,
                    "typed, or from the generating rack; the ring's is its root diameter"),
@@ -150,9 +151,12 @@ inline constexpr std::array pairFields = {
     detail::verdict("backlash", QT_TRANSLATE_NOOP("pair", "侧隙"), &PairResult::backlash,
                     "none when the least backlash is not positive"),
     detail::number("tight_mesh_centre_distance_max", QT_TRANSLATE_NOOP("pair", "双啮中心距 max"), "mm", 4,
-                   &PairResult::tightMeshCentreDistanceMax, "the flanks touch on both sides, most material"),
+                   &PairResult::tightMeshCentreDistanceMax,
+                   "the larger centre distance at which the flanks touch on both sides: the most material outside, "
+                   "the least inside (the ring's widest space)"),
     detail::number("tight_mesh_centre_distance_min", QT_TRANSLATE_NOOP("pair", "双啮中心距 min"), "mm", 4,
-                   &PairResult::tightMeshCentreDistanceMin, "the flanks touch on both sides, least material"),
+                   &PairResult::tightMeshCentreDistanceMin,
+                   "the smaller one: the least material outside, the most inside"),
     detail::verdict(
         "tight_mesh_clearance", QT_TRANSLATE_NOOP("pair", "双啮顶隙"), &PairResult::tightMeshClearance,
         "tips_touch when a tooth's top (its tip circle, or where a pointed tooth's flanks meet at the thickness "
