@@ -620,6 +620,18 @@ void PairWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// Narrower than the inputs and the list ask for, the list gives way first, down to its least (its
+// advice wraps): the inputs keep their width, their placeholders whole.
+void PairWindow::resizeEvent(QResizeEvent* event)
+{
+    QLayout* columns = layout();
+    const QMargins margins = columns->contentsMargins();
+    const int inputs = columns->itemAt(0)->sizeHint().width();
+    const int room = event->size().width() - margins.left() - margins.right() - columns->spacing() - inputs;
+    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), room));
+    QWidget::resizeEvent(event);
+}
+
 // As large as the list with all its rows and the inputs ask for, inside the screen's available
 // area, beside the sheet on the side with more room: where that side is narrower, the sheet moves to
 // the screen's edge and the window takes the room beside it, its list's advice wrapping, so that
