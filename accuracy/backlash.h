@@ -21,9 +21,9 @@ double minimumNormalBacklash(double centreDistance, double normalModule);
 enum class NoTolerance {
     Proposed,
     GradeNotGiven,
-    GradeOutside,     // the runout allowance br is given for grades 4 to 9
-    DiameterBeyond,   // the IT table ends at 3150 mm
-    RunoutNotGiven,   // Fr is not given for this gear (its reason says why)
+    GradeOutside,    // the runout allowance br is given for grades 4 to 9
+    DiameterBeyond,  // the IT table ends at 3150 mm
+    RunoutNotGiven,  // Fr is not given for this gear (its reason says why)
 };
 
 struct NoToleranceText {

@@ -33,9 +33,9 @@ struct MateData {
 
 // What the table needs beyond the sheet's boxes.
 struct DataTableInput {
-    std::optional<int> grade;         // no grade: no accuracy and tolerance rows
-    std::optional<double> faceWidth;  // b, mm, for the helix rows
-    Hand hand = Hand::Right;          // for a helical gear
+    std::optional<int> grade;          // no grade: no accuracy and tolerance rows
+    std::optional<double> faceWidth;   // b, mm, for the helix rows
+    Hand hand = Hand::Right;           // for a helical gear
     double addendumCoefficient = 1.0;  // ha*, the standard basic rack's unless typed
     std::vector<Tolerance> inspected{defaultInspected.begin(), defaultInspected.end()};
     std::optional<MateData> mate;
@@ -62,9 +62,9 @@ struct Limits {
 struct DataTableRow {
     std::string_view name;  // marked for translation
     Symbol symbol;
-    Limits value;           // a plain value has only its nominal
-    std::string unit;       // "mm", "°" or empty
-    std::string note;       // why a value is not given or taken from elsewhere; empty mostly
+    Limits value;      // a plain value has only its nominal
+    std::string unit;  // "mm", "°" or empty
+    std::string note;  // why a value is not given or taken from elsewhere; empty mostly
     std::string valueText() const { return value.plain(); }
 };
 

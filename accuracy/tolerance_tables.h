@@ -26,9 +26,9 @@ enum class Sizes { Module, Diameter, FaceWidth, RadialModule, RadialDiameter };
 
 struct SizeIntervals {
     Sizes sizes;
-    std::string_view symbol;           // as the reasons and the help write it
-    std::size_t count;                 // how many bounds of `bounds` are used
-    std::array<double, 13> bounds;     // mm, rising
+    std::string_view symbol;        // as the reasons and the help write it
+    std::size_t count;              // how many bounds of `bounds` are used
+    std::array<double, 13> bounds;  // mm, rising
 };
 
 // clang-format off
@@ -74,7 +74,7 @@ struct ToleranceFormula {
     Reads reads;
     Sizes otherSizes, diameterSizes;  // the intervals of mn (of b where reads says so) and of d
     std::string_view standard;
-    std::string_view formula;                      // as the help writes it
+    std::string_view formula;                            // as the help writes it
     double (*gradeFive)(double mn, double d, double b);  // µm, at the interval means
 };
 

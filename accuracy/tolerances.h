@@ -18,8 +18,8 @@ inline constexpr int lowestGrade = 0, highestGrade = 12;
 // The gear as the formulas read it. A ring takes its reference diameter like any gear. The face
 // width is needed by the helix rows only.
 struct GearSize {
-    double normalModule = 0;       // mn, mm
-    double referenceDiameter = 0;  // d, mm
+    double normalModule = 0;          // mn, mm
+    double referenceDiameter = 0;     // d, mm
     std::optional<double> faceWidth;  // b, mm
 };
 
@@ -64,10 +64,7 @@ struct ToleranceValue {
 struct Tolerances {
     int grade = 0;
     std::array<ToleranceValue, toleranceFormulas.size()> values{};
-    const ToleranceValue& operator[](Tolerance tolerance) const
-    {
-        return values[static_cast<std::size_t>(tolerance)];
-    }
+    const ToleranceValue& operator[](Tolerance tolerance) const { return values[static_cast<std::size_t>(tolerance)]; }
 };
 
 // The geometric mean of the interval that holds `size`, or nothing outside the intervals.
