@@ -28,6 +28,7 @@ inline constexpr std::array defaultInspected{Tolerance::TotalCumulativePitch, To
 // its allowances (mm).
 struct MateData {
     std::string mateTeeth;
+    std::string mateIndex = "2";  // the mate's subscript: z2 beside gear 1, z1 beside gear 2
     double centreDistance = 0, allowanceUpper = 0, allowanceLower = 0;
 };
 
