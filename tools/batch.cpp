@@ -217,10 +217,11 @@ private:
 };
 
 // A click is kept as one byte: its button's place on Form2 in the low four bits and on Form5 in
-// the high four, 0xF where that sheet has no such button.
+// the high four, 0xF where that sheet has no such button. With places up to 0xD on both sheets no
+// click is 0xEE.
 constexpr std::uint8_t noButton = 0xF;
 constexpr std::uint8_t notAString = 0xEE;
-static_assert(SheetLayout<Form2Box>::buttons.size() < 0xE && SheetLayout<Form5Box>::buttons.size() < 0xE);
+static_assert(SheetLayout<Form2Box>::buttons.size() <= 0xE && SheetLayout<Form5Box>::buttons.size() <= 0xE);
 
 template <class Box>
 std::uint8_t buttonIndex(std::string_view name)
