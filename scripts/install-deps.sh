@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
   xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev

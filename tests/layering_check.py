@@ -37,7 +37,8 @@ UI_ROOMS = {
     "ui/checks": {"ui/common"},
     "ui/record": {"ui/common", "ui/checks"},
     "ui/pair": {"ui/common", "ui/checks", "ui/record"},
-    "ui/sheets": {"ui/common", "ui/checks", "ui/record", "ui/pair"},
+    "ui/table": {"ui/common", "ui/checks", "ui/record", "ui/pair"},
+    "ui/sheets": {"ui/common", "ui/checks", "ui/record", "ui/pair", "ui/table"},
 }
 for room, below in UI_ROOMS.items():
     ALLOWED[room] = CORE | below | {room}
