@@ -36,6 +36,7 @@
 #include "ui/common/look.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_proposal.h"
 
 namespace gear::ui {
 namespace {
@@ -253,6 +254,9 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     left->addLayout(perGear);
     left->addWidget(message_);
     left->addWidget(view_, 1);
+    proposal_ = new PairProposal;  // below the drawing: nothing above it moves
+    connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
+    left->addWidget(proposal_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(left, 0);
@@ -339,6 +343,7 @@ QString PairWindow::message() const
 void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
+    if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
         message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
         message_->show();
@@ -349,6 +354,7 @@ void PairWindow::recompute()
         for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
             if (!box->isEnabled()) box->setPlaceholderText({});
         }
+        emit answerChanged();
         return;
     }
     message_->hide();
@@ -384,6 +390,7 @@ void PairWindow::recompute()
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
     list_->updateGeometry();
     view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit answerChanged();
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -528,7 +535,25 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     }
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
+    pair.mate = mateInPair(texts(), answer_, ringSheet);
     return pair;
+}
+
+// Each gear's proposal where the gear comes from: the sheet it was taken from (gear 1 from the
+// external sheet, the ring from the internal one), else this window's own boxes.
+void PairWindow::adoptProposal()
+{
+    const std::optional<TypedDeviations> typed[] = {proposal_->typed(0), proposal_->typed(1)};
+    for (std::size_t g = 0; g < 2; ++g) {
+        if (!typed[g]) continue;
+        const bool own = (g == 1) == fromRing_;
+        if (own ? shownOwn_.has_value() : mateTaken_ && shownMate_.has_value()) {
+            emit deviationsAdopted(g == 1, typed[g]->upper, typed[g]->lower);
+        } else {
+            gears_[g].upper->setText(typed[g]->upper);
+            gears_[g].lower->setText(typed[g]->lower);
+        }
+    }
 }
 
 QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
