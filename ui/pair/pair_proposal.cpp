@@ -74,7 +74,8 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    grid->addWidget(new QLabel(tr("精度等级")), 1, 0);
+    auto* gradeCaption = new QLabel(tr("精度等级(&G)"));
+    grid->addWidget(gradeCaption, 1, 0);
     for (std::size_t g = 0; g < 2; ++g) {
         const int column = static_cast<int>(g) + 1;
         headings_[g] = new QLabel;
@@ -87,6 +88,7 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
         connect(box, &QLineEdit::textChanged, this, &PairProposal::recompute);
         grid->addWidget(box, 1, column);
         grades_[g] = box;
+        if (g == 0) gradeCaption->setBuddy(box);
         for (std::size_t v = 0; v < 3; ++v) {
             auto* value = new QLabel;
             value->setObjectName(QStringLiteral("proposed%1_%2")
@@ -109,7 +111,7 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
         tr("最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）"));
     minimumBacklash_->setMaximumWidth(110);
     connect(minimumBacklash_, &QLineEdit::textChanged, this, &PairProposal::recompute);
-    auto* backlashCaption = new QLabel(tr("jbn,min，mm"));
+    auto* backlashCaption = new QLabel(tr("jbn,min，mm(&B)"));
     backlashCaption->setBuddy(minimumBacklash_);
     grid->addWidget(backlashCaption, 1, 3);
     grid->addWidget(minimumBacklash_, 1, 4);

@@ -96,9 +96,9 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
         inputs->addWidget(label, row, column);
         inputs->addWidget(box, row, column + 1);
     };
-    addRow(0, 0, tr("精度等级"), grade_);
-    addRow(0, 2, tr("齿宽 b，mm"), faceWidth_);
-    addRow(1, 0, tr("齿顶高系数 ha*"), addendum_);
+    addRow(0, 0, tr("精度等级(&G)"), grade_);
+    addRow(0, 2, tr("齿宽 b，mm(&B)"), faceWidth_);
+    addRow(1, 0, tr("齿顶高系数 ha*(&H)"), addendum_);
     auto* hands = new QHBoxLayout;
     hands->addWidget(right_);
     hands->addWidget(left_);
@@ -200,6 +200,7 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
     for (QCheckBox* box : inspected_) order.push_back(box);
     for (QWidget* w : std::initializer_list<QWidget*>{rows_, copy_, dxf_, svg_}) order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    grade_->setFocus();  // what is left to type: the grade first
     refresh();
 }
 

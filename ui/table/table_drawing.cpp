@@ -53,13 +53,18 @@ void paintDataTable(QPainter& painter, const accuracy::TableLayout& layout, doub
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.height * unitsPerMm))));
         painter.setFont(font);
         const QString shown = QString::fromStdString(text.text);
-        // Narrowed to the width factor of a drawing's text style, about the text's own left end.
-        const double width = QFontMetricsF(font).horizontalAdvance(shown) * sizes.widthFactor;
+        // Narrowed to the width factor of a drawing's text style, and further where the font's
+        // letters are wider than the half glyph the layout gives them (a drawing's FangSong has
+        // half-width letters; a fallback font may not), so that no text runs into the next.
+        const double natural = QFontMetricsF(font).horizontalAdvance(shown);
+        const double room = accuracy::textWidth(text.text, text.height, sizes.widthFactor) * unitsPerMm;
+        const double factor = natural > 0 ? std::min(sizes.widthFactor, room / natural) : sizes.widthFactor;
+        const double width = natural * factor;
         double x = text.x * unitsPerMm;
         if (text.align == accuracy::TextAlign::Centre) x -= width / 2;
         painter.save();
         painter.translate(x, text.y * unitsPerMm);
-        painter.scale(sizes.widthFactor, 1);
+        painter.scale(factor, 1);
         painter.drawText(QPointF(0, 0), shown);
         painter.restore();
     }
