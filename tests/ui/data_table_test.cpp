@@ -318,9 +318,10 @@ private slots:
         QCOMPARE(box(pair, "thicknessLower2")->text(), box(ring, "Text11")->text());
         const auto* result = std::get_if<pair::PairResult>(&pair->answer());
         QVERIFY(result && result->normalBacklashMin);
-        // Each deviation rounded to four decimals moves the backlash by at most half a unit of the
-        // fourth decimal, times how much the backlash moves with the deviation (about 1).
-        QVERIFY2(std::abs(*result->normalBacklashMin - least) <= 1.2e-4,
+        // The deviations typed to four decimals, the second making up for the first's rounding: the
+        // sum is off by at most half a unit of the fourth decimal, and the backlash by that times how
+        // much it moves with the deviations (cos αn / cos αwt, a little above 1, here 1.02).
+        QVERIFY2(std::abs(*result->normalBacklashMin - least) <= 0.55e-4,
                  qPrintable(QStringLiteral("%1 against %2").arg(*result->normalBacklashMin).arg(least)));
 
         // The data tables state the mate and the centre distance from the pair.
@@ -357,7 +358,7 @@ private slots:
         QCOMPARE(box(sheet, "Text1")->text(), pair->proposal()->typed(0)->upper);
         const auto* result = std::get_if<pair::PairResult>(&pair->answer());
         QVERIFY(result && result->normalBacklashMin);
-        QVERIFY(std::abs(*result->normalBacklashMin - 0.15) <= 1.2e-4);
+        QVERIFY(std::abs(*result->normalBacklashMin - 0.15) <= 0.55e-4);
 
         // What the proposal does not take, it says.
         fill(pair, {{"minimumBacklash", "-0.1"}, {"accuracyGrade1", "13"}});

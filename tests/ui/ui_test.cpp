@@ -1121,7 +1121,7 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
         const QString text = page->page()->toPlainText();
         for (const char* wanted : {"外齿轮、内齿轮表", "校核", "已过时", "Enter", "Ctrl+Shift+C", "Ctrl+P", "F1",
-                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf"})
+                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf", "参数表", "采用建议"})
             QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
         page->close();
         QTRY_VERIFY(!shell.helpPage());

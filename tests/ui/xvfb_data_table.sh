@@ -91,8 +91,9 @@ upper=$(read_box "$sheet" Form2 Text5)
 ok "采用建议 ran the sheet in the known-s mode: upper deviation $upper"
 pair_text=$(copied_table "$pair")
 least=$(grep "^结果	最小法向侧隙 jn min	" <<<"$pair_text" | cut -f3)
-# jbn,min = (2/3)(0.06 + 0.0005·60.9465 + 0.03·2) = 0.1003 mm, to the two deviations' four decimals.
-awk -v l="$least" 'BEGIN { exit !(l != "" && l - 0.1003 <= 0.00015 && 0.1003 - l <= 0.00015) }' ||
+# jbn,min = (2/3)(0.06 + 0.0005·60.9465 + 0.03·2) = 0.100316 mm: the pair shows it to four decimals,
+# and the deviations typed to four decimals move it by less than half a unit of the fourth.
+awk -v l="$least" 'BEGIN { exit !(l != "" && l - 0.100316 <= 0.0001 && 0.100316 - l <= 0.0001) }' ||
   fail "the pair's least backlash is '$least', not jbn,min 0.1003"
 ok "the pair's least backlash is jbn,min to the boxes' decimals: $least mm"
 text=$(copied_table "$table")

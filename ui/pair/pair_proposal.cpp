@@ -211,11 +211,27 @@ std::optional<TypedDeviations> PairProposal::typed(std::size_t gear) const
 {
     const auto* proposal = std::get_if<accuracy::BacklashProposal>(&answer_);
     if (!proposal) return std::nullopt;
-    const accuracy::GearProposal& g = gear == 0 ? proposal->gear1 : proposal->gear2;
-    // The deviation that sets the least backlash: the upper of a tooth, the lower of a ring's space.
-    const std::optional<double>& setting = g.ring ? g.lower : g.upper;
-    if (!setting) return std::nullopt;
-    return TypedDeviations{deviationText(g.upper.value_or(*setting)), deviationText(g.lower.value_or(*setting))};
+    // Each gear's thinning: its tooth's upper deviation taken off, its ring's least space widened.
+    // The least backlash is linear in their sum with one factor for both, so the second gear's is
+    // typed to what the first's rounding left: the sum is then as near its proposed value as four
+    // decimals allow, and so is the least backlash.
+    const accuracy::GearProposal* gears[] = {&proposal->gear1, &proposal->gear2};
+    std::array<double, 2> thinning{};
+    for (std::size_t g = 0; g < 2; ++g) {
+        const std::optional<double>& setting = gears[g]->ring ? gears[g]->lower : gears[g]->upper;
+        if (!setting) return std::nullopt;
+        thinning[g] = gears[g]->ring ? *setting : -*setting;
+    }
+    const auto fourDecimals = [](double value) { return std::nearbyint(value * 1e4) / 1e4; };
+    const double first = fourDecimals(thinning[0]);
+    const double thinned = gear == 0 ? first : fourDecimals(thinning[0] + thinning[1] - first);
+    const accuracy::GearProposal& g = *gears[gear];
+    const double setting = g.ring ? thinned : -thinned;
+    // The other deviation the tolerance away from the typed one; without a tolerance the same.
+    const std::optional<double>& tolerance = g.thickness.tolerance;
+    const double other = !tolerance ? setting : g.ring ? setting + *tolerance : setting - *tolerance;
+    return g.ring ? TypedDeviations{deviationText(other), deviationText(setting)}
+                  : TypedDeviations{deviationText(setting), deviationText(other)};
 }
 
 QString PairProposal::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
