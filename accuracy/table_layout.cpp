@@ -39,8 +39,9 @@ constexpr double fullGlyph = 1.35, halfGlyph = 0.68;
 bool fullWidth(std::uint32_t point)
 {
     // Greek letters are full glyphs in the Chinese fonts (GB 2312 has them so).
-    return (point >= 0x0391 && point <= 0x03C9) || (point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
-           (point >= 0xFF00 && point <= 0xFF60) || (point >= 0xFFE0 && point <= 0xFFE6);
+    return (point >= 0x0391 && point <= 0x03C9) || (point >= 0x2E80 && point <= 0x9FFF) ||
+           (point >= 0xF900 && point <= 0xFAFF) || (point >= 0xFF00 && point <= 0xFF60) ||
+           (point >= 0xFFE0 && point <= 0xFFE6);
 }
 
 // {1}: the note's number.
