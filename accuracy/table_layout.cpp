@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "accuracy/translate.h"
+#include "kernel/translatable.h"
 
 namespace gear::accuracy {
 
