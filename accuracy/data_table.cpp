@@ -192,8 +192,8 @@ Limits limitsText(std::string nominal, std::optional<double> upper, std::optiona
 {
     Limits limits;
     limits.nominal = std::move(nominal);
-    if (!upper && !lower) return limits;
     const double up = upper.value_or(0), low = lower.value_or(0);
+    if (up == 0 && low == 0) return limits;  // a size without deviations states only itself
     const auto deviation = [&](double value) {
         const std::string digits = fixed(std::fabs(value), decimals);
         if (digits.find_first_not_of("0.") == std::string::npos) return std::string("0");

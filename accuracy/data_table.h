@@ -51,7 +51,7 @@ struct Symbol {
 
 // A size with its deviations as a drawing writes them: both with their signs and the same
 // decimals, a zero deviation as "0", equal and opposite ones as one "±0.032" (symmetric). Empty
-// upper and lower: no deviations.
+// upper and lower: no deviations (both not given or both zero).
 struct Limits {
     std::string nominal, upper, lower;
     bool symmetric = false;

@@ -1,8 +1,11 @@
 #include "accuracy/dxf_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include <iconv.h>
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -29,6 +32,8 @@ void appendHex(std::string& out, std::uint32_t unit)
 
 std::string dxfText(const std::string& utf8)
 {
+    // One character at a time into GBK (the C library's converter); where it has none, \U+.
+    const iconv_t toGbk = iconv_open("GBK", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -51,7 +56,16 @@ std::string dxfText(const std::string& utf8)
             ++i;
             continue;
         }
-        if (point >= 0x10000) {
+        std::array<char, 8> gbk{};
+        std::array<char, 4> from{};
+        std::copy_n(utf8.data() + i, length, from.data());
+        char* in = from.data();
+        char* to = gbk.data();
+        std::size_t inLeft = length, outLeft = gbk.size();
+        if (toGbk != reinterpret_cast<iconv_t>(-1) &&
+            iconv(toGbk, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
+            out.append(gbk.data(), to);
+        } else if (point >= 0x10000) {
             appendHex(out, 0xD800 + ((point - 0x10000) >> 10));
             appendHex(out, 0xDC00 + ((point - 0x10000) & 0x3FFu));
         } else {
@@ -59,6 +73,7 @@ std::string dxfText(const std::string& utf8)
         }
         i += length;
     }
+    if (toGbk != reinterpret_cast<iconv_t>(-1)) iconv_close(toGbk);
     return out;
 }
 
@@ -66,10 +81,12 @@ bool writeTableDxf(const TableLayout& layout, const std::string& path, const Tab
 {
     DL_Dxf dxf;
     const std::unique_ptr<DL_WriterA> writer(dxf.out(path.c_str(), DL_Codes::AC1015));
-    if (!writer) return false;
+    if (!writer || writer->openFailed()) return false;
     DL_WriterA& dw = *writer;
 
     dxf.writeHeader(dw);
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, dxfCodePage);
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, 4);  // millimetres
     dw.dxfString(9, "$MEASUREMENT");
@@ -92,9 +109,30 @@ bool writeTableDxf(const TableLayout& layout, const std::string& path, const Tab
     dxf.writeLayer(dw, DL_LayerData(lineLayer, 0), DL_Attributes("", DL_Codes::black, innerWeight, continuous, 1.0));
     dxf.writeLayer(dw, DL_LayerData(textLayer, 0), DL_Attributes("", DL_Codes::black, innerWeight, continuous, 1.0));
     dw.tableEnd();
-    dw.tableStyle(1);
-    DL_StyleData style(dxfTextStyle, 0, 0.0, sizes.widthFactor, 0.0, 0, sizes.textHeight, dxfFontFile, "");
-    dxf.writeStyle(dw, style);
+    // The styles by hand: dxflib's own leaves the font file out and names it only as the family.
+    dw.tableStyle(2);
+    const auto style = [&](const char* name, double widthFactor, const char* file, const char* family) {
+        dw.dxfString(0, "STYLE");
+        dw.handle();
+        dw.dxfString(100, "AcDbSymbolTableRecord");
+        dw.dxfString(100, "AcDbTextStyleTableRecord");
+        dw.dxfString(2, name);
+        dw.dxfInt(70, 0);
+        dw.dxfReal(40, 0.0);  // no fixed height
+        dw.dxfReal(41, widthFactor);
+        dw.dxfReal(50, 0.0);
+        dw.dxfInt(71, 0);
+        dw.dxfReal(42, sizes.textHeight);
+        dw.dxfString(3, file);
+        dw.dxfString(4, "");
+        if (family) {
+            dw.dxfString(1001, "ACAD");
+            dw.dxfString(1000, family);
+            dw.dxfInt(1071, 0);
+        }
+    };
+    style("Standard", 1.0, "txt", nullptr);
+    style(dxfTextStyle, sizes.widthFactor, dxfFontFile, dxfFontFamily);
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);

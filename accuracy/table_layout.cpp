@@ -1,12 +1,17 @@
 #include "accuracy/table_layout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
+
+#include "kernel/translatable.h"
 
 namespace gear::accuracy {
 
 namespace {
 
-// The code points of a UTF-8 text; a byte that starts no valid sequence counts as one point.
+// Each code point of a UTF-8 text with where it starts and its length in bytes; a byte that starts
+// no valid sequence counts as one point.
 template <class Each>
 void forEachCodePoint(const std::string& text, Each each)
 {
@@ -20,25 +25,66 @@ void forEachCodePoint(const std::string& text, Each each)
         std::uint32_t point = length == 1 ? byte : byte & (0x3Fu >> (length - 1));
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        each(point);
+        each(point, i, std::min(length, text.size() - i));
         i += length;
     }
 }
 
+// A glyph's advance over the text's height, before the width factor: a CAD reader scales a
+// TrueType text so that its capitals stand as high as the text, which leaves a Chinese glyph
+// about 1.35 times as wide and a digit about 0.68 times (measured on the machine's Chinese font
+// as ezdxf draws it; a little generous for FangSong).
+constexpr double fullGlyph = 1.35, halfGlyph = 0.68;
+
 bool fullWidth(std::uint32_t point)
 {
-    return (point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
-           (point >= 0xFF00 && point <= 0xFF60) || (point >= 0xFFE0 && point <= 0xFFE6);
+    // Greek letters are full glyphs in the Chinese fonts (GB 2312 has them so).
+    return (point >= 0x0391 && point <= 0x03C9) || (point >= 0x2E80 && point <= 0x9FFF) ||
+           (point >= 0xF900 && point <= 0xFAFF) || (point >= 0xFF00 && point <= 0xFF60) ||
+           (point >= 0xFFE0 && point <= 0xFFE6);
+}
+
+// {1}: the note's number.
+constexpr std::string_view noteHead = QT_TRANSLATE_NOOP("accuracy", "注：");
+constexpr std::string_view numberedNoteHead = QT_TRANSLATE_NOOP("accuracy", "注 {1}：");
+
+void replaceFirst(std::string& text, std::string_view what, const std::string& with)
+{
+    if (const std::size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
 }
 
 }  // namespace
 
 double textWidth(const std::string& text, double height, double widthFactor)
 {
-    double ems = 0;
-    forEachCodePoint(text, [&](std::uint32_t point) { ems += fullWidth(point) ? 1.0 : 0.5; });
-    return ems * height * widthFactor;
+    double widths = 0;
+    forEachCodePoint(text, [&](std::uint32_t point, std::size_t, std::size_t) {
+        widths += fullWidth(point) ? fullGlyph : halfGlyph;
+    });
+    return widths * height * widthFactor;
 }
+
+namespace {
+
+// The text in lines no wider than `width`, broken between characters (Chinese runs on without
+// spaces), a line's start never inside a UTF-8 sequence.
+std::vector<std::string> brokenLines(const std::string& text, double width, double height, double factor)
+{
+    std::vector<std::string> lines(1);
+    double used = 0;
+    forEachCodePoint(text, [&](std::uint32_t point, std::size_t at, std::size_t length) {
+        const double advance = (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor;
+        if (used + advance > width && !lines.back().empty()) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back().append(text, at, length);
+        used += advance;
+    });
+    return lines;
+}
+
+}  // namespace
 
 TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
 {
@@ -95,10 +141,16 @@ TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
         put((columns[3] + columns[4]) / 2, baseline, big, TextAlign::Centre, row.unit);
     }
 
+    // The notes below the frame, each broken where it would pass the table's width.
     const std::vector<std::string> notes = table.notes();
+    double y = h;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const std::string head = notes.size() == 1 ? "注：" : "注 " + std::to_string(i + 1) + "：";
-        put(0, h + sizes.noteSpacing * static_cast<double>(i + 1), big, TextAlign::Left, head + notes[i]);
+        std::string head(notes.size() == 1 ? noteHead : numberedNoteHead);
+        replaceFirst(head, "{1}", std::to_string(i + 1));
+        for (const std::string& line : brokenLines(head + notes[i], w, big, factor)) {
+            y += sizes.noteSpacing;
+            put(0, y, big, TextAlign::Left, line);
+        }
     }
     return layout;
 }

@@ -42,8 +42,8 @@ struct TableLayout {
     std::vector<TableText> texts;
 };
 
-// How wide a text comes out in the table's font: a CJK character is a full glyph, every other one
-// half of one (an estimate, for placing a size's deviations after it).
+// How wide a text comes out in the table's font, as CAD readers scale TrueType text (an estimate,
+// for placing a size's deviations and a symbol's subscript after it and for breaking the notes).
 double textWidth(const std::string& text, double height, double widthFactor);
 
 TableLayout tableLayout(const DataTable& table, const TableSizes& sizes = {});

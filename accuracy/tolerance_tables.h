@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "accuracy/translate.h"
+#include "kernel/translatable.h"
 
 namespace gear::accuracy {
 

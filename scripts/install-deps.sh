@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing gearcalc need, where missing.
 # The package check wants lintian, hardening-check (devscripts), man and col (man-db,
-# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build.
+# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build. The data
+# table's DXF is written with dxflib and read back by ezdxf, which draws it with matplotlib.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   python3 dpkg-dev appstream desktop-file-utils
   lintian devscripts man-db bsdextrautils
+  libdxflib-dev python3-ezdxf python3-matplotlib
 )
 
 missing=()
