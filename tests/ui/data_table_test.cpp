@@ -18,7 +18,10 @@
 #include <QtTest>
 #include <cmath>
 
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
 #include "accuracy/backlash.h"
+#include "accuracy/dxf_table.h"
+#endif
 #include "pair/pair.h"
 #include "pdf_words.h"
 #include "shell/shell.h"
@@ -225,6 +228,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         QVERIFY(sheet->saveRecordPdf(pdf));
+        if (const QByteArray shots = qgetenv("SHOTS"); !shots.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/table-record.pdf"));
         const QList<QList<PdfWord>> pages = pdfPages(pdf);
         if (pages.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
         QString last;
@@ -243,7 +248,9 @@ private slots:
         QFile dxfFile(dxf);
         QVERIFY(dxfFile.open(QIODevice::ReadOnly));
         const QByteArray drawing = dxfFile.readAll();
-        QVERIFY(drawing.contains("\\U+7CBE\\U+5EA6\\U+7B49\\U+7EA7"));  // 精度等级
+        // The window's table in it, as the core writes a text into a drawing.
+        QVERIFY(drawing.contains(QByteArray::fromStdString(accuracy::dxfText("精度等级"))));
+        QVERIFY(drawing.contains(QByteArray::fromStdString(accuracy::dxfText("7 GB/T 10095.1-2008"))));
         QVERIFY(!window->saveDxf(dir.filePath(QStringLiteral("no/such/folder.dxf"))));
 
         const QString svg = dir.filePath(QStringLiteral("表.svg"));
