@@ -167,6 +167,17 @@ void mateRows(DataTable& table, const DataTableInput& input)
 
 }  // namespace
 
+MateData mateOf(const pair::PairTexts& texts, const pair::PairResult& result, int gear)
+{
+    MateData mate;
+    mate.mateTeeth = trimmed(gear == 1 ? texts.gear2.z : texts.gear1.z);
+    mate.mateIndex = gear == 1 ? "2" : "1";
+    mate.centreDistance = result.centreDistance.value_or(0);
+    mate.allowanceUpper = numberOf(texts.centreDistanceUpper).value_or(0);
+    mate.allowanceLower = numberOf(texts.centreDistanceLower).value_or(0);
+    return mate;
+}
+
 std::string_view handText(Hand hand) { return hand == Hand::Left ? leftHand : rightHand; }
 
 std::string Limits::plain() const

@@ -11,6 +11,7 @@
 #include "accuracy/tolerances.h"
 #include "external/external_sheet_table.h"
 #include "internal/internal_sheet_table.h"
+#include "pair/pair.h"
 
 namespace gear::accuracy {
 
@@ -31,6 +32,10 @@ struct MateData {
     std::string mateIndex = "2";  // the mate's subscript: z2 beside gear 1, z1 beside gear 2
     double centreDistance = 0, allowanceUpper = 0, allowanceLower = 0;
 };
+
+// The pair's rows for gear 1 or 2 (`gear`) of a computed pair: the mate's teeth as typed, the
+// centre distance and its allowances as typed (empty: 0).
+MateData mateOf(const pair::PairTexts& texts, const pair::PairResult& result, int gear);
 
 // What the table needs beyond the sheet's boxes.
 struct DataTableInput {

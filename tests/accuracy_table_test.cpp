@@ -142,6 +142,25 @@ TEST(DataTable, InternalSheetHasMBetweenPinsAndNoW)
     for (const DataTableRow& row : empty.rows) EXPECT_NE(row.name, "棒间距");
 }
 
+TEST(DataTable, TheMateAndTheCentreDistanceFromThePair)
+{
+    pair::PairTexts texts;
+    texts.normalModule = "3";
+    texts.pressureAngle = "20";
+    texts.centreDistanceUpper = "0.027";
+    texts.centreDistanceLower = "-0.027";
+    texts.gear1 = {"17", "0.3", "", "", "", "", ""};
+    texts.gear2 = {" 40", "0.1", "", "", "", "", ""};
+    const pair::PairResult result = std::get<pair::PairResult>(pair::computePair(texts));
+    DataTableInput input;
+    input.mate = mateOf(texts, result, 1);
+    const DataTable table = externalDataTable(externalSheet("0", nullptr), input);
+    EXPECT_EQ(table.rows.end()[-2].valueText(), "40");
+    EXPECT_EQ(table.rows.end()[-2].symbol.plain(), "z2");
+    EXPECT_EQ(table.rows.end()[-1].valueText(), "86.645 ±0.027");
+    EXPECT_EQ(mateOf(texts, result, 2).mateTeeth, "17");
+}
+
 TEST(TableLayout, RowsColumnsAndTextsToTheDrawingsSizes)
 {
     DataTableInput input;

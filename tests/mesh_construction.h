@@ -1,7 +1,7 @@
 // Two gears' involute flanks in the transverse section, placed at a centre distance and turned
 // until they touch: the construction that the pair's closed forms are held to. Backlash is how far
 // gear 2 turns between touching on one side and on the other; the tight mesh is the centre
-// distance at which no turn is left. (The same construction as tests/mesh_test.cpp.)
+// distance at which no turn is left. The pair's tests and the accuracy's proposal both use it.
 #pragma once
 
 #include <algorithm>
