@@ -367,6 +367,14 @@ private slots:
         QVERIFY(result && result->normalBacklashMin);
         QVERIFY(std::abs(*result->normalBacklashMin - 0.15) <= 0.55e-4);
 
+        // Gear 1 typed over in the pair window is no longer its sheet's: its proposal stays here.
+        const QString sheetUpper = box(sheet, "Text1")->text();
+        fill(pair, {{"z1", "21"}, {"minimumBacklash", "0.2"}});
+        click(pair, "adoptProposal");
+        QCOMPARE(box(sheet, "Text1")->text(), sheetUpper);
+        QCOMPARE(box(pair, "thicknessUpper1")->text(), pair->proposal()->typed(0)->upper);
+        QVERIFY(box(pair, "thicknessUpper1")->text() != sheetUpper);
+
         // What the proposal does not take, it says.
         fill(pair, {{"minimumBacklash", "-0.1"}, {"accuracyGrade1", "13"}});
         QVERIFY(pair->proposal()->notice().contains(QStringLiteral("jbn,min 须为不小于 0 的数：按公式")));

@@ -54,13 +54,7 @@ std::optional<accuracy::MateData> mateInPair(const pair::PairTexts& texts, const
 {
     const auto* result = std::get_if<pair::PairResult>(&answer);
     if (!result || !result->centreDistance) return std::nullopt;
-    accuracy::MateData mate;
-    mate.mateTeeth = QString::fromStdString(ringSheet ? texts.gear1.z : texts.gear2.z).trimmed().toStdString();
-    mate.mateIndex.assign(1, ringSheet ? '1' : '2');
-    mate.centreDistance = *result->centreDistance;
-    mate.allowanceUpper = numberOf(texts.centreDistanceUpper).value_or(0);
-    mate.allowanceLower = numberOf(texts.centreDistanceLower).value_or(0);
-    return mate;
+    return accuracy::mateOf(texts, *result, ringSheet ? 2 : 1);
 }
 
 PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})

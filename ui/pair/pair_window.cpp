@@ -28,8 +28,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/basic_rack.h"
+#include "kernel/number_text.h"
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
@@ -539,15 +541,35 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     return pair;
 }
 
+// Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
+bool PairWindow::holdsSheetGear(std::size_t g) const
+{
+    const bool own = (g == 1) == fromRing_;
+    const std::optional<SheetGear>& gear = own ? shownOwn_ : shownMate_;
+    if (!gear || (!own && !mateTaken_)) return false;
+    const GearBoxes& b = gears_[g];
+    auto same = [](const QLineEdit* box, const QString& text) { return box->text().trimmed() == text.trimmed(); };
+    if (!same(b.z, gear->z) || !same(normalModule_, gear->module) || !same(pressureAngle_, gear->pressureAngle) ||
+        (!gear->ring && !same(helixAngle_, gear->helixAngle)))
+        return false;
+    if (b.x->isEnabled()) return same(b.x, gear->shift);
+    // The shift the pair gives from the centre distance: the sheet's where it is that to four decimals.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    const pair::Value& shift = !result ? pair::Value{} : g == 0 ? result->shift1 : result->shift2;
+    const auto typed = numberInText(gear->shift.trimmed().toStdString());
+    return shift && typed && !typed->failed() && std::abs(*shift - typed->value()) <= 0.5e-4 + 1e-12;
+}
+
 // Each gear's proposal where the gear comes from: the sheet it was taken from (gear 1 from the
-// external sheet, the ring from the internal one), else this window's own boxes.
+// external sheet, the ring from the internal one), else, or where this window holds the gear
+// otherwise than its sheet, this window's own boxes.
 void PairWindow::adoptProposal()
 {
     const std::optional<TypedDeviations> typed[] = {proposal_->typed(0), proposal_->typed(1)};
+    const bool fromSheet[] = {holdsSheetGear(0), holdsSheetGear(1)};
     for (std::size_t g = 0; g < 2; ++g) {
         if (!typed[g]) continue;
-        const bool own = (g == 1) == fromRing_;
-        if (own ? shownOwn_.has_value() : mateTaken_ && shownMate_.has_value()) {
+        if (fromSheet[g]) {
             emit deviationsAdopted(g == 1, typed[g]->upper, typed[g]->lower);
         } else {
             gears_[g].upper->setText(typed[g]->upper);

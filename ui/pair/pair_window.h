@@ -88,6 +88,7 @@ private:
     void showKind();
     Known known() const;
     void placeBesideSheet();
+    bool holdsSheetGear(std::size_t g) const;
     void adoptProposal();
     void print();
     void savePdf();
