@@ -136,6 +136,7 @@ private slots:
         fill(window, {{"accuracyGrade", "6"}});
         QCOMPARE(values(window).value("径向变位系数"), QStringLiteral("0.3"));
         QVERIFY(window->standing().join(QLatin1Char('\n')).contains(QStringLiteral("参数表")));
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("notice"))->isVisible());
         click(sheet, "变位系数A");
         QCOMPARE(values(window).value("径向变位系数"), QStringLiteral("0.5"));
         QCOMPARE(values(window).value("精度等级"), QStringLiteral("6 GB/T 10095.1-2008"));

@@ -39,8 +39,10 @@ ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
         },
         [this](const accuracy::DataTableInput& input) {
             const auto beta = numberInText(lastRun_->text(Form2Box::螺旋角));
-            return SheetTable{
-                accuracy::externalDataTable(*lastRun_, input), beta && !beta->failed() && beta->value() != 0, {}, {}};
+            SheetTable table;
+            table.table = accuracy::externalDataTable(*lastRun_, input);
+            table.helical = beta && !beta->failed() && beta->value() != 0;
+            return table;
         });
 }
 

@@ -39,7 +39,9 @@ InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
                                   controls_->box(static_cast<Form5Box>(i))->text().toStdString());
         },
         [this](const accuracy::DataTableInput& input) {
-            return SheetTable{accuracy::internalDataTable(*lastRun_, input), false, {}, {}};
+            SheetTable table;
+            table.table = accuracy::internalDataTable(*lastRun_, input);
+            return table;
         });
     controls_->box(Text1)->setFocus();
 }

@@ -230,23 +230,23 @@ void SheetWindow::showDataTable()
             std::make_unique<DataTableWindow>(this, tableInternal_, [this](const accuracy::DataTableInput& input) {
                 // The mate and the centre distance from the pair, where it holds this sheet's gear as it stands.
                 accuracy::DataTableInput in = input;
-                QStringList lines;
-                if (runDescriptions_.isEmpty()) lines << tr("本页尚未计算：表中为各框现在的内容");
-                if (const QString changed = changedSinceRunLine(state(), tr("参数表")); !changed.isEmpty())
-                    lines << changed;
+                QString mateLine;
                 const std::optional<SheetPairPart> pair = pairPart();
                 if (!pair) {
-                    lines << tr("齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距");
+                    mateLine = tr("齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距");
                 } else if (!pair->standing.isEmpty()) {
-                    lines << tr("齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距");
+                    mateLine = tr("齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距");
                 } else if (!pair->mate) {
-                    lines << tr("齿轮副未算出中心距：不列配对齿轮齿数和中心距");
+                    mateLine = tr("齿轮副未算出中心距：不列配对齿轮齿数和中心距");
                 } else {
                     in.mate = pair->mate;
-                    lines << tr("配对齿轮齿数和中心距取自%1").arg(pair->record.title);
+                    mateLine = tr("配对齿轮齿数和中心距取自%1").arg(pair->record.title);
                 }
                 SheetTable table = dataTableOf_(in);
-                table.mateLine = lines.join(QLatin1Char('\n'));
+                if (runDescriptions_.isEmpty()) table.standing << tr("本页尚未计算：表中为各框现在的内容");
+                if (const QString changed = changedSinceRunLine(state(), tr("参数表")); !changed.isEmpty())
+                    table.standing << changed;
+                table.mateLine = mateLine;
                 table.filePath = recordFilePath();
                 return table;
             });

@@ -223,10 +223,7 @@ accuracy::DataTableInput DataTableWindow::input() const
 
 QStringList DataTableWindow::standing() const
 {
-    QStringList lines;
-    if (!notice_->isHidden()) lines << notice_->text().split(QLatin1Char('\n'));
-    if (!mate_->text().isEmpty()) lines << mate_->text();
-    return lines;
+    return notice_->isHidden() ? QStringList() : notice_->text().split(QLatin1Char('\n'));
 }
 
 void DataTableWindow::refresh()
@@ -241,6 +238,7 @@ void DataTableWindow::refresh()
     if (!faceWidth_->text().trimmed().isEmpty() && !in.faceWidth) notice << tr("齿宽 b 须为大于 0 的数：未采用");
     if (!addendum_->text().trimmed().isEmpty() && !(typedNumber(addendum_->text()).value_or(0) > 0))
         notice << tr("齿顶高系数 ha* 须为大于 0 的数：按 %1").arg(geometry::standardBasicRack.addendum);
+    notice << shown_.standing;
     notice_->setText(notice.join(QLatin1Char('\n')));
     notice_->setVisible(!notice.isEmpty());
     mate_->setText(shown_.mateLine);
@@ -282,7 +280,7 @@ void DataTableWindow::refresh()
     svg_->setEnabled(any);
 }
 
-DataTablePart DataTableWindow::part() const { return {windowTitle(), shown_.table, standing()}; }
+DataTablePart DataTableWindow::part() const { return {windowTitle(), shown_.table, standing(), shown_.mateLine}; }
 
 QString DataTableWindow::tableText() const { return tableTextWithDataTable(QString(), part()).mid(1); }
 QString DataTableWindow::tableHtml() const { return tableHtmlWithDataTable(QString(), part()); }

@@ -36,6 +36,7 @@ struct SheetTable {
     accuracy::DataTable table;
     bool helical = false;  // the hand is asked for
     QString mateLine;      // where the mate and the centre distance come from, or why there are none
+    QStringList standing;  // where the table is not that of the sheet as it stands: not calculated, changed since
     QString filePath;      // the sheet's record file, whose name the exports take
 };
 
@@ -54,8 +55,9 @@ public:
     accuracy::DataTableInput input() const;
     const accuracy::DataTable& table() const { return shown_.table; }
     QTableWidget* rows() const { return rows_; }
-    // What the window says about its inputs and the pair ("" when nothing).
+    // What the window says in the warning colour: inputs not taken, a sheet changed since its run.
     QStringList standing() const;
+    QString mateLine() const { return shown_.mateLine; }
     DataTablePart part() const;
 
     // The exports, drawn to the table's sizes in mm; false when the file cannot be written.

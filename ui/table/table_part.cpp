@@ -34,6 +34,7 @@ QString tableTextWithDataTable(const QString& sheetText, const DataTablePart& pa
 {
     QString text = sheetText + QLatin1Char('\n') + part.title + QLatin1Char('\n');
     for (const QString& line : part.standing) text += line + QLatin1Char('\n');
+    if (!part.mateLine.isEmpty()) text += part.mateLine + QLatin1Char('\n');
     text += headings().join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const ShownRow& row : shownRows(part.table))
         text += QStringList{row.name, row.symbol, row.value, row.unit}.join(QLatin1Char('\t')) + QLatin1Char('\n');
@@ -46,6 +47,7 @@ QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& pa
 {
     QString html = sheetHtml + QStringLiteral("<h3>%1</h3>\n").arg(part.title.toHtmlEscaped());
     for (const QString& line : part.standing) html += QStringLiteral("<p>%1</p>\n").arg(line.toHtmlEscaped());
+    if (!part.mateLine.isEmpty()) html += QStringLiteral("<p>%1</p>\n").arg(part.mateLine.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
     for (const QString& heading : headings()) html += QStringLiteral("<th>%1</th>").arg(heading.toHtmlEscaped());
     html += QStringLiteral("</tr>\n");
@@ -70,7 +72,11 @@ std::unique_ptr<QTextDocument> dataTablePartDocument(const DataTablePart& part, 
         table.rows.push_back({{row.name, row.symbol, row.value, row.unit}});
     RecordParts parts;
     parts.tables.emplace_back(
-        QStringLiteral("<h2>%1</h2>").arg(part.title.toHtmlEscaped()) + warningParagraphs(part.standing), table);
+        QStringLiteral("<h2>%1</h2>").arg(part.title.toHtmlEscaped()) + warningParagraphs(part.standing) +
+            (part.mateLine.isEmpty() ? QString()
+                                     : QStringLiteral("<p style=\"color: %1\">%2</p>")
+                                           .arg(colour::quietText.name(), part.mateLine.toHtmlEscaped())),
+        table);
     const QStringList notes = shownNotes(part.table);
     for (qsizetype i = 0; i < notes.size(); ++i)
         parts.end += QStringLiteral("<p>%1</p>").arg(noteLine(notes, i).toHtmlEscaped());

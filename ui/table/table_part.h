@@ -20,7 +20,8 @@ namespace gear::ui {
 struct DataTablePart {
     QString title;  // the window's, e.g. 参数表 — 外齿轮
     accuracy::DataTable table;
-    QStringList standing;  // inputs not taken, where the mate comes from; empty where nothing is to say
+    QStringList standing;  // inputs not taken, a sheet changed since its run: in the warning colour
+    QString mateLine;      // where the mate comes from, or why it is not stated
 };
 
 QString tableTextWithDataTable(const QString& sheetText, const DataTablePart& part);
