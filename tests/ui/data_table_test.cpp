@@ -200,11 +200,17 @@ private slots:
         shell::Shell shell;
         shell.showInternalSheet();
         ui::InternalGearSheet* ring = shell.internalSheet();
-        fill(ring, ringGear);
-        click(ring, "X");
+        // Opened on the fresh sheet: what its boxes hold, and that it has not been calculated.
         click(ring, "参数表");
         ui::DataTableWindow* window = ring->dataTableWindow();
         QVERIFY(window);
+        fill(window, {{"accuracyGrade", "7"}, {"faceWidth", "20"}});
+        QVERIFY(window->standing().contains(QStringLiteral("本页尚未计算：表中为各框现在的内容")));
+        QCOMPARE(values(window).value("齿距累积总偏差"), QStringLiteral("—"));  // no d yet
+        fill(window, {{"accuracyGrade", ""}, {"faceWidth", ""}});
+        fill(ring, ringGear);
+        click(ring, "X");
+        QVERIFY(window->standing().isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("参数表 — 内齿轮"));
         QCOMPARE(names(window), (QStringList{"法向模数", "齿数", "齿形角", "齿顶高系数", "螺旋角", "径向变位系数",
                                              "棒间距", "量棒直径"}));

@@ -146,9 +146,9 @@ void PairProposal::recompute()
     const bool internal = texts_.kind == pair::PairKind::Internal;
     headings_[0]->setText(tr("齿轮1"));
     headings_[1]->setText(internal ? tr("齿轮2（齿槽宽）") : tr("齿轮2"));
-    captions_[0]->setText(tr("上偏差，mm"));
-    captions_[1]->setText(tr("下偏差，mm"));
-    captions_[2]->setText(tr("公差 Tsn，mm"));
+    captions_[0]->setText(tr("上偏差"));
+    captions_[1]->setText(tr("下偏差"));
+    captions_[2]->setText(tr("齿厚公差 Tsn"));
 
     QStringList notice;
     std::optional<double> typedBacklash;
