@@ -373,6 +373,19 @@ private slots:
         const auto* result = std::get_if<pair::PairResult>(&pair->answer());
         QVERIFY(result && result->normalBacklashMin);
         QVERIFY(std::abs(*result->normalBacklashMin - 0.15) <= 0.55e-4);
+        // The pair's copy and record hold the proposal in a section of its own.
+        const QString copied = pair->tableText();
+        QVERIFY(copied.contains(QStringLiteral("\n齿厚偏差建议\t最小法向侧隙 jbn,min（输入）\t0.1500\tmm")));
+        QVERIFY(copied.contains(
+            QStringLiteral("\n齿厚偏差建议\t齿轮1 齿厚上偏差\t%1\tmm").arg(box(sheet, "Text1")->text())));
+        QVERIFY(copied.contains(QStringLiteral("\n齿厚偏差建议\t说明\t齿轮1：未给出精度等级")));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pair.pdf"));
+        QVERIFY(pair->saveRecordPdf(pdf));
+        QString words;
+        for (const QList<PdfWord>& page : pdfPages(pdf))
+            for (const PdfWord& word : page) words += word.text;
+        if (!words.isEmpty()) QVERIFY2(words.contains(QStringLiteral("齿厚偏差建议")), qPrintable(words.right(400)));
 
         // Gear 1 typed over in the pair window is no longer its sheet's: its proposal stays here.
         const QString sheetUpper = box(sheet, "Text1")->text();

@@ -1,5 +1,6 @@
 #include "ui/pair/pair_proposal.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -229,5 +230,41 @@ std::optional<TypedDeviations> PairProposal::typed(std::size_t gear) const
 }
 
 QString PairProposal::notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
+
+QString proposalSection() { return QCoreApplication::translate("gear::ui::PairProposal", "齿厚偏差建议"); }
+
+std::vector<TableRow> PairProposal::rows() const
+{
+    const QString section = proposalSection(), mm = QStringLiteral("mm");
+    std::vector<TableRow> out;
+    auto add = [&](const QString& name, const QString& value, const QString& unit, bool warns = false) {
+        out.push_back({section, name, value, unit, {}, {}, warns});
+    };
+    for (std::size_t g = 0; g < 2; ++g) {
+        const QString grade = grades_[g]->text().trimmed();
+        add(tr("精度等级 齿轮%1").arg(g + 1), grade.isEmpty() ? QStringLiteral("—") : grade, {});
+    }
+    const auto* proposal = std::get_if<accuracy::BacklashProposal>(&answer_);
+    if (proposal) {
+        add(proposal->minimumBacklashGiven ? tr("最小法向侧隙 jbn,min（输入）") : tr("最小法向侧隙 jbn,min（公式）"),
+            deviationText(proposal->minimumBacklash), mm);
+        const accuracy::GearProposal* gears[] = {&proposal->gear1, &proposal->gear2};
+        for (std::size_t g = 0; g < 2; ++g) {
+            const accuracy::GearProposal& gear = *gears[g];
+            const QString what = gear.ring ? tr("齿槽宽") : tr("齿厚");
+            auto value = [](const std::optional<double>& v) { return v ? deviationText(*v) : QStringLiteral("—"); };
+            add(tr("齿轮%1 %2上偏差").arg(g + 1).arg(what), value(gear.upper), mm);
+            add(tr("齿轮%1 %2下偏差").arg(g + 1).arg(what), value(gear.lower), mm);
+            add(tr("齿轮%1 %2公差 Tsn").arg(g + 1).arg(what), value(gear.thickness.tolerance), mm);
+        }
+        auto value = [](const pair::Value& v) { return v ? deviationText(*v) : QStringLiteral("—"); };
+        add(tr("建议所得最小法向侧隙 jn min"), value(proposal->normalBacklashMin), mm);
+        add(tr("建议所得最大法向侧隙 jn max"), value(proposal->normalBacklashMax), mm);
+    }
+    if (const QString said = notice(); !said.isEmpty()) {
+        for (const QString& line : said.split(QLatin1Char('\n'))) add(tr("说明"), line, {}, true);
+    }
+    return out;
+}
 
 }  // namespace gear::ui

@@ -10,11 +10,14 @@
 #include <array>
 #include <optional>
 
+#include <vector>
+
 #ifndef Q_MOC_RUN
 #include "accuracy/backlash.h"
 #include "accuracy/data_table.h"
 #include "pair/pair.h"
 #endif
+#include "ui/record/sheet_table_copy.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +39,9 @@ struct TypedDeviations {
 std::optional<accuracy::MateData> mateInPair(const pair::PairTexts& texts, const pair::PairAnswer& answer,
                                              bool ringSheet);
 
+// The section of the pair's copy and record that holds the proposal.
+QString proposalSection();
+
 class PairProposal : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +56,10 @@ public:
     // What the section says below its values: why a tolerance is not proposed, a refusal, an input
     // not taken ("" when nothing).
     QString notice() const;
+    // The proposal as the pair's copy and record hold it, in its own section: the grades and
+    // jbn,min as used, each gear's deviations and tolerance, the backlash they give, and what the
+    // section says.
+    std::vector<TableRow> rows() const;
 
 signals:
     void adoptRequested();  // 采用建议

@@ -502,6 +502,8 @@ PairRecord PairWindow::record() const
         r.message = message();
         r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
     }
+    // The proposal after the pair's results, in its own section.
+    for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
     return r;
 }
 
