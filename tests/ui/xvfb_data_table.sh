@@ -57,6 +57,34 @@ grep -q "^齿距累积总偏差	Fp	0.0[0-9]*	mm" <<<"$text" || fail "the copied 
 grep -q "^螺旋线总偏差	Fβ	0.0[0-9]*	mm" <<<"$text" || fail "the copied table has no Fβ row with the face width"
 grep -q "^公法线长度	W	" <<<"$text" || fail "the copied table has no W row"
 ok "the data table copied with its grade and tolerances"
+# The exports through their save dialogs, each proposing the record's name with 参数表.
+export_through() {  # KEY TITLE PATH
+  xdotool windowactivate --sync "$table"
+  sleep 0.2
+  xdotool key "$1"
+  window "$2" >/dev/null || fail "no dialog $2"
+  sleep 0.3
+  proposed=$(copied)
+  [[ "$proposed" == *外齿轮_z20_m2_x0.3_β0_参数表.* ]] || fail "$2 proposes '$proposed'"
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$3"
+  xdotool key Return
+  for _ in $(seq 100); do [ -s "$3" ] && break; sleep 0.1; done
+  [ -s "$3" ] || fail "$2 wrote no $3"
+}
+export_through alt+d '导出参数表为 DXF' "$work/table.dxf"
+/usr/bin/python3 - "$work/table.dxf" <<'PY' || fail "the DXF does not read back with its Chinese texts"
+import sys, ezdxf
+texts = [e.dxf.text for e in ezdxf.readfile(sys.argv[1]).modelspace().query("TEXT")]
+assert "精度等级" in texts and "7 GB/T 10095.1-2008" in texts, texts
+PY
+ok "导出 DXF… wrote the table, read back by ezdxf"
+export_through alt+s '导出参数表为 SVG' "$work/table.svg"
+grep -q '精度等级' "$work/table.svg" && grep -q 'width="114mm"' "$work/table.svg" ||
+  fail "the SVG lacks the table's texts or its size in mm"
+ok "导出 SVG… wrote the table in mm"
+if [ -n "${SHOTS:-}" ]; then cp "$work/table.dxf" "$work/table.svg" "$SHOTS/"; fi
+
 # The sheet's own copy carries it after its rows.
 sheet_text=$(copied_table "$sheet")
 grep -q "^参数表 — 外齿轮$" <<<"$sheet_text" || fail "the sheet's copy does not carry the data table"

@@ -162,10 +162,10 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
     copy_ = new QPushButton(tr("复制表格(&C)"));
     copy_->setObjectName(QStringLiteral("copyTable"));
     copy_->setToolTip(tr("复制参数表（文字和 HTML 表格），Ctrl+Shift+C"));
-    dxf_ = new QPushButton(tr("导出 DXF…"));
+    dxf_ = new QPushButton(tr("导出 DXF(&D)…"));
     dxf_->setObjectName(QStringLiteral("exportDxf"));
     dxf_->setToolTip(tr("参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁"));
-    svg_ = new QPushButton(tr("导出 SVG…"));
+    svg_ = new QPushButton(tr("导出 SVG(&S)…"));
     svg_->setObjectName(QStringLiteral("exportSvg"));
     svg_->setToolTip(tr("参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG"));
     connect(copy_, &QPushButton::clicked, this, &DataTableWindow::copyTable);
