@@ -2,7 +2,8 @@
 # The 齿轮副 window under a window manager (openbox in Xvfb), as a user opens it: from the external
 # sheet with its gear as gear 1 and the mate typed, then from the internal sheet with the ring as
 # gear 2 and the pinion typed; each time titled for its kind, inside the screen and following its
-# sheet; opened, beside its sheet with the sheet's boxes in view. At 1× on 1366×768, at 2× on 3840×2160. SHOTS=DIR keeps screenshots.
+# sheet; opened, beside its sheet with the sheet's boxes in view. At 1× on 1366×768, at 2× on
+# 3840×2160. SHOTS=DIR keeps screenshots.
 # usage: xvfb_pair_window.sh BUILD_DIR [SCALE]
 set -euo pipefail
 build=$1
