@@ -83,9 +83,11 @@ private:
         verdicts.push_back(pair::contactByTransverseText);
         advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
+        const int verdict = std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论")));
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
-                               std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
-                               leastAdvice ? std::min(widest(advice), 10 * metrics.height()) : widest(advice)};
+                               leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
+                               leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (const int column : columns) width += column + padding;
         return width;
