@@ -6,6 +6,8 @@
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/measurement_placement.h"
+#include "geometry/undercut_form.h"
+#include "kernel/translatable.h"
 
 namespace gear::pair {
 namespace {
@@ -24,6 +26,21 @@ bool all(std::initializer_list<const Value*> values)
                        [](const Value* v) { return v->has_value() && std::isfinite(**v); });
 }
 
+// An undercut root, where the rack cut the gear's root and form circles: the trochoid of the rack's
+// tip rounding from the root circle up to where it crosses the involute, on the form circle. Other
+// roots stay radial below the form circle, which lies close above them.
+void addUndercutRoot(geometry::TransverseSection& section, const geometry::CylinderGear& gear, double shift,
+                     const PairResult& r, double formRadius)
+{
+    const double crossing = geometry::undercutFormDiameter(gear, shift, r.toolDedendum, r.toolTipRadius);
+    if (!(std::fabs(crossing - 2 * formRadius) <= 1e-9 * crossing)) return;  // not undercut
+    std::vector<geometry::FlankPoint> trochoid =
+        geometry::undercutFillet(gear, shift, r.toolDedendum, r.toolTipRadius, crossing);
+    if (trochoid.size() < 3 || !(std::fabs(trochoid.front().radius - section.innerRadius) <= 1e-6 * gear.normalModule))
+        return;
+    section.fillet = std::move(trochoid);
+}
+
 }  // namespace
 
 PairDrawing pairDrawing(const PairResult& r)
@@ -33,13 +50,14 @@ PairDrawing pairDrawing(const PairResult& r)
     if (!all({&r.transverseModule, &r.transversePressureAngle, &r.baseHelixAngle, &r.referenceDiameter1,
               &r.referenceDiameter2, &r.centreDistance, &r.workingPressureAngle, &r.shift1, &r.shift2, &r.tipDiameter1,
               &r.tipDiameter2, &r.rootDiameter1, &r.rootDiameter2, &r.workingDiameter1, &r.workingDiameter2})) {
-        drawing.reason = "齿轮副数据不全，无法作图";
+        drawing.reason = QT_TRANSLATE_NOOP("pair", "齿轮副数据不全，无法作图");
         return drawing;
     }
     const double mt = *r.transverseModule, alphaT = geometry::radians(*r.transversePressureAngle);
     const double betaB = geometry::radians(*r.baseHelixAngle);
     // mn from mt and the helix angle at the reference circle: tan β = tan βb / cos αt.
-    const double mn = mt * std::cos(std::atan(std::tan(betaB) / std::cos(alphaT)));
+    const double beta = std::atan(std::tan(betaB) / std::cos(alphaT));
+    const double mn = mt * std::cos(beta), alphaN = std::atan(std::tan(alphaT) * std::cos(beta));
     const double d[] = {*r.referenceDiameter1, *r.referenceDiameter2};
     const double x[] = {*r.shift1, *r.shift2};
     const double tip[] = {*r.tipDiameter1 / 2, *r.tipDiameter2 / 2};
@@ -54,7 +72,7 @@ PairDrawing pairDrawing(const PairResult& r)
         const bool ring = inside && i == 1;
         const double teeth = std::round(d[i] / mt);
         if (!(teeth >= 3 && teeth <= 2000)) {
-            drawing.reason = "齿数不在可作图的范围内";
+            drawing.reason = QT_TRANSLATE_NOOP("pair", "齿数不在可作图的范围内");
             return drawing;
         }
         // The transverse tooth thickness (the ring: its space width) on the reference circle:
@@ -67,9 +85,12 @@ PairDrawing pairDrawing(const PairResult& r)
                            : geometry::transverseSection(static_cast<int>(teeth), false, d[i] / 2, alphaT, arc / d[i],
                                                          root[i], tip[i], formRadius, topRadius);
         if (!geometry::valid(sections[i])) {
-            drawing.reason = i == 0 ? "齿轮1的齿形无法作图" : "齿轮2的齿形无法作图";
+            drawing.reason = i == 0 ? QT_TRANSLATE_NOOP("pair", "齿轮1的齿形无法作图")
+                                    : QT_TRANSLATE_NOOP("pair", "齿轮2的齿形无法作图");
             return drawing;
         }
+        if (!ring && (i == 0 ? r.rackCutRoot1 : r.rackCutRoot2))
+            addUndercutRoot(sections[i], geometry::cylinderGear(teeth, mn, alphaN, beta), x[i], r, formRadius);
     }
 
     // Gear 1's tooth and gear 2's space on the line of centres, at the pitch point.

@@ -372,18 +372,19 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("secondBoxShown");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("deviationsRead");
         QTest::newRow("known shift") << "Option1"
                                      << "变位系数"
-                                     << "" << false << "变位系数A";
+                                     << "" << false << "变位系数A" << false;
         QTest::newRow("known thickness") << "Option2"
                                          << "弧齿厚"
-                                         << "" << false << "齿厚A";
+                                         << "" << false << "齿厚A" << true;
         QTest::newRow("known base tangent") << "Option3"
                                             << "跨齿数"
-                                            << "公法线尺寸" << true << "公法线A";
+                                            << "公法线尺寸" << true << "公法线A" << true;
         QTest::newRow("known dimension over pins") << "Option4"
                                                    << "量棒直径"
-                                                   << "跨棒距尺寸" << true << "跨棒距A";
+                                                   << "跨棒距尺寸" << true << "跨棒距A" << true;
     }
 
     void form2Modes()
@@ -393,10 +394,12 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, secondBoxShown);
         QFETCH(QString, button);
+        QFETCH(bool, deviationsRead);
         ui::ExternalGearSheet form;
         form.show();
         box(&form, "变项A")->setText("3");
         box(&form, "变项B")->setText("15.658");
+        QTest::mouseClick(form.findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);  // and back
         for (int twice = 0; twice < 2; ++twice) {
             QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
             QCOMPARE(named<QLabel>(&form, "变项1")->text(), first);
@@ -405,6 +408,16 @@ private slots:
             for (const char* b : {"变位系数A", "齿厚A", "公法线A", "跨棒距A"})
                 QCOMPARE(named<QPushButton>(&form, b)->isVisible(), button == QString::fromUtf8(b));
             QVERIFY(box(&form, "Text1")->isVisible());
+            // The deviations of the known size, shown in every mode: a known x reads them not, and
+            // they look so, with a tooltip that says where the thickness deviations go.
+            for (const char* deviation : {"Text1", "Text2"}) {
+                const QLineEdit* shown = box(&form, deviation);
+                QCOMPARE(shown->palette().color(QPalette::Base),
+                         deviationsRead ? ui::colour::input : ui::colour::notReadBox);
+                QCOMPARE(shown->toolTip().contains(QStringLiteral("已知弧齿厚")), !deviationsRead);
+                QVERIFY(!shown->isReadOnly() && shown->isEnabled());
+            }
+            QCOMPARE(box(&form, "变项A")->palette().color(QPalette::Base), ui::colour::input);
             QCOMPARE(box(&form, "变项A")->text(), QStringLiteral("3"));
             QCOMPARE(box(&form, "变项B")->text(), QStringLiteral("15.658"));
         }
@@ -415,11 +428,11 @@ private slots:
         ui::ExternalGearSheet form;
         form.show();
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
-        const QStringList expected{"Option1", "Option2",  "Option3",  "Option4",  "齿数",   "模数",
-                                   "压力角",  "螺旋角",   "公法线A",  "Text2",    "Text1",  "变项B",
-                                   "变项A",   "Text3",    "Text4",    "Text5",    "Text6",  "Text7",
-                                   "Text8",   "Text9",    "Text10",   "Text11",   "Text12", "Text13",
-                                   "Text14",  "Command1", "Command2", "Command3", "校核",   "齿轮副"};
+        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数",     "模数",     "压力角",
+                                   "螺旋角",  "公法线A", "Text2",   "Text1",   "变项B",    "变项A",    "Text3",
+                                   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",    "Text10",
+                                   "Text11",  "Text12",  "Text13",  "Text14",  "Command1", "Command2", "Command3",
+                                   "校核",    "齿轮副",  "参数表"};
         QCOMPARE(from(tabStops(&form), "Option1"), expected);
     }
 
@@ -524,14 +537,14 @@ private slots:
     {
         ui::InternalGearSheet form;
         form.show();
-        const QStringList fresh{"Text1",   "Text2",    "Text3",  "Text4",  "Text11", "Text10", "Text9",
-                                "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
-                                "Option2", "Option3",  "M1",     "S",      "X",      "校核",   "齿轮副"};
+        const QStringList fresh{"Text1",    "Text2",  "Text3",  "Text4",  "Text11", "Text10",  "Text9",   "Text8",
+                                "Command1", "Text15", "Text14", "Text13", "Text12", "Option1", "Option2", "Option3",
+                                "M1",       "S",      "X",      "校核",   "齿轮副", "参数表"};
         QCOMPARE(from(tabStops(&form), "Text1"), fresh);
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
         const QStringList knownM{"Text1",   "Text2",   "Text3",    "Text4",  "Text5",  "Text6",  "Text11", "Text10",
                                  "Text9",   "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
-                                 "Option2", "Option3", "M1",       "Text7",  "校核",   "齿轮副"};
+                                 "Option2", "Option3", "M1",       "Text7",  "校核",   "齿轮副", "参数表"};
         QCOMPARE(from(tabStops(&form), "Text1"), knownM);
     }
 
@@ -1139,7 +1152,7 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
         const QString text = page->page()->toPlainText();
         for (const char* wanted : {"外齿轮、内齿轮表", "校核", "已过时", "Enter", "Ctrl+Shift+C", "Ctrl+P", "F1",
-                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf"})
+                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf", "参数表", "采用建议"})
             QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
         page->close();
         QTRY_VERIFY(!shell.helpPage());

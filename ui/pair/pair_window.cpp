@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -26,16 +27,20 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/basic_rack.h"
+#include "kernel/number_text.h"
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
 #include "ui/common/look.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/wrapped_rows.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_proposal.h"
 
 namespace gear::ui {
 namespace {
@@ -52,7 +57,16 @@ public:
         static const int rows = static_cast<int>(pairRows(pair::PairResult{}).size());
         int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
         height += std::max(rows, rowCount()) * verticalHeader()->defaultSectionSize();
-        // As wide as the longest name, value, verdict and advice that any pair can show.
+        return {widthFor(false), height};
+    }
+    // Narrower, the advice wraps onto more lines in the room it keeps.
+    QSize minimumSizeHint() const override { return {widthFor(true), 150}; }
+
+private:
+    // As wide as the longest name, value, verdict and advice that any pair can show, or with the
+    // advice's least room.
+    int widthFor(bool leastAdvice) const
+    {
         const QFontMetrics metrics(font());
         auto widest = [&](auto texts) {
             int w = 0;
@@ -65,15 +79,27 @@ public:
             verdicts.push_back(verdict.text);
             advice.push_back(verdict.advice);
         }
+        for (const pair::PairAdvice& entry : pair::pairAdvice) advice.push_back(entry.advice);
+        verdicts.push_back(pair::contactByTransverseText);
+        advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
+        const int verdict = std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论")));
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
-                               std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
-                               widest(advice)};
+                               leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
+                               leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (const int column : columns) width += column + padding;
-        return {width, height};
+        return width;
     }
-    QSize minimumSizeHint() const override { return {300, 150}; }
+
+protected:
+    // Narrower than its advice, the advice wraps: the rows as high as their lines.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableWidget::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) fitRowsToWrappedText(*this);
+    }
 };
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
@@ -228,9 +254,11 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+    list_->setWordWrap(true);
+    // Rows close together: each gear's own limits and the tip interference make the list long, and
+    // at 1366×768 every row stays in view.
+    list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 1);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setTabKeyNavigation(false);
 
@@ -253,6 +281,9 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     left->addLayout(perGear);
     left->addWidget(message_);
     left->addWidget(view_, 1);
+    proposal_ = new PairProposal;  // below the drawing: nothing above it moves
+    connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
+    left->addWidget(proposal_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(left, 0);
@@ -339,6 +370,7 @@ QString PairWindow::message() const
 void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
+    if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
         message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
         message_->show();
@@ -349,6 +381,7 @@ void PairWindow::recompute()
         for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
             if (!box->isEnabled()) box->setPlaceholderText({});
         }
+        emit answerChanged();
         return;
     }
     message_->hide();
@@ -382,8 +415,10 @@ void PairWindow::recompute()
         }
     }
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    fitRowsToWrappedText(*list_);
     list_->updateGeometry();
     view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit answerChanged();
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -493,6 +528,8 @@ PairRecord PairWindow::record() const
         r.message = message();
         r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
     }
+    // The proposal after the pair's results, in its own section.
+    for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
     return r;
 }
 
@@ -528,7 +565,45 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     }
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
+    pair.mate = mateInPair(texts(), answer_, ringSheet);
     return pair;
+}
+
+// Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
+bool PairWindow::holdsSheetGear(std::size_t g) const
+{
+    const bool own = (g == 1) == fromRing_;
+    const std::optional<SheetGear>& gear = own ? shownOwn_ : shownMate_;
+    if (!gear || (!own && !mateTaken_)) return false;
+    const GearBoxes& b = gears_[g];
+    auto same = [](const QLineEdit* box, const QString& text) { return box->text().trimmed() == text.trimmed(); };
+    if (!same(b.z, gear->z) || !same(normalModule_, gear->module) || !same(pressureAngle_, gear->pressureAngle) ||
+        (!gear->ring && !same(helixAngle_, gear->helixAngle)))
+        return false;
+    if (b.x->isEnabled()) return same(b.x, gear->shift);
+    // The shift the pair gives from the centre distance: the sheet's where it is that to four decimals.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    const pair::Value& shift = !result ? pair::Value{} : g == 0 ? result->shift1 : result->shift2;
+    const auto typed = numberInText(gear->shift.trimmed().toStdString());
+    return shift && typed && !typed->failed() && std::abs(*shift - typed->value()) <= 0.5e-4 + 1e-12;
+}
+
+// Each gear's proposal where the gear comes from: the sheet it was taken from (gear 1 from the
+// external sheet, the ring from the internal one), else, or where this window holds the gear
+// otherwise than its sheet, this window's own boxes.
+void PairWindow::adoptProposal()
+{
+    const std::optional<TypedDeviations> typed[] = {proposal_->typed(0), proposal_->typed(1)};
+    const bool fromSheet[] = {holdsSheetGear(0), holdsSheetGear(1)};
+    for (std::size_t g = 0; g < 2; ++g) {
+        if (!typed[g]) continue;
+        if (fromSheet[g]) {
+            emit deviationsAdopted(g == 1, typed[g]->upper, typed[g]->lower);
+        } else {
+            gears_[g].upper->setText(typed[g]->upper);
+            gears_[g].lower->setText(typed[g]->lower);
+        }
+    }
 }
 
 QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
@@ -596,42 +671,39 @@ void PairWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// Narrower than the inputs and the list ask for, the list gives way first, down to its least (its
+// advice wraps): the inputs keep their width, their placeholders whole.
+void PairWindow::resizeEvent(QResizeEvent* event)
+{
+    QLayout* columns = layout();
+    const QMargins margins = columns->contentsMargins();
+    const int inputs = columns->itemAt(0)->sizeHint().width();
+    const int room = event->size().width() - margins.left() - margins.right() - columns->spacing() - inputs;
+    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), room));
+    QWidget::resizeEvent(event);
+}
+
 // As large as the list with all its rows and the inputs ask for, inside the screen's available
-// area, beside the sheet on the side with more room.
+// area, beside the sheet on the side with more room: where that side is narrower, the sheet moves to
+// the screen's edge and the window takes the room beside it, its list's advice wrapping, so that
+// the sheet's boxes stay in view.
 void PairWindow::placeBesideSheet()
 {
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
-    QMargins frame(0, 0, 0, 0);
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
+    const bool besideSheet = sheet_ && sheet_->isVisible();
+    const QMargins frame = besideSheet ? frameMargins(*sheet_) : QMargins();
     layout()->activate();
     const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());
     // Taller where the screen allows, for the drawing.
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
     const int height = std::min(std::max(wanted.height(), maxHeight * 5 / 6), maxHeight);
-    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
-    // Beside the sheet where there is room, else as far to the side with more room as the screen
-    // allows: the list and the drawing keep their size, the sheet is partly covered.
-    int x = avail.left(), y = avail.top();
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect s = sheet_->frameGeometry();
-        const int right = avail.right() - s.right(), left = s.left() - avail.left();
-        const int gap = 4;
-        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
-        y = s.top();
-    }
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
-    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
-    resize(width, height);
-    move(x, y);
-    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
+    const SidePlace place = besideSheet ? ui::besideSheet(*sheet_, avail, frame, width, minimumSizeHint().width())
+                                        : SidePlace{width, avail.topLeft()};
+    placeWindow(*this, avail, frame, place, height);
 }
 
 }  // namespace gear::ui

@@ -31,6 +31,7 @@ class QTableWidget;
 
 namespace gear::ui {
 
+class PairProposal;
 class PairView;
 
 class PairWindow : public QWidget {
@@ -63,12 +64,19 @@ public:
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
 
+    PairProposal* proposal() const { return proposal_; }
+
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
+    void answerChanged();      // computed again: what the sheets show of the pair may change
+    // 采用建议 for a gear taken from a sheet (the internal one where `ringSheet`): its thickness (the
+    // ring's space width) deviations, to be typed there and calculated.
+    void deviationsAdopted(bool ringSheet, const QString& upper, const QString& lower);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Known { Shifts, CentreDistanceAndShift1, CentreDistanceSplit };
@@ -81,6 +89,8 @@ private:
     void showKind();
     Known known() const;
     void placeBesideSheet();
+    bool holdsSheetGear(std::size_t g) const;
+    void adoptProposal();
     void print();
     void savePdf();
 
@@ -114,6 +124,7 @@ private:
     QLabel* message_;
     QTableWidget* list_;
     PairView* view_;
+    PairProposal* proposal_ = nullptr;
     pair::PairAnswer answer_;
 };
 

@@ -28,6 +28,7 @@
 #include "ui/record/record_document.h"
 #include "ui/record/record_pages.h"
 #include "ui/record/sheet_table_copy.h"
+#include "ui/table/table_part.h"
 
 namespace gear::ui {
 namespace {
@@ -109,6 +110,7 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
     // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
     for (const ModeLook& look : looks_) {
         if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+        drawReadOrNot(look, setup_.openingMode);
     }
 }
 
@@ -117,10 +119,28 @@ void SheetWindow::setMode(int mode)
     for (const ModeLook& look : looks_) {
         if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
         if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+        drawReadOrNot(look, mode);
     }
     for (const RunButton& run : runs_) {
         if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
     }
+}
+
+void SheetWindow::drawReadOrNot(const ModeLook& look, int mode)
+{
+    if (!look.known) return;
+    // Before a mode is chosen, 计算 runs the one on top, which reads every known box it shows.
+    const bool read = mode == noModeChosen || !look.shownIn.contains(mode) || look.typedIn.contains(mode);
+    QPalette palette = look.box->palette();
+    palette.setColor(QPalette::Base, read ? colour::input : colour::notReadBox);
+    palette.setColor(QPalette::Text, read ? colour::text : colour::quietText);
+    look.box->setPalette(palette);
+    // Only the deviations of the known size are shown where a mode does not read them: with a
+    // known x, which carries no tolerance.
+    look.box->setToolTip(read ? look.quantity
+                              : look.quantity + QLatin1Char('\n') +
+                                    tr("已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。\n"
+                                       "齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。"));
 }
 
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
@@ -144,7 +164,9 @@ void SheetWindow::runClicked(const RunButton& button)
     failedRuns_.removeAll(button.description);
     if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
+    if (keepTableBoxes_) keepTableBoxes_();
     refreshChecks();
+    refreshDataTable();
     if (failed) emit runFailed();
 }
 
@@ -209,6 +231,61 @@ void SheetWindow::showChecks()
     bringToFront(checkWindow_.get());
 }
 
+void SheetWindow::setUpDataTable(QAbstractButton* button, bool internal, std::function<void()> keepBoxes,
+                                 DataTableOf tableOf)
+{
+    tableInternal_ = internal;
+    keepTableBoxes_ = std::move(keepBoxes);
+    dataTableOf_ = std::move(tableOf);
+    keepTableBoxes_();
+    button->setToolTip(tr("参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG"));
+    connect(button, &QAbstractButton::clicked, this, &SheetWindow::showDataTable);
+}
+
+void SheetWindow::showDataTable()
+{
+    if (!tableWindow_) {
+        tableWindow_ =
+            std::make_unique<DataTableWindow>(this, tableInternal_, [this](const accuracy::DataTableInput& input) {
+                // The mate and the centre distance from the pair, where it holds this sheet's gear as it stands.
+                accuracy::DataTableInput in = input;
+                QString mateLine;
+                const std::optional<SheetPairPart> pair = pairPart();
+                if (!pair) {
+                    mateLine = tr("齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距");
+                } else if (!pair->standing.isEmpty()) {
+                    mateLine = tr("齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距");
+                } else if (!pair->mate) {
+                    mateLine = tr("齿轮副未算出中心距：不列配对齿轮齿数和中心距");
+                } else {
+                    in.mate = pair->mate;
+                    mateLine = tr("配对齿轮齿数和中心距取自%1").arg(pair->record.title);
+                }
+                SheetTable table = dataTableOf_(in);
+                if (runDescriptions_.isEmpty()) table.standing << tr("本页尚未计算：表中为各框现在的内容");
+                if (const QString changed = changedSinceRunLine(state(), tr("参数表")); !changed.isEmpty())
+                    table.standing << changed;
+                table.mateLine = mateLine;
+                table.filePath = recordFilePath();
+                return table;
+            });
+        connect(tableWindow_.get(), &DataTableWindow::helpPageRequested, this, &SheetWindow::helpPageRequested);
+    }
+    tableWindow_->refresh();
+    bringToFront(tableWindow_.get());
+}
+
+void SheetWindow::refreshDataTable()
+{
+    if (tableWindow_) tableWindow_->refresh();
+}
+
+std::optional<DataTablePart> SheetWindow::dataTablePart() const
+{
+    if (!tableWindow_ || !tableWindow_->isVisible()) return std::nullopt;
+    return tableWindow_->part();
+}
+
 void SheetWindow::enterPressed(QLineEdit* box)
 {
     for (QLineEdit* angle : setup_.angleBoxes) {
@@ -261,17 +338,19 @@ std::optional<SheetPairPart> SheetWindow::pairPart() const
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
-    const std::optional<SheetPairPart> pair = pairPart();
-    return pair ? tableTextWithPair(text, *pair) : text;
+    QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    if (const std::optional<SheetPairPart> pair = pairPart()) text = tableTextWithPair(text, *pair);
+    if (const std::optional<DataTablePart> table = dataTablePart()) text = tableTextWithDataTable(text, *table);
+    return text;
 }
 
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
-    const std::optional<SheetPairPart> pair = pairPart();
-    return pair ? tableHtmlWithPair(html, *pair) : html;
+    QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    if (const std::optional<SheetPairPart> pair = pairPart()) html = tableHtmlWithPair(html, *pair);
+    if (const std::optional<DataTablePart> table = dataTablePart()) html = tableHtmlWithDataTable(html, *table);
+    return html;
 }
 
 void SheetWindow::copyTable() const
@@ -331,14 +410,14 @@ void SheetWindow::printRecord(QPrinter& printer) const
 {
     const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
     const std::optional<SheetPairPart> pair = pairPart();
-    if (!pair) {
-        ui::printRecord(printer, state(), content ? &*content : nullptr);
-        return;
-    }
-    // The pair's part after the sheet's pages, numbered on from them.
+    const std::optional<DataTablePart> table = dataTablePart();
+    // The pair's part and the data table's after the sheet's pages, numbered on from them.
     const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
-    const auto pairPages = pairPartDocument(pair->record, pair->standing, printer);
-    printRecordPages(printer, {sheetPages.get(), pairPages.get()});
+    std::vector<QTextDocument*> documents{sheetPages.get()};
+    std::unique_ptr<QTextDocument> pairPages, tablePages;
+    if (pair) documents.push_back((pairPages = pairPartDocument(pair->record, pair->standing, printer)).get());
+    if (table) documents.push_back((tablePages = dataTablePartDocument(*table, printer)).get());
+    printRecordPages(printer, documents);
 }
 
 }  // namespace gear::ui

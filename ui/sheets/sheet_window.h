@@ -28,6 +28,7 @@
 #include "ui/pair/sheet_pair.h"
 #include "ui/record/sheet_state.h"
 #include "ui/sheets/sheet_controls.h"
+#include "ui/table/data_table_window.h"
 
 class QLabel;
 class QPrinter;
@@ -66,6 +67,14 @@ public:
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
 
+    // 参数表: the gear's data table and its window (made at the first click, one per sheet, closed
+    // with the sheet). It follows the sheet's runs and the pair its gear is in; the copy and the
+    // record carry the table while the window is shown.
+    DataTableWindow* dataTableWindow() const { return tableWindow_.get(); }
+    void showDataTable();
+    void refreshDataTable();
+    std::optional<DataTablePart> dataTablePart() const;
+
 signals:
     void runFailed();          // a run ended with its failure flag set: the error box is due
     void helpPageRequested();  // F1 or the menu: the help page
@@ -99,7 +108,8 @@ protected:
             QLineEdit* box = controls.box(spec.box);
             box->setToolTip(qtText(spec.quantity));
             views.push_back({&boxFacts<Box>[static_cast<std::size_t>(spec.box)], box, controls.label(spec.box)});
-            looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn});
+            looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn, spec.typedIn,
+                             spec.role == BoxRole::Input && spec.section == Section::Known, qtText(spec.quantity)});
             if (spec.role == BoxRole::Input && spec.unit == Unit::degree) setup.angleBoxes.push_back(box);
         }
         // What each result may be computed from.
@@ -140,6 +150,11 @@ protected:
     using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
+    // What 参数表 shows: the table from the boxes as the last run left them (`keepBoxes` keeps them,
+    // after every run), with what is typed in its window and the pair the gear is in.
+    using DataTableOf = std::function<SheetTable(const accuracy::DataTableInput&)>;
+    void setUpDataTable(QAbstractButton* button, bool internal, std::function<void()> keepBoxes, DataTableOf tableOf);
+
     ResultFreshness& freshness() { return freshness_; }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -161,12 +176,17 @@ private:
         std::function<bool()> run;
         std::function<checks::MeasuredBoxes(checks::MeasuredBoxes)> measuredAfter;
     };
-    // What a mode changes of a box: its label's caption and whether it is shown.
+    // What a mode changes of a box: its label's caption, whether it is shown, and for a box of the
+    // known quantity, whether it looks read: shown in a mode whose run does not read it, it is drawn
+    // as not read, with a tooltip that says so.
     struct ModeLook {
         QLabel* label;
         PerMode<std::string_view> caption;
         QLineEdit* box;
         Modes shownIn;
+        Modes typedIn;
+        bool known;
+        QString quantity;
     };
 
     template <class Box>
@@ -191,8 +211,10 @@ private:
         return true;
     }
 
-    // Captions, the boxes shown, then the one visible calculate button; no box text changes.
+    // Captions, the boxes shown and how they look, then the one visible calculate button; no box
+    // text changes.
     void setMode(int mode);
+    void drawReadOrNot(const ModeLook& look, int mode);
     void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
                      std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources, std::vector<RunButton> runs,
@@ -227,6 +249,10 @@ private:
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
     PairSource pairSource_;
+    bool tableInternal_ = false;
+    std::function<void()> keepTableBoxes_;
+    DataTableOf dataTableOf_;
+    std::unique_ptr<DataTableWindow> tableWindow_;
 };
 
 }  // namespace gear::ui
