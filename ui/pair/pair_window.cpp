@@ -33,6 +33,7 @@
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
@@ -469,7 +470,7 @@ void PairWindow::takeMate()
 PairRecord PairWindow::record() const
 {
     PairRecord r;
-    r.title = windowTitle();
+    r.title = plainTitle(this);
     const QString in = QStringLiteral("输入");
     r.rows.push_back({in,
                       QStringLiteral("类型"),
@@ -531,8 +532,8 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     return pair;
 }
 
-QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
-QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
+QString PairWindow::tableText() const { return ui::tableText(plainTitle(this), record().rows); }
+QString PairWindow::tableHtml() const { return ui::tableHtml(plainTitle(this), record().rows); }
 
 void PairWindow::copyTable() const
 {
@@ -584,6 +585,7 @@ void PairWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &PairWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
+    if (menuExtension_) menuExtension_(menu);
     menu.exec(event->globalPos());
 }
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/angle_box.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/common/screen_fit.h"
 #include "ui/pair/pair_record.h"
@@ -127,7 +128,14 @@ void SheetWindow::setMode(int mode)
 void SheetWindow::runClicked(const RunButton& button)
 {
     measured_ = button.measuredAfter(measured_);
-    if (button.mode > 0) freshness_.startCalculation();
+    if (button.mode > 0) {
+        freshness_.startCalculation();
+        // A calculation starts the runs a job file keeps: the mode's option, where one is chosen, then it.
+        clicks_.clear();
+        if (QAbstractButton* option = optionOf(button.mode); option && option->isChecked())
+            clicks_.push_back(option->objectName().toStdString());
+    }
+    clicks_.push_back(button.button->objectName().toStdString());
     freshness_.beginRun();
     inRun_ = true;
     const bool failed = button.run();
@@ -238,7 +246,7 @@ int SheetWindow::shownMode() const
 SheetState SheetWindow::state() const
 {
     SheetState sheet;
-    sheet.title = windowTitle();
+    sheet.title = plainTitle(this);
     sheet.gearName = setup_.gearName;
     sheet.boxes = views_;
     sheet.shownMode = shownMode();
@@ -261,7 +269,7 @@ std::optional<SheetPairPart> SheetWindow::pairPart() const
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    const QString text = ui::tableText(plainTitle(this), tableRows(state(), checks));
     const std::optional<SheetPairPart> pair = pairPart();
     return pair ? tableTextWithPair(text, *pair) : text;
 }
@@ -269,7 +277,7 @@ QString SheetWindow::tableText() const
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    const QString html = ui::tableHtml(plainTitle(this), tableRows(state(), checks));
     const std::optional<SheetPairPart> pair = pairPart();
     return pair ? tableHtmlWithPair(html, *pair) : html;
 }
@@ -294,6 +302,7 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
+    if (menuExtension_) menuExtension_(menu);
     menu.exec(event->globalPos());
 }
 
@@ -327,18 +336,23 @@ bool SheetWindow::saveRecordPdf(const QString& path) const
     return QFileInfo::exists(path);
 }
 
-void SheetWindow::printRecord(QPrinter& printer) const
+std::vector<std::unique_ptr<QTextDocument>> SheetWindow::recordDocuments(QPrinter& printer) const
 {
     const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
-    const std::optional<SheetPairPart> pair = pairPart();
-    if (!pair) {
-        ui::printRecord(printer, state(), content ? &*content : nullptr);
-        return;
-    }
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    documents.push_back(recordDocument(state(), content ? &*content : nullptr, printer));
     // The pair's part after the sheet's pages, numbered on from them.
-    const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
-    const auto pairPages = pairPartDocument(pair->record, pair->standing, printer);
-    printRecordPages(printer, {sheetPages.get(), pairPages.get()});
+    if (const std::optional<SheetPairPart> pair = pairPart())
+        documents.push_back(pairPartDocument(pair->record, pair->standing, printer));
+    return documents;
+}
+
+void SheetWindow::printRecord(QPrinter& printer) const
+{
+    const auto documents = recordDocuments(printer);
+    std::vector<QTextDocument*> pages;
+    for (const auto& document : documents) pages.push_back(document.get());
+    printRecordPages(printer, pages);
 }
 
 }  // namespace gear::ui

@@ -10,10 +10,12 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,7 +32,9 @@
 #include "ui/sheets/sheet_controls.h"
 
 class QLabel;
+class QMenu;
 class QPrinter;
+class QTextDocument;
 
 namespace gear::ui {
 
@@ -45,8 +49,10 @@ public:
     QString tableHtml() const;
     void copyTable() const;
 
-    // The measurement record (ui/record/record_document.h).
+    // The measurement record (ui/record/record_document.h), and its documents laid out for the
+    // printer: the sheet's, then the pair's part where the pair holds this sheet's gear.
     void printRecord(QPrinter& printer) const;
+    std::vector<std::unique_ptr<QTextDocument>> recordDocuments(QPrinter& printer) const;
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
 
@@ -65,6 +71,12 @@ public:
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
+
+    // The buttons a job file replays, by name: the option of the last calculation's mode (where one
+    // was chosen), that calculation and the runs after it, and the options clicked since.
+    const std::vector<std::string>& clicksSinceCalculation() const { return clicks_; }
+    // Adds entries after the context menu's own (the job file's).
+    void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
 signals:
     void runFailed();          // a run ended with its failure flag set: the error box is due
@@ -119,7 +131,11 @@ protected:
             QAbstractButton* button = controls.button(spec.button);
             if (spec.kind == ButtonKind::Option) {
                 if (spec.mode == Layout::openingMode) button->setChecked(true);  // its click does not run
-                connect(button, &QAbstractButton::clicked, this, [this, mode = spec.mode] { setMode(mode); });
+                options_[static_cast<std::size_t>(spec.mode)] = button;
+                connect(button, &QAbstractButton::clicked, this, [this, button, mode = spec.mode] {
+                    setMode(mode);
+                    optionClicked(button);
+                });
             }
             if (spec.kind != ButtonKind::Run) continue;
             runs.push_back(
@@ -193,6 +209,20 @@ private:
 
     // Captions, the boxes shown, then the one visible calculate button; no box text changes.
     void setMode(int mode);
+    QAbstractButton* optionOf(int mode) const { return options_[static_cast<std::size_t>(mode)]; }
+    // An option clicked after the runs: the last one counts.
+    void optionClicked(QAbstractButton* option)
+    {
+        if (!clicks_.empty() && optionOfName(clicks_.back())) clicks_.pop_back();
+        clicks_.push_back(option->objectName().toStdString());
+    }
+    bool optionOfName(const std::string& name) const
+    {
+        for (const QAbstractButton* option : options_) {
+            if (option && option->objectName().toStdString() == name) return true;
+        }
+        return false;
+    }
     void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
                      std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources, std::vector<RunButton> runs,
@@ -227,6 +257,9 @@ private:
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
     PairSource pairSource_;
+    std::array<QAbstractButton*, maxModes + 1> options_{};
+    std::vector<std::string> clicks_;
+    std::function<void(QMenu&)> menuExtension_;
 };
 
 }  // namespace gear::ui
