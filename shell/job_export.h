@@ -12,8 +12,8 @@ class Shell;
 
 // The exit statuses of an export.
 inline constexpr int exportWritten = 0;
-inline constexpr int exportFailed = 1;  // the job could not be read, or OUT not written
-inline constexpr int exportUsage = 2;   // a format that cannot be exported
+inline constexpr int exportFailed = 2;  // the job could not be read, or OUT not written
+inline constexpr int exportUsage = 1;   // a format that cannot be exported, as a wrong command line
 
 // The extensions OUT may have, ".pdf" first.
 QStringList exportExtensions();

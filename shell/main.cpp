@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
         QStringLiteral("Write the record of the job FILE to OUT (%1) without showing a window, and exit: 0 when "
-                       "written, 1 when the job cannot be read or OUT not written, 2 for a format it cannot write.")
+                       "written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.")
             .arg(gear::shell::exportExtensions().join(QStringLiteral(", "))),
         QStringLiteral("OUT"));
     parser.addOption(exportOption);
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     if (files.size() > 1 || (parser.isSet(exportOption) && files.isEmpty())) {
         std::fprintf(stderr, "gearcalc: %s\nTry 'gearcalc --help'.\n",
                      files.size() > 1 ? "takes one job file at most" : "--export wants the job file after OUT");
-        return 2;
+        return 1;
     }
 
     gear::shell::setUpApplication(app);
