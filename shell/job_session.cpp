@@ -90,6 +90,13 @@ QLineEdit* checkInputBox(const ui::CheckWindow* window, std::string ui::TypedTex
     return nullptr;
 }
 
+// The documents folder where there is one, else home.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 // A text as if the user had typed it: the sheet greys what was computed from it.
 void typeAsUser(QLineEdit* box, const QString& text)
 {
@@ -348,6 +355,7 @@ QWidget* JobSession::activeJobWindow() const
 void JobSession::warn(QWidget* parent, const QString& title, const QString& text) const
 {
     if (quiet_) return;
+    qWarning("%s", qPrintable(text));
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("jobMessageBox"));
     box.exec();
@@ -399,10 +407,9 @@ bool JobSession::save()
 
 bool JobSession::saveAs()
 {
-    const QString proposed = path_.isEmpty()
-                                 ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                       .filePath(tr("齿轮") + QString::fromUtf8(job::fileExtension.data()))
-                                 : path_;
+    const QString proposed =
+        path_.isEmpty() ? QDir(documentsFolder()).filePath(tr("齿轮") + QString::fromUtf8(job::fileExtension.data()))
+                        : path_;
     QFileDialog dialog(activeJobWindow(), tr("保存齿轮文件"), proposed, tr("齿轮文件 (*.gearcalc)"));
     dialog.setObjectName(QStringLiteral("saveJobDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -415,8 +422,7 @@ bool JobSession::saveAs()
 void JobSession::open()
 {
     QFileDialog dialog(activeJobWindow(), tr("打开齿轮文件"),
-                       path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                       : QFileInfo(path_).absolutePath(),
+                       path_.isEmpty() ? documentsFolder() : QFileInfo(path_).absolutePath(),
                        tr("齿轮文件 (*.gearcalc);;所有文件 (*)"));
     dialog.setObjectName(QStringLiteral("openJobDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -425,13 +431,15 @@ void JobSession::open()
     openFile(dialog.selectedFiles().constFirst());
 }
 
-bool JobSession::openFile(const QString& path, QString* error)
-{
-    if (!mayDiscard(activeJobWindow())) return false;
-    return openWithoutAsking(path, error, false);
-}
+bool JobSession::openFile(const QString& path, QString* error) { return openJob(path, error, false, true); }
 
 bool JobSession::openWithoutAsking(const QString& path, QString* error, bool quiet)
+{
+    return openJob(path, error, quiet, false);
+}
+
+// The file is read whole before anything is asked or any window changes.
+bool JobSession::openJob(const QString& path, QString* error, bool quiet, bool ask)
 {
     quiet_ = quiet;
     const job::ReadResult read = job::readJobFile(plain(QFileInfo(path).absoluteFilePath()));
@@ -440,6 +448,10 @@ bool JobSession::openWithoutAsking(const QString& path, QString* error, bool qui
             tr("无法打开“%1”：%2").arg(QDir::toNativeSeparators(path), readErrorText(*read.error));
         if (error) *error = message;
         warn(activeJobWindow(), tr("打开齿轮文件"), message);
+        quiet_ = false;
+        return false;
+    }
+    if (ask && !mayDiscard(activeJobWindow())) {
         quiet_ = false;
         return false;
     }

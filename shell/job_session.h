@@ -34,10 +34,9 @@ public:
     job::Job currentJob() const;
 
     // Opens `path` into the windows, after asking to save a changed job; false (with the message
-    // shown, or in `error`) when it cannot be read, and then no window has changed.
+    // shown, or in `error`) when it cannot be read, and then nothing was asked and no window changed.
     bool openFile(const QString& path, QString* error = nullptr);
-    // Without asking: `quiet` shows no message box (the export), `differing` gets what the replay
-    // found other than the file.
+    // The same without asking; `quiet` shows no message box (the export).
     bool openWithoutAsking(const QString& path, QString* error, bool quiet);
     // Writes the job to `path`; false with the message shown (or in `error`) when it cannot, and
     // then the file as it was stays.
@@ -68,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool openJob(const QString& path, QString* error, bool quiet, bool ask);
     void addMenuEntries(QMenu& menu);
     void showTitles();
     void scheduleCheck();
