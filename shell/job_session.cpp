@@ -327,7 +327,8 @@ bool JobSession::isLastJobWindow(const QWidget* closing) const
 bool JobSession::mayDiscard(QWidget* parent)
 {
     checkModified();
-    if (!modified_) return true;
+    // A job of no sheet and no pair has nothing to lose.
+    if (!modified_ || currentJob().requests.empty()) return true;
     const QString name = path_.isEmpty() ? tr("未保存的齿轮文件") : QFileInfo(path_).fileName();
     QMessageBox box(QMessageBox::Question, tr("齿轮计算"), tr("“%1”有未保存的修改。要保存吗？").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
