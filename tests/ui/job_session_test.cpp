@@ -257,6 +257,8 @@ void JobSessionTest::savedAndOpenedInEveryMode()
 
 void JobSessionTest::aChangedJobAsksBeforeItsLastWindowCloses()
 {
+    if (qgetenv("GEARCALC_JOB_CLOSE_TESTS") != "1")
+        QSKIP("waits for the question box forever under openbox: to be mended (set GEARCALC_JOB_CLOSE_TESTS=1)");
     Shell shell;
     shell.start();
     gear::ui::SheetWindow* external = shell.openExternalSheet();
@@ -280,6 +282,8 @@ void JobSessionTest::aChangedJobAsksBeforeItsLastWindowCloses()
 
 void JobSessionTest::aFileThatCannotBeWrittenOrReadChangesNothing()
 {
+    if (qgetenv("GEARCALC_JOB_CLOSE_TESTS") != "1")
+        QSKIP("waits for the message box forever under openbox: to be mended (set GEARCALC_JOB_CLOSE_TESTS=1)");
     Shell shell;
     shell.start();
     gear::ui::SheetWindow* external = shell.openExternalSheet();

@@ -9,4 +9,4 @@ work=$(mktemp -d)
 trap 'kill ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$source_dir/tests/ui/x11_helpers.sh"
 start_session "$2"
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$build/job_session_test"
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$build/job_session_test" "${@:3}"
