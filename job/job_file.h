@@ -97,8 +97,8 @@ struct Job {
 inline constexpr std::array<std::string_view, 5> checkInputKeys{"tip_diameter", "root_diameter", "tool_dedendum",
                                                                 "tool_tip_radius", "form_diameter"};
 inline constexpr std::array<std::string_view, 10> pairValueKeys{
-    "normal_module",         "pressure_angle", "helix_angle",   "face_width",     "centre_distance",
-    "centre_distance_upper", "centre_distance_lower", "split", "tool_dedendum", "tool_tip_radius"};
+    "normal_module",         "pressure_angle",        "helix_angle", "face_width",    "centre_distance",
+    "centre_distance_upper", "centre_distance_lower", "split",       "tool_dedendum", "tool_tip_radius"};
 inline constexpr std::array<std::string_view, 7> pairGearKeys{
     "z", "x", "thickness_upper", "thickness_lower", "tip_diameter", "root_diameter", "form_diameter"};
 inline constexpr std::array<std::string_view, 3> pairKnownChoices{"shifts", "centre_distance_and_x1",
@@ -115,10 +115,34 @@ std::string requestLine(const Request& request);
 // What makes a file unreadable, each with its text in English (the batch tool's) and in Chinese
 // (the windows', translated there); {1} and {2} stand for the fault's arguments.
 enum class Fault {
-    CannotRead, TooLarge, CutShort, NotUtf8, NotJson, NumberTooLarge, TooDeep, NotAnObject, NoFormat, NotAJob,
-    NoVersion, BadVersion, NewerVersion, UnknownKey, DuplicateKey, WrongType, NotARequest, SheetAndPair,
-    UnknownSheet, UnknownBox, UnknownButton, SecondRequest, UnknownPairKind, NotSliding, NoGear, UnknownChoice,
-    WindowWithoutRequest, NoMemory
+    CannotRead,
+    TooLarge,
+    CutShort,
+    NotUtf8,
+    NotJson,
+    NumberTooLarge,
+    TooDeep,
+    NotAnObject,
+    NoFormat,
+    NotAJob,
+    NoVersion,
+    BadVersion,
+    NewerVersion,
+    UnknownKey,
+    DuplicateKey,
+    WrongType,
+    NotARequest,
+    SheetAndPair,
+    UnknownSheet,
+    UnknownBox,
+    UnknownButton,
+    SecondRequest,
+    UnknownPairKind,
+    NotSliding,
+    NoGear,
+    UnknownChoice,
+    WindowWithoutRequest,
+    NoMemory
 };
 
 struct FaultText {

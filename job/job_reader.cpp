@@ -3,15 +3,15 @@
 // (memory stays a small multiple of the file). What needs the whole request (its sheet may come
 // after its boxes) is checked once the request closes. Each value's place in the file is where the
 // reader stands when the library hands it over: the iterator the library reads with counts it.
+#include <sys/stat.h>
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -59,8 +59,7 @@ constexpr std::array faultTexts{
     FaultText{Fault::UnknownBox, "unknown box {1} on {2}", QT_TRANSLATE_NOOP("gear::job", "{2} 上没有文本框 {1}")},
     FaultText{Fault::UnknownButton, "unknown button {1} on {2}",
               QT_TRANSLATE_NOOP("gear::job", "{2} 上没有可点击的按钮 {1}")},
-    FaultText{Fault::SecondRequest, "a second request for {1}",
-              QT_TRANSLATE_NOOP("gear::job", "{1} 的请求出现了两次")},
+    FaultText{Fault::SecondRequest, "a second request for {1}", QT_TRANSLATE_NOOP("gear::job", "{1} 的请求出现了两次")},
     FaultText{Fault::UnknownPairKind, "\"pair\" is {1}, neither \"external\" nor \"internal\"",
               QT_TRANSLATE_NOOP("gear::job", "\"pair\" 是 {1}，既不是 \"external\" 也不是 \"internal\"")},
     FaultText{Fault::NotSliding, "\"split\" is {1}, not \"sliding\"",
@@ -175,10 +174,7 @@ public:
     bool null() { return scalar(Value{Kind::Null}); }
     bool boolean(bool value) { return scalar(Value{Kind::Flag, {}, value}); }
     bool number_integer(json::number_integer_t value) { return scalar(Value{Kind::Whole, std::to_string(value)}); }
-    bool number_unsigned(json::number_unsigned_t value)
-    {
-        return scalar(Value{Kind::Whole, std::to_string(value)});
-    }
+    bool number_unsigned(json::number_unsigned_t value) { return scalar(Value{Kind::Whole, std::to_string(value)}); }
     bool number_float(json::number_float_t, const json::string_t& digits)
     {
         return scalar(Value{Kind::Number, digits});
@@ -202,13 +198,24 @@ private:
     };
     // What an object or array is, by where it stands.
     enum class Frame {
-        Document, Requests, Request, Boxes, Clicks, Gear, Windows, SheetWindow, PairWindow, TypedAfter, Held, Skipped
+        Document,
+        Requests,
+        Request,
+        Boxes,
+        Clicks,
+        Gear,
+        Windows,
+        SheetWindow,
+        PairWindow,
+        TypedAfter,
+        Held,
+        Skipped
     };
     struct Open {
         Frame frame;
-        std::size_t at;                  // where it opened
-        std::vector<std::string> keys;   // an object's keys so far
-        std::string key;                 // the key whose value comes next
+        std::size_t at;                 // where it opened
+        std::vector<std::string> keys;  // an object's keys so far
+        std::string key;                // the key whose value comes next
         std::size_t keyAt = 0;
     };
     // A request as read, checked when it closes.
@@ -309,7 +316,7 @@ private:
     std::optional<long long> version_;
     std::size_t formatAt_ = 0, versionAt_ = 0;
     PendingRequest request_;
-    int gear_ = 0;  // the gear being read, 0 or 1
+    int gear_ = 0;                                                   // the gear being read, 0 or 1
     std::vector<std::pair<std::string, std::size_t>> windowSheets_;  // the sheets the windows name
 };
 
@@ -381,8 +388,7 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
             if (std::from_chars(value.text.data(), end, version).ptr != end || version < 1)
                 fail(Fault::BadVersion, at, {value.text});
             version_ = version;
-            if (version > formatVersion)
-                fail(Fault::NewerVersion, at, {value.text, std::to_string(formatVersion)});
+            if (version > formatVersion) fail(Fault::NewerVersion, at, {value.text, std::to_string(formatVersion)});
         } else if (key == "requests") {
             want(Kind::Array, anArray, inQuotes(key));
             opened = Frame::Requests;
@@ -496,7 +502,8 @@ void JobReader::takeRequestValue(Open& in, Value& value, std::size_t at, Frame& 
 {
     const std::string& key = in.key;
     const auto text = [&](const TypeName& type) {
-        if (value.kind != Kind::String && !(&type == &aText && (value.kind == Kind::Whole || value.kind == Kind::Number)))
+        if (value.kind != Kind::String &&
+            !(&type == &aText && (value.kind == Kind::Whole || value.kind == Kind::Number)))
             wrongType(inQuotes(key), type, at);
         return std::move(value.text);
     };
@@ -628,7 +635,8 @@ std::string message(const ReadError& error, bool chinese)
     if (error.type) arguments.emplace_back(chinese ? error.type->chinese : error.type->english);
     std::string where;
     if (error.line > 0)
-        where = filled(chinese ? whereChinese : whereEnglish, {std::to_string(error.line), std::to_string(error.column)});
+        where =
+            filled(chinese ? whereChinese : whereEnglish, {std::to_string(error.line), std::to_string(error.column)});
     return where + filled(chinese ? text.chinese : text.english, arguments);
 }
 
@@ -663,7 +671,8 @@ std::string chineseMessage(const ReadError& error) { return message(error, true)
 ReadResult readJob(std::string_view text)
 {
     if (text.size() > maxFileBytes)
-        return {std::nullopt, ReadError{Fault::TooLarge, 0, 0, {std::to_string(text.size()), std::to_string(maxFileBytes)}}};
+        return {std::nullopt,
+                ReadError{Fault::TooLarge, 0, 0, {std::to_string(text.size()), std::to_string(maxFileBytes)}}};
     JobReader reader(text);
     ReadResult result = reader.read();
     return result;
@@ -671,7 +680,9 @@ ReadResult readJob(std::string_view text)
 
 ReadResult readJobFile(const std::string& path)
 {
-    const auto cannot = [](const std::string& why) { return ReadResult{std::nullopt, ReadError{Fault::CannotRead, 0, 0, {why}}}; };
+    const auto cannot = [](const std::string& why) {
+        return ReadResult{std::nullopt, ReadError{Fault::CannotRead, 0, 0, {why}}};
+    };
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return cannot(std::strerror(errno));
     struct stat info {};
@@ -693,7 +704,8 @@ ReadResult readJobFile(const std::string& path)
         std::fclose(file);
         if (failed) return cannot(std::strerror(EIO));
         if (got > maxFileBytes)
-            return {std::nullopt, ReadError{Fault::TooLarge, 0, 0, {std::to_string(got), std::to_string(maxFileBytes)}}};
+            return {std::nullopt,
+                    ReadError{Fault::TooLarge, 0, 0, {std::to_string(got), std::to_string(maxFileBytes)}}};
         text.resize(got);
     } catch (const std::bad_alloc&) {
         std::fclose(file);

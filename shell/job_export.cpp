@@ -28,8 +28,8 @@ bool writeRecord(Shell& shell, const QString& out)
     printer.setOutputFileName(out);
     std::vector<std::unique_ptr<QTextDocument>> documents;
     bool prepared = false;
-    for (ui::SheetWindow* sheet : {static_cast<ui::SheetWindow*>(shell.externalSheet()),
-                                   static_cast<ui::SheetWindow*>(shell.internalSheet())}) {
+    for (ui::SheetWindow* sheet :
+         {static_cast<ui::SheetWindow*>(shell.externalSheet()), static_cast<ui::SheetWindow*>(shell.internalSheet())}) {
         if (!sheet) continue;
         if (!prepared) ui::preparePrinter(printer, sheet->state());
         prepared = true;
@@ -79,7 +79,8 @@ int exportJob(Shell& shell, const QString& out, const QString& jobPath)
         if (out.endsWith(QLatin1String(candidate.extension), Qt::CaseInsensitive)) exporter = &candidate;
     }
     if (!exporter) {
-        say(QStringLiteral("%1: the file to write must end in %2").arg(out, exportExtensions().join(QStringLiteral(", "))));
+        say(QStringLiteral("%1: the file to write must end in %2")
+                .arg(out, exportExtensions().join(QStringLiteral(", "))));
         return exportUsage;
     }
     if (!exporter->write) {

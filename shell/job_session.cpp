@@ -76,10 +76,8 @@ struct CheckInput {
     std::string ui::TypedTexts::*sets;
 };
 constexpr CheckInput checkInputs[] = {
-    {"tip_diameter", &ui::TypedTexts::tip},
-    {"root_diameter", &ui::TypedTexts::root},
-    {"tool_dedendum", &ui::TypedTexts::toolDedendum},
-    {"tool_tip_radius", &ui::TypedTexts::toolTipRadius},
+    {"tip_diameter", &ui::TypedTexts::tip},           {"root_diameter", &ui::TypedTexts::root},
+    {"tool_dedendum", &ui::TypedTexts::toolDedendum}, {"tool_tip_radius", &ui::TypedTexts::toolTipRadius},
     {"form_diameter", &ui::TypedTexts::formDiameter},
 };
 QLineEdit* checkInputBox(const ui::CheckWindow* window, std::string ui::TypedTexts::*sets)
@@ -281,12 +279,13 @@ void JobSession::checkModified()
 
 void JobSession::showTitles()
 {
-    const QString part = path_.isEmpty() ? QStringLiteral("[*]")
-                                         : QStringLiteral(" — ") + QFileInfo(path_).fileName() + QStringLiteral("[*]");
+    // A job not kept in a file yet keeps the designed titles.
+    const QString part =
+        path_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(path_).fileName() + QStringLiteral("[*]");
     for (const QPointer<QWidget>& window : windows_) {
         if (!window) continue;
         ui::setJobTitle(window, part);
-        window->setWindowModified(modified_);
+        window->setWindowModified(modified_ && !path_.isEmpty());
     }
 }
 
@@ -327,8 +326,9 @@ bool JobSession::isLastJobWindow(const QWidget* closing) const
 bool JobSession::mayDiscard(QWidget* parent)
 {
     checkModified();
-    // A job of no sheet and no pair has nothing to lose.
-    if (!modified_ || currentJob().requests.empty()) return true;
+    // A job of no sheet and no pair has nothing to lose; one never saved asks nothing, as before
+    // there were job files.
+    if (!modified_ || path_.isEmpty() || currentJob().requests.empty()) return true;
     const QString name = path_.isEmpty() ? tr("未保存的齿轮文件") : QFileInfo(path_).fileName();
     QMessageBox box(QMessageBox::Question, tr("齿轮计算"), tr("“%1”有未保存的修改。要保存吗？").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
@@ -445,8 +445,7 @@ bool JobSession::openJob(const QString& path, QString* error, bool quiet, bool a
     quiet_ = quiet;
     const job::ReadResult read = job::readJobFile(plain(QFileInfo(path).absoluteFilePath()));
     if (!read.job) {
-        const QString message =
-            tr("无法打开“%1”：%2").arg(QDir::toNativeSeparators(path), readErrorText(*read.error));
+        const QString message = tr("无法打开“%1”：%2").arg(QDir::toNativeSeparators(path), readErrorText(*read.error));
         if (error) *error = message;
         warn(activeJobWindow(), tr("打开齿轮文件"), message);
         quiet_ = false;
@@ -545,7 +544,8 @@ void JobSession::restore(const job::Job& job)
             for (const PairBox& gear : pairGear) {
                 const std::string* text = find(pairRequest->gears[static_cast<std::size_t>(g)], gear.key);
                 if (!text && std::string_view(gear.key) == "x") text = find(window.held, g == 0 ? "x1" : "x2");
-                if (auto* box = pair->findChild<QLineEdit*>(QString::fromUtf8(gear.objectName) + QString::number(g + 1)))
+                if (auto* box =
+                        pair->findChild<QLineEdit*>(QString::fromUtf8(gear.objectName) + QString::number(g + 1)))
                     box->setText(text ? qt(*text) : QString());
             }
         }

@@ -62,7 +62,8 @@ int main(int argc, char** argv)
         QStringLiteral("OUT"));
     parser.addOption(exportOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A job file (.gearcalc) to open, as saved by 保存."), QStringLiteral("[FILE]"));
+                                 QStringLiteral("A job file (.gearcalc) to open, as saved by 保存."),
+                                 QStringLiteral("[FILE]"));
     parser.process(withFullHelp(QApplication::arguments()));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (parser.isSet(exportOption) && files.isEmpty())) {

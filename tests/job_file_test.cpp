@@ -19,15 +19,18 @@ namespace {
 Job sampleJob()
 {
     Job job;
-    job.requests.emplace_back(SheetRequest{"Form2",
-                                           {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "8°06′34″"},
-                                            {"变项A", "0.25"}, {"Text3", "0.25"}},
-                                           {"Option1", "变位系数A", "Command1"},
-                                           {{"tip_diameter", "45.1"}, {"tool_dedendum", "1.25"}}});
+    job.requests.emplace_back(SheetRequest{
+        "Form2",
+        {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "8°06′34″"}, {"变项A", "0.25"}, {"Text3", "0.25"}},
+        {"Option1", "变位系数A", "Command1"},
+        {{"tip_diameter", "45.1"}, {"tool_dedendum", "1.25"}}});
     job.requests.emplace_back(SheetRequest{"Form5", {{"Text1", "60"}, {"Text2", "2 mm"}}, {"Option1"}, {}});
     job.requests.emplace_back(PairRequest{"external",
-                                          {{"normal_module", "2"}, {"pressure_angle", "20"}, {"split", "sliding"},
-                                           {"centre_distance", "41"}, {"tool_dedendum", "1.25"}},
+                                          {{"normal_module", "2"},
+                                           {"pressure_angle", "20"},
+                                           {"split", "sliding"},
+                                           {"centre_distance", "41"},
+                                           {"tool_dedendum", "1.25"}},
                                           {Texts{{"z", "20"}}, Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
     job.sheetWindows.push_back({"Form2", {{"齿数", "21"}}, true});
     job.sheetWindows.push_back({"Form5", {}, false});
@@ -84,42 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
     Table, JobRefusal,
     testing::Values(
         Refusal{"NotJson", "{\"format\": \"gearcalc-job\",\n  \"version\": 1,, }",
-                "line 2, column 16: not valid JSON: syntax error while parsing object key - unexpected ','; expected string literal"},
+                "line 2, column 16: not valid JSON: syntax error while parsing object key - unexpected ','; expected "
+                "string literal"},
         Refusal{"CutShort", head + "\"requests\": [{\"sheet\": \"Form2\"",
                 "line 1, column 72: the file ends before its JSON document does (cut short)"},
         Refusal{"CutShortInsideAText", "{\"format\": \"gearc",
                 "line 1, column 18: the file ends before its JSON document does (cut short)"},
-        Refusal{"Empty", "",
-                "line 1, column 1: the file ends before its JSON document does (cut short)"},
+        Refusal{"Empty", "", "line 1, column 1: the file ends before its JSON document does (cut short)"},
         Refusal{"BadUtf8", head + "\"requests\": [{\"sheet\": \"Form2\", \"boxes\": {\"齿数\": \"2\xC0\xAF\"}}]}",
-                "line 1, column 92: not valid UTF-8: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+                "line 1, column 92: not valid UTF-8: syntax error while parsing value - invalid string: ill-formed "
+                "UTF-8 byte"},
         Refusal{"HugeNumber", head + "\"requests\": [{\"pair\": \"external\", \"normal_module\": 1e999}]}",
                 "line 1, column 93: a number beyond the range of a double"},
-        Refusal{"NotAnObject", "[1, 2]",
-                "line 1, column 1: not a gearcalc job: the document is not a JSON object"},
-        Refusal{"NoFormat", "{\"version\": 1}",
-                "not a gearcalc job: no \"format\""},
+        Refusal{"NotAnObject", "[1, 2]", "line 1, column 1: not a gearcalc job: the document is not a JSON object"},
+        Refusal{"NoFormat", "{\"version\": 1}", "not a gearcalc job: no \"format\""},
         Refusal{"OtherFormat", "{\"format\": \"other\", \"version\": 1}",
                 "line 1, column 12: not a gearcalc job: \"format\" is \"other\", not \"gearcalc-job\""},
-        Refusal{"BatchLine", "{\"sheet\": \"Form2\"}",
-                "line 1, column 2: unknown key \"sheet\" in the job"},
-        Refusal{"NoVersion", "{\"format\": \"gearcalc-job\"}",
-                "no \"version\""},
+        Refusal{"BatchLine", "{\"sheet\": \"Form2\"}", "line 1, column 2: unknown key \"sheet\" in the job"},
+        Refusal{"NoVersion", "{\"format\": \"gearcalc-job\"}", "no \"version\""},
         Refusal{"NewerVersion", "{\"format\": \"gearcalc-job\", \"version\": 2, \"requests\": [{\"new\": 1}]}",
                 "line 1, column 39: written by a newer gearcalc: format version 2; this one reads up to 1"},
         Refusal{"VersionZero", "{\"format\": \"gearcalc-job\", \"version\": 0}",
                 "line 1, column 39: \"version\" is 0, not a format version from 1"},
         Refusal{"VersionNotWhole", "{\"format\": \"gearcalc-job\", \"version\": 1.0}",
                 "line 1, column 39: \"version\" is not a whole number"},
-        Refusal{"FormatNotAString", "{\"format\": 1}",
-                "line 1, column 12: \"format\" is not a string"},
-        Refusal{"RequestsNotAnArray", head + "\"requests\": {}}",
-                "line 1, column 54: \"requests\" is not an array"},
+        Refusal{"FormatNotAString", "{\"format\": 1}", "line 1, column 12: \"format\" is not a string"},
+        Refusal{"RequestsNotAnArray", head + "\"requests\": {}}", "line 1, column 54: \"requests\" is not an array"},
         Refusal{"RequestNotAnObject", head + "\"requests\": [\"Form2\"]}",
                 "line 1, column 55: a request is not an object"},
         Refusal{"UnknownSheet", head + "\"requests\": [{\"sheet\": \"Form3\"}]}",
                 "line 1, column 65: unknown sheet \"Form3\" (Form2 or Form5)"},
-        Refusal{"UnknownBox", head + "\"requests\": [{\"sheet\": \"Form2\", \"boxes\": {\"齿数\": \"20\", \"Text99\": \"1\"}}]}",
+        Refusal{"UnknownBox",
+                head + "\"requests\": [{\"sheet\": \"Form2\", \"boxes\": {\"齿数\": \"20\", \"Text99\": \"1\"}}]}",
                 "line 1, column 96: unknown box \"Text99\" on Form2"},
         Refusal{"BoxOfTheOtherSheet", head + "\"requests\": [{\"boxes\": {\"Text15\": \"1\"}, \"sheet\": \"Form2\"}]}",
                 "line 1, column 66: unknown box \"Text15\" on Form2"},
@@ -153,15 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1, column 91: \"z\" in \"gear1\" is not a number or a string"},
         Refusal{"NotSliding", head + "\"requests\": [{\"pair\": \"external\", \"split\": \"even\"}]}",
                 "line 1, column 85: \"split\" is \"even\", not \"sliding\""},
-        Refusal{"UnknownKnownChoice", head + "\"requests\": [{\"pair\": \"external\", \"gear1\": {}, \"gear2\": {}}], \"windows\": {\"pair\": {\"known\": \"all\"}}}",
-                "line 1, column 134: \"known\" is \"all\", not one of \"shifts\", \"centre_distance_and_x1\", \"centre_distance_split\""},
+        Refusal{"UnknownKnownChoice",
+                head + "\"requests\": [{\"pair\": \"external\", \"gear1\": {}, \"gear2\": {}}], \"windows\": "
+                       "{\"pair\": {\"known\": \"all\"}}}",
+                "line 1, column 134: \"known\" is \"all\", not one of \"shifts\", \"centre_distance_and_x1\", "
+                "\"centre_distance_split\""},
         Refusal{"WindowWithoutRequest", head + "\"windows\": {\"Form5\": {}}}",
                 "line 1, column 54: the windows name \"Form5\", for which there is no request"},
-        Refusal{"TypedAfterUnknownBox", head + "\"requests\": [{\"sheet\": \"Form2\"}], \"windows\": {\"Form2\": {\"typed_after_runs\": {\"Text15\": \"1\"}}}}",
+        Refusal{"TypedAfterUnknownBox",
+                head + "\"requests\": [{\"sheet\": \"Form2\"}], \"windows\": {\"Form2\": {\"typed_after_runs\": "
+                       "{\"Text15\": \"1\"}}}}",
                 "line 1, column 119: unknown box \"Text15\" on Form2"},
-        Refusal{"ChecksShownNotAFlag", head + "\"requests\": [{\"sheet\": \"Form2\"}], \"windows\": {\"Form2\": {\"checks_shown\": 1}}}",
+        Refusal{"ChecksShownNotAFlag",
+                head + "\"requests\": [{\"sheet\": \"Form2\"}], \"windows\": {\"Form2\": {\"checks_shown\": 1}}}",
                 "line 1, column 114: \"checks_shown\" is not true or false"},
-        Refusal{"DeepNestingRefusedAtItsFirstLevel", head + "\"requests\": [{\"sheet\": \"Form2\", \"clicks\": [[[[[[[[[[]]]]]]]]]]}]}",
+        Refusal{"DeepNestingRefusedAtItsFirstLevel",
+                head + "\"requests\": [{\"sheet\": \"Form2\", \"clicks\": [[[[[[[[[[]]]]]]]]]]}]}",
                 "line 1, column 85: a click is not a string"}),
     [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
@@ -238,7 +244,8 @@ TEST(JobFile, ReplayIsTheBatchToolsAnswer)
         if (!sheet) continue;
         const ReplayedSheet replayed = replaySheet(*sheet);
         std::string boxes;
-        for (const auto& [name, text] : replayed.boxes) boxes += (boxes.empty() ? "" : ",") + ("\"" + name + "\":\"" + text + "\"");
+        for (const auto& [name, text] : replayed.boxes)
+            boxes += (boxes.empty() ? "" : ",") + ("\"" + name + "\":\"" + text + "\"");
         EXPECT_NE(answer.json.find("{\"boxes\":{" + boxes + "}"), std::string::npos) << answer.json;
     }
     // The sample's Form2 holds Text3 as 0.25, which the run writes as 0.25: no box differs; an
