@@ -107,8 +107,8 @@ std::string synopsis()
 std::string helpText()
 {
     std::string out = "Usage: " + synopsis() +
-                      "\n       gearcalc-batch [--checks] --job FILE\n       gearcalc-batch --version\n"
-                      "       gearcalc-batch --help\n\n";
+                      "\n       gearcalc-batch --version\n       gearcalc-batch --help\n"
+                      "       gearcalc-batch [--checks] --job FILE\n\n";
     out += R"(Drives the gear sheets of gearcalc from scripts. Each line of standard input is one JSON object;
 each gets one JSON line on standard output, in the same order.
 
