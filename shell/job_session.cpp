@@ -225,7 +225,6 @@ void JobSession::adopt(QWidget* window)
 
 void JobSession::addMenuEntries(QMenu& menu)
 {
-    menu.addSeparator();
     QAction* open = menu.addAction(tr("打开齿轮文件…"), this, &JobSession::open);
     open->setShortcut(openKeys);
     QAction* save = menu.addAction(tr("保存"), this, &JobSession::save);
@@ -238,6 +237,7 @@ void JobSession::addMenuEntries(QMenu& menu)
     for (const QString& file : files) {
         recent->addAction(QDir::toNativeSeparators(file), this, [this, file] { openFile(file); });
     }
+    menu.addSeparator();
 }
 
 job::Job JobSession::currentJob() const

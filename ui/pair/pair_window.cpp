@@ -577,6 +577,7 @@ void PairWindow::savePdf()
 void PairWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
@@ -585,7 +586,6 @@ void PairWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &PairWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
-    if (menuExtension_) menuExtension_(menu);
     menu.exec(event->globalPos());
 }
 

@@ -67,7 +67,7 @@ public:
     void copyTable() const;
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
-    // Adds entries after the context menu's own (the job file's).
+    // Adds entries before the context menu's own (the job file's).
     void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
 signals:

@@ -294,6 +294,7 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // A text box keeps its own edit menu; it takes the event before the window sees it.
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
@@ -302,7 +303,6 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
-    if (menuExtension_) menuExtension_(menu);
     menu.exec(event->globalPos());
 }
 

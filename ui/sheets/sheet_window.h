@@ -75,7 +75,7 @@ public:
     // The buttons a job file replays, by name: the option of the last calculation's mode (where one
     // was chosen), that calculation and the runs after it, and the options clicked since.
     const std::vector<std::string>& clicksSinceCalculation() const { return clicks_; }
-    // Adds entries after the context menu's own (the job file's).
+    // Adds entries before the context menu's own (the job file's).
     void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
 signals:
