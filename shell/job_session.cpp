@@ -231,9 +231,10 @@ void JobSession::addMenuEntries(QMenu& menu)
     save->setShortcut(saveKeys);
     QAction* saveAs = menu.addAction(tr("另存为…"), this, &JobSession::saveAs);
     saveAs->setShortcut(saveAsKeys);
+    // Always there, so that the entries after it keep their places for the keyboard.
     QMenu* recent = menu.addMenu(tr("最近打开的文件"));
     const QStringList files = recentFiles();
-    recent->setEnabled(!files.isEmpty());
+    if (files.isEmpty()) recent->addAction(tr("（无）"))->setEnabled(false);
     for (const QString& file : files) {
         recent->addAction(QDir::toNativeSeparators(file), this, [this, file] { openFile(file); });
     }
