@@ -117,6 +117,17 @@ void Shell::showPair(ui::SheetWindow* sheet)
         pairWindow_ = new ui::PairWindow;
         connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
         session_->adopt(pairWindow_);
+        // The sheets' data tables state the mate and the centre distance from the pair.
+        connect(pairWindow_, &ui::PairWindow::answerChanged, this, [this] {
+            if (externalSheet_) externalSheet_->refreshDataTable();
+            if (internalSheet_) internalSheet_->refreshDataTable();
+        });
+        // 采用建议: typed into the sheet each gear was taken from, and calculated there.
+        connect(pairWindow_, &ui::PairWindow::deviationsAdopted, this,
+                [this](bool ringSheet, const QString& upper, const QString& lower) {
+                    if (ringSheet && internalSheet_) internalSheet_->typeSpaceWidthDeviations(upper, lower);
+                    if (!ringSheet && externalSheet_) externalSheet_->typeThicknessDeviations(upper, lower);
+                });
     }
     passSheetsToPair();
     pairWindow_->openFrom(sheet, sheet == internalSheet_);

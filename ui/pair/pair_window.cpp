@@ -28,8 +28,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/basic_rack.h"
+#include "kernel/number_text.h"
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
@@ -37,6 +39,7 @@
 #include "ui/common/look.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_proposal.h"
 
 namespace gear::ui {
 namespace {
@@ -66,6 +69,9 @@ public:
             verdicts.push_back(verdict.text);
             advice.push_back(verdict.advice);
         }
+        for (const pair::PairAdvice& entry : pair::pairAdvice) advice.push_back(entry.advice);
+        verdicts.push_back(pair::contactByTransverseText);
+        advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
                                std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
@@ -231,7 +237,10 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     list_->setWordWrap(false);
     list_->setTextElideMode(Qt::ElideRight);
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+    // Rows close together: each gear's own limits and the tip interference make the list long, and
+    // at 1366×768 every row stays in view.
+    list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 1);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setTabKeyNavigation(false);
 
@@ -254,6 +263,9 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     left->addLayout(perGear);
     left->addWidget(message_);
     left->addWidget(view_, 1);
+    proposal_ = new PairProposal;  // below the drawing: nothing above it moves
+    connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
+    left->addWidget(proposal_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(left, 0);
@@ -340,6 +352,7 @@ QString PairWindow::message() const
 void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
+    if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
         message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
         message_->show();
@@ -350,6 +363,7 @@ void PairWindow::recompute()
         for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
             if (!box->isEnabled()) box->setPlaceholderText({});
         }
+        emit answerChanged();
         return;
     }
     message_->hide();
@@ -385,6 +399,7 @@ void PairWindow::recompute()
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
     list_->updateGeometry();
     view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit answerChanged();
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -494,6 +509,8 @@ PairRecord PairWindow::record() const
         r.message = message();
         r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
     }
+    // The proposal after the pair's results, in its own section.
+    for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
     return r;
 }
 
@@ -529,11 +546,49 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     }
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
+    pair.mate = mateInPair(texts(), answer_, ringSheet);
     return pair;
 }
 
 QString PairWindow::tableText() const { return ui::tableText(plainTitle(this), record().rows); }
 QString PairWindow::tableHtml() const { return ui::tableHtml(plainTitle(this), record().rows); }
+// Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
+bool PairWindow::holdsSheetGear(std::size_t g) const
+{
+    const bool own = (g == 1) == fromRing_;
+    const std::optional<SheetGear>& gear = own ? shownOwn_ : shownMate_;
+    if (!gear || (!own && !mateTaken_)) return false;
+    const GearBoxes& b = gears_[g];
+    auto same = [](const QLineEdit* box, const QString& text) { return box->text().trimmed() == text.trimmed(); };
+    if (!same(b.z, gear->z) || !same(normalModule_, gear->module) || !same(pressureAngle_, gear->pressureAngle) ||
+        (!gear->ring && !same(helixAngle_, gear->helixAngle)))
+        return false;
+    if (b.x->isEnabled()) return same(b.x, gear->shift);
+    // The shift the pair gives from the centre distance: the sheet's where it is that to four decimals.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    const pair::Value& shift = !result ? pair::Value{} : g == 0 ? result->shift1 : result->shift2;
+    const auto typed = numberInText(gear->shift.trimmed().toStdString());
+    return shift && typed && !typed->failed() && std::abs(*shift - typed->value()) <= 0.5e-4 + 1e-12;
+}
+
+// Each gear's proposal where the gear comes from: the sheet it was taken from (gear 1 from the
+// external sheet, the ring from the internal one), else, or where this window holds the gear
+// otherwise than its sheet, this window's own boxes.
+void PairWindow::adoptProposal()
+{
+    const std::optional<TypedDeviations> typed[] = {proposal_->typed(0), proposal_->typed(1)};
+    const bool fromSheet[] = {holdsSheetGear(0), holdsSheetGear(1)};
+    for (std::size_t g = 0; g < 2; ++g) {
+        if (!typed[g]) continue;
+        if (fromSheet[g]) {
+            emit deviationsAdopted(g == 1, typed[g]->upper, typed[g]->lower);
+        } else {
+            gears_[g].upper->setText(typed[g]->upper);
+            gears_[g].lower->setText(typed[g]->lower);
+        }
+    }
+}
+
 
 void PairWindow::copyTable() const
 {

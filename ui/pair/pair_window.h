@@ -33,6 +33,7 @@ class QTableWidget;
 
 namespace gear::ui {
 
+class PairProposal;
 class PairView;
 
 class PairWindow : public QWidget {
@@ -70,8 +71,14 @@ public:
     // Adds entries before the context menu's own (the job file's).
     void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
+    PairProposal* proposal() const { return proposal_; }
+
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
+    void answerChanged();      // computed again: what the sheets show of the pair may change
+    // 采用建议 for a gear taken from a sheet (the internal one where `ringSheet`): its thickness (the
+    // ring's space width) deviations, to be typed there and calculated.
+    void deviationsAdopted(bool ringSheet, const QString& upper, const QString& lower);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -88,6 +95,8 @@ private:
     void showKind();
     Known known() const;
     void placeBesideSheet();
+    bool holdsSheetGear(std::size_t g) const;
+    void adoptProposal();
     void print();
     void savePdf();
 
@@ -121,6 +130,7 @@ private:
     QLabel* message_;
     QTableWidget* list_;
     PairView* view_;
+    PairProposal* proposal_ = nullptr;
     pair::PairAnswer answer_;
     std::function<void(QMenu&)> menuExtension_;
 };

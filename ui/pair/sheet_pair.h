@@ -7,8 +7,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+#ifndef Q_MOC_RUN
+#include "accuracy/data_table.h"
+#endif
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_record.h"
 #include "ui/record/sheet_state.h"
@@ -27,12 +31,16 @@ struct PairInSheet {
     PairRecord record;  // as the pair window copies and records it
     std::vector<Held> held;
     SheetGear sheetGear;  // the sheet's boxes as they stand
+    // The mate and the centre distance with its allowances, as the gear's data table states them;
+    // none where the pair has no centre distance.
+    std::optional<accuracy::MateData> mate;
 };
 
 // The pair as the sheet's copy and record carry it.
 struct SheetPairPart {
     PairRecord record;
     QStringList standing;  // why the pair is not that of the sheet's gear as it stands; empty when it is
+    std::optional<accuracy::MateData> mate;  // as PairInSheet has it
 };
 
 SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet);

@@ -30,6 +30,7 @@
 #include "ui/pair/sheet_pair.h"
 #include "ui/record/sheet_state.h"
 #include "ui/sheets/sheet_controls.h"
+#include "ui/table/data_table_window.h"
 
 class QLabel;
 class QMenu;
@@ -77,6 +78,13 @@ public:
     const std::vector<std::string>& clicksSinceCalculation() const { return clicks_; }
     // Adds entries before the context menu's own (the job file's).
     void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
+    // 参数表: the gear's data table and its window (made at the first click, one per sheet, closed
+    // with the sheet). It follows the sheet's runs and the pair its gear is in; the copy and the
+    // record carry the table while the window is shown.
+    DataTableWindow* dataTableWindow() const { return tableWindow_.get(); }
+    void showDataTable();
+    void refreshDataTable();
+    std::optional<DataTablePart> dataTablePart() const;
 
 signals:
     void runFailed();          // a run ended with its failure flag set: the error box is due
@@ -155,6 +163,11 @@ protected:
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
     using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
+
+    // What 参数表 shows: the table from the boxes as the last run left them (`keepBoxes` keeps them,
+    // after every run), with what is typed in its window and the pair the gear is in.
+    using DataTableOf = std::function<SheetTable(const accuracy::DataTableInput&)>;
+    void setUpDataTable(QAbstractButton* button, bool internal, std::function<void()> keepBoxes, DataTableOf tableOf);
 
     ResultFreshness& freshness() { return freshness_; }
 
@@ -260,6 +273,10 @@ private:
     std::array<QAbstractButton*, maxModes + 1> options_{};
     std::vector<std::string> clicks_;
     std::function<void(QMenu&)> menuExtension_;
+    bool tableInternal_ = false;
+    std::function<void()> keepTableBoxes_;
+    DataTableOf dataTableOf_;
+    std::unique_ptr<DataTableWindow> tableWindow_;
 };
 
 }  // namespace gear::ui
