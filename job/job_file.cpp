@@ -22,6 +22,12 @@ Json requestObject(const Request& request)
         out["boxes"] = object(sheet->boxes);
         out["clicks"] = sheet->clicks;
         for (const auto& [name, text] : sheet->checkInputs) out[name] = text;
+        if (sheet->accuracy) {
+            Json accuracy = Json::object();
+            for (const auto& [name, value] : *sheet->accuracy) accuracy[name] = Json::parse(value, nullptr, false);
+            out["accuracy"] = accuracy;
+        }
+        if (sheet->drawingTable) out["drawing_table"] = *sheet->drawingTable;
         return out;
     }
     const auto& pair = std::get<PairRequest>(request);

@@ -47,6 +47,9 @@ struct SheetRequest {
     Texts boxes;
     std::vector<std::string> clicks;
     Texts checkInputs;
+    // "accuracy": its keys with their values as JSON ("7", "20", "\"left\""); "drawing_table".
+    std::optional<Texts> accuracy;
+    std::optional<bool> drawingTable;
     bool operator==(const SheetRequest&) const = default;
 };
 
@@ -93,14 +96,16 @@ struct Job {
 };
 
 // The keys the job's objects may have, beside the boxes and buttons of the sheets' tables. The
-// sheet and pair keys are the batch tool's request keys (a test holds them to its contract).
+// sheet and pair keys are the batch tool's request keys (a test holds them to its contract), the
+// sheet's "accuracy" and "drawing_table" among them.
 inline constexpr std::array<std::string_view, 5> checkInputKeys{"tip_diameter", "root_diameter", "tool_dedendum",
                                                                 "tool_tip_radius", "form_diameter"};
-inline constexpr std::array<std::string_view, 10> pairValueKeys{
-    "normal_module",         "pressure_angle",        "helix_angle", "face_width",    "centre_distance",
-    "centre_distance_upper", "centre_distance_lower", "split",       "tool_dedendum", "tool_tip_radius"};
-inline constexpr std::array<std::string_view, 7> pairGearKeys{
-    "z", "x", "thickness_upper", "thickness_lower", "tip_diameter", "root_diameter", "form_diameter"};
+inline constexpr std::array<std::string_view, 3> accuracyKeys{"grade", "face_width", "hand"};
+inline constexpr std::array<std::string_view, 11> pairValueKeys{
+    "normal_module", "pressure_angle", "helix_angle",   "face_width",      "centre_distance", "centre_distance_upper",
+    "centre_distance_lower", "split", "tool_dedendum", "tool_tip_radius", "minimum_backlash"};
+inline constexpr std::array<std::string_view, 8> pairGearKeys{
+    "z", "x", "thickness_upper", "thickness_lower", "tip_diameter", "root_diameter", "form_diameter", "accuracy_grade"};
 inline constexpr std::array<std::string_view, 3> pairKnownChoices{"shifts", "centre_distance_and_x1",
                                                                   "centre_distance_split"};
 inline constexpr std::array<std::string_view, 3> pairHeldKeys{"centre_distance", "x1", "x2"};

@@ -79,6 +79,7 @@ constexpr Place aRequest{"a request", QT_TRANSLATE_NOOP("gear::job", "请求")};
 constexpr Place aSheetRequest{"a sheet's request", QT_TRANSLATE_NOOP("gear::job", "齿轮页的请求")};
 constexpr Place aPairRequest{"the pair's request", QT_TRANSLATE_NOOP("gear::job", "齿轮副的请求")};
 constexpr Place aGear{"a gear of the pair", QT_TRANSLATE_NOOP("gear::job", "齿轮副的齿轮")};
+constexpr Place anAccuracy{"\"accuracy\"", QT_TRANSLATE_NOOP("gear::job", "\"accuracy\"")};
 constexpr Place theWindows{"\"windows\"", QT_TRANSLATE_NOOP("gear::job", "\"windows\"")};
 constexpr Place aSheetWindow{"a sheet's window", QT_TRANSLATE_NOOP("gear::job", "齿轮页窗口")};
 constexpr Place thePairWindow{"the pair's window", QT_TRANSLATE_NOOP("gear::job", "齿轮副窗口")};
@@ -201,6 +202,7 @@ private:
         Document,
         Requests,
         Request,
+        Accuracy,
         Boxes,
         Clicks,
         Gear,
@@ -233,6 +235,8 @@ private:
         std::vector<bool> valueIsString;
         std::vector<std::size_t> valueAt;
         std::array<std::optional<Texts>, 2> gears;
+        std::optional<Texts> accuracy;
+        std::optional<bool> drawingTable;
     };
 
     // Where the reader stands: at the value just read (the library has read one byte past a
@@ -432,6 +436,20 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
         request_.gears[static_cast<std::size_t>(gear_)]->emplace_back(key, std::move(value.text));
         return;
     }
+    case Frame::Accuracy: {
+        // Its values are the batch tool's to judge; the job keeps each as the JSON it is.
+        if (!among(accuracyKeys, key)) unknownKey(key, anAccuracy, in.keyAt);
+        std::string raw;
+        switch (value.kind) {
+        case Kind::String: raw = nlohmann::json(value.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); break;
+        case Kind::Whole:
+        case Kind::Number: raw = value.text; break;
+        case Kind::Flag: raw = value.flag ? "true" : "false"; break;
+        default: wrongType(inQuotes(key) + " in \"accuracy\"", aText, at);
+        }
+        request_.accuracy->emplace_back(key, std::move(raw));
+        return;
+    }
     case Frame::Windows:
         if (key == form2 || key == form5) {
             want(Kind::Object, anObject, inQuotes(key) + " in \"windows\"");
@@ -507,7 +525,8 @@ void JobReader::takeRequestValue(Open& in, Value& value, std::size_t at, Frame& 
             wrongType(inQuotes(key), type, at);
         return std::move(value.text);
     };
-    const bool sheetKey = key == "sheet" || key == "boxes" || key == "clicks" || among(checkInputKeys, key);
+    const bool sheetKey = key == "sheet" || key == "boxes" || key == "clicks" || key == "accuracy" ||
+                          key == "drawing_table" || among(checkInputKeys, key);
     const bool pairKey = key == "pair" || key == "gear1" || key == "gear2" || among(pairValueKeys, key);
     // tool_dedendum and tool_tip_radius belong to both: they decide neither.
     const bool shared = sheetKey && pairKey;
@@ -531,6 +550,13 @@ void JobReader::takeRequestValue(Open& in, Value& value, std::size_t at, Frame& 
     } else if (key == "clicks") {
         if (value.kind != Kind::Array) wrongType(inQuotes(key), anArray, at);
         opened = Frame::Clicks;
+    } else if (key == "accuracy") {
+        if (value.kind != Kind::Object) wrongType(inQuotes(key), anObject, at);
+        request_.accuracy.emplace();
+        opened = Frame::Accuracy;
+    } else if (key == "drawing_table") {
+        if (value.kind != Kind::Flag) wrongType(inQuotes(key), aFlag, at);
+        request_.drawingTable = value.flag;
     } else if (key == "pair") {
         request_.pairKind = text(aString);
         request_.pairAt = at;
@@ -575,7 +601,7 @@ void JobReader::closeRequest(std::size_t at)
     if (!r.sheet) fail(Fault::NotARequest, at);
     const std::string& sheet = *r.sheet;
     if (job_.sheet(sheet)) fail(Fault::SecondRequest, r.sheetAt, {sheet});
-    SheetRequest request{sheet, {}, {}, {}};
+    SheetRequest request{sheet, {}, {}, {}, std::move(r.accuracy), r.drawingTable};
     for (std::size_t i = 0; i < r.boxes.size(); ++i) {
         const auto& [name, boxAt] = r.boxes[i];
         if (sheet == form2 ? !isBox<Form2Box>(name) : !isBox<Form5Box>(name))

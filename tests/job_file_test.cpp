@@ -23,15 +23,19 @@ Job sampleJob()
         "Form2",
         {{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "8°06′34″"}, {"变项A", "0.25"}, {"Text3", "0.25"}},
         {"Option1", "变位系数A", "Command1"},
-        {{"tip_diameter", "45.1"}, {"tool_dedendum", "1.25"}}});
-    job.requests.emplace_back(SheetRequest{"Form5", {{"Text1", "60"}, {"Text2", "2 mm"}}, {"Option1"}, {}});
+        {{"tip_diameter", "45.1"}, {"tool_dedendum", "1.25"}},
+        Texts{{"grade", "7"}, {"face_width", "20"}, {"hand", "\"left\""}},
+        true});
+    job.requests.emplace_back(SheetRequest{"Form5", {{"Text1", "60"}, {"Text2", "2 mm"}}, {"Option1"}, {}, {}, {}});
     job.requests.emplace_back(PairRequest{"external",
                                           {{"normal_module", "2"},
                                            {"pressure_angle", "20"},
                                            {"split", "sliding"},
                                            {"centre_distance", "41"},
-                                           {"tool_dedendum", "1.25"}},
-                                          {Texts{{"z", "20"}}, Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
+                                           {"tool_dedendum", "1.25"},
+                                           {"minimum_backlash", "0.1"}},
+                                          {Texts{{"z", "20"}, {"accuracy_grade", "7"}},
+                                           Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
     job.sheetWindows.push_back({"Form2", {{"齿数", "21"}}, true});
     job.sheetWindows.push_back({"Form5", {}, false});
     job.pairWindow = PairWindow{"centre_distance_split", "Form2", true, {{"x1", "0.3"}, {"x2", "0"}}};
@@ -132,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1, column 85: a click is not a string"},
         Refusal{"CheckInputNotAString", head + "\"requests\": [{\"sheet\": \"Form2\", \"tool_dedendum\": 1.25}]}",
                 "line 1, column 91: \"tool_dedendum\" is not a string"},
+        Refusal{"UnknownAccuracyKey", head + "\"requests\": [{\"sheet\": \"Form2\", \"accuracy\": {\"class\": 7}}]}",
+                "line 1, column 87: unknown key \"class\" in \"accuracy\""},
+        Refusal{"DrawingTableNotAFlag", head + "\"requests\": [{\"sheet\": \"Form2\", \"drawing_table\": \"yes\"}]}",
+                "line 1, column 91: \"drawing_table\" is not true or false"},
         Refusal{"UnknownRequestKey", head + "\"requests\": [{\"sheet\": \"Form2\", \"box\": {}}]}",
                 "line 1, column 74: unknown key \"box\" in a request"},
         Refusal{"DuplicateKey", head + "\"requests\": [{\"sheet\": \"Form2\", \"sheet\": \"Form2\"}]}",
@@ -218,6 +226,7 @@ TEST(JobFile, RequestKeysAreTheBatchContracts)
 {
     std::vector<std::string_view> sheetKeys{"sheet", "boxes", "clicks"};
     sheetKeys.insert(sheetKeys.end(), checkInputKeys.begin(), checkInputKeys.end());
+    sheetKeys.insert(sheetKeys.end(), {"accuracy", "drawing_table"});
     std::vector<std::string_view> contract;
     for (const batch::RequestKey& key : batch::requestKeys) contract.push_back(key.name);
     EXPECT_EQ(sheetKeys, contract);
@@ -232,6 +241,9 @@ TEST(JobFile, RequestKeysAreTheBatchContracts)
     std::vector<std::string_view> gearKeys(pairGearKeys.begin(), pairGearKeys.end()), contractGear;
     for (const batch::PairKey& key : batch::pairGearKeys) contractGear.push_back(key.name);
     EXPECT_EQ(gearKeys, contractGear);
+    std::vector<std::string_view> accuracy(accuracyKeys.begin(), accuracyKeys.end()), contractAccuracy;
+    for (const batch::PairKey& key : batch::accuracyKeys) contractAccuracy.push_back(key.name);
+    EXPECT_EQ(accuracy, contractAccuracy);
 }
 
 TEST(JobFile, ReplayIsTheBatchToolsAnswer)
