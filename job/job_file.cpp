@@ -81,6 +81,15 @@ std::string writeJob(const Job& job)
         Json w = Json::object();
         w["typed_after_runs"] = object(window.typedAfterRuns);
         w["checks_shown"] = window.checksShown;
+        if (window.dataTable) {
+            Json table = Json::object();
+            table["shown"] = window.dataTable->shown;
+            table["texts"] = object(window.dataTable->texts);
+            Json checked = Json::object();
+            for (const auto& [name, on] : window.dataTable->checked) checked[name] = on;
+            table["checked"] = checked;
+            w["data_table"] = table;
+        }
         windows[window.sheet] = w;
     }
     if (job.pairWindow) {

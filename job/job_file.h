@@ -9,7 +9,8 @@
 //   {"format": "gearcalc-job", "version": 1,
 //    "requests": [{"sheet": "Form2", "boxes": {...}, "clicks": [...], "tip_diameter": "..."},
 //                 {"pair": "external", "normal_module": "2", ..., "gear1": {...}, "gear2": {...}}],
-//    "windows": {"Form2": {"typed_after_runs": {...}, "checks_shown": true},
+//    "windows": {"Form2": {"typed_after_runs": {...}, "checks_shown": true,
+//                          "data_table": {"shown": true, "texts": {...}, "checked": {...}}},
 //                "pair": {"known": "shifts", "opened_from": "Form2", "mate_taken": false, "held": {...}}}}
 #pragma once
 
@@ -66,10 +67,20 @@ using Request = std::variant<SheetRequest, PairRequest>;
 
 // What a sheet window shows beyond its request: boxes typed after its runs (the runs read the
 // request's texts, the window shows these), and whether its check window was open.
+// Its data table window (参数表), where it was made: its boxes' texts and its check boxes' and
+// option buttons' states by their names, and whether it was shown.
+struct DataTableWindow {
+    bool shown = false;
+    Texts texts;
+    std::vector<std::pair<std::string, bool>> checked;
+    bool operator==(const DataTableWindow&) const = default;
+};
+
 struct SheetWindow {
     std::string sheet;
     Texts typedAfterRuns;
     bool checksShown = false;
+    std::optional<DataTableWindow> dataTable;
     bool operator==(const SheetWindow&) const = default;
 };
 

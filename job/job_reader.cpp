@@ -82,6 +82,7 @@ constexpr Place aGear{"a gear of the pair", QT_TRANSLATE_NOOP("gear::job", "齿�
 constexpr Place anAccuracy{"\"accuracy\"", QT_TRANSLATE_NOOP("gear::job", "\"accuracy\"")};
 constexpr Place theWindows{"\"windows\"", QT_TRANSLATE_NOOP("gear::job", "\"windows\"")};
 constexpr Place aSheetWindow{"a sheet's window", QT_TRANSLATE_NOOP("gear::job", "齿轮页窗口")};
+constexpr Place aDataTableWindow{"a data table window", QT_TRANSLATE_NOOP("gear::job", "参数表窗口")};
 constexpr Place thePairWindow{"the pair's window", QT_TRANSLATE_NOOP("gear::job", "齿轮副窗口")};
 constexpr Place theHeldTexts{"the pair window's held texts", QT_TRANSLATE_NOOP("gear::job", "齿轮副窗口的保留文本")};
 
@@ -203,6 +204,9 @@ private:
         Requests,
         Request,
         Accuracy,
+        DataTable,
+        DataTableTexts,
+        DataTableChecked,
         Boxes,
         Clicks,
         Gear,
@@ -453,7 +457,7 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
     case Frame::Windows:
         if (key == form2 || key == form5) {
             want(Kind::Object, anObject, inQuotes(key) + " in \"windows\"");
-            job_.sheetWindows.push_back({key, {}, false});
+            job_.sheetWindows.push_back({key, {}, false, std::nullopt});
             windowSheets_.emplace_back(key, in.keyAt);
             opened = Frame::SheetWindow;
         } else if (key == "pair") {
@@ -472,9 +476,37 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
         } else if (key == "checks_shown") {
             want(Kind::Flag, aFlag, inQuotes(key));
             job_.sheetWindows.back().checksShown = value.flag;
+        } else if (key == "data_table") {
+            want(Kind::Object, anObject, inQuotes(key));
+            job_.sheetWindows.back().dataTable.emplace();
+            opened = Frame::DataTable;
         } else {
             unknownKey(key, aSheetWindow, in.keyAt);
         }
+        return;
+    case Frame::DataTable: {
+        DataTableWindow& table = *job_.sheetWindows.back().dataTable;
+        if (key == "shown") {
+            want(Kind::Flag, aFlag, inQuotes(key));
+            table.shown = value.flag;
+        } else if (key == "texts") {
+            want(Kind::Object, anObject, inQuotes(key));
+            opened = Frame::DataTableTexts;
+        } else if (key == "checked") {
+            want(Kind::Object, anObject, inQuotes(key));
+            opened = Frame::DataTableChecked;
+        } else {
+            unknownKey(key, aDataTableWindow, in.keyAt);
+        }
+        return;
+    }
+    // The window's own controls, by their names: a name it does not have is left alone.
+    case Frame::DataTableTexts:
+        job_.sheetWindows.back().dataTable->texts.emplace_back(key, text(inQuotes(key)));
+        return;
+    case Frame::DataTableChecked:
+        want(Kind::Flag, aFlag, inQuotes(key));
+        job_.sheetWindows.back().dataTable->checked.emplace_back(key, value.flag);
         return;
     case Frame::TypedAfter: {
         const std::string& sheet = job_.sheetWindows.back().sheet;

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "ui/record/record_document.h"
 #include "ui/record/record_pages.h"
+#include "ui/table/data_table_window.h"
 
 namespace gear::shell {
 namespace {
@@ -47,16 +48,46 @@ bool writeRecord(Shell& shell, const QString& out)
     return QFileInfo(out).size() > 0;
 }
 
-// The data table comes from the accuracy windows, which do not exist yet: its row says so.
+// The data table (参数表) of the first sheet whose data table window the job has, else of the
+// first sheet, as its window draws it.
+ui::DataTableWindow* dataTableOf(Shell& shell, const QString& out)
+{
+    ui::SheetWindow* sheets[] = {shell.externalSheet(), shell.internalSheet()};
+    ui::SheetWindow* chosen = nullptr;
+    for (ui::SheetWindow* sheet : sheets) {
+        if (sheet && !chosen && sheet->dataTableWindow()) chosen = sheet;
+    }
+    for (ui::SheetWindow* sheet : sheets) {
+        if (sheet && !chosen) chosen = sheet;
+    }
+    if (!chosen) {
+        say(QStringLiteral("%1: the job holds no sheet: there is no data table to write").arg(out));
+        return nullptr;
+    }
+    if (!chosen->dataTableWindow()) chosen->showDataTable();
+    return chosen->dataTableWindow();
+}
+
+bool writeDxf(Shell& shell, const QString& out)
+{
+    const ui::DataTableWindow* table = dataTableOf(shell, out);
+    return table && table->saveDxf(out);
+}
+
+bool writeSvg(Shell& shell, const QString& out)
+{
+    const ui::DataTableWindow* table = dataTableOf(shell, out);
+    return table && table->saveSvg(out);
+}
+
 struct Exporter {
     const char* extension;
     bool (*write)(Shell&, const QString&);
-    const char* missing;  // why it cannot be written yet
 };
 constexpr Exporter exporters[] = {
-    {".pdf", writeRecord, nullptr},
-    {".dxf", nullptr, "the data table as DXF is not written yet: it comes with the accuracy grades"},
-    {".svg", nullptr, "the data table as SVG is not written yet: it comes with the accuracy grades"},
+    {".pdf", writeRecord},
+    {".dxf", writeDxf},
+    {".svg", writeSvg},
 };
 
 }  // namespace
@@ -81,10 +112,6 @@ int exportJob(Shell& shell, const QString& out, const QString& jobPath)
     if (!exporter) {
         say(QStringLiteral("%1: the file to write must end in %2")
                 .arg(out, exportExtensions().join(QStringLiteral(", "))));
-        return exportUsage;
-    }
-    if (!exporter->write) {
-        say(out + QStringLiteral(": ") + QString::fromLatin1(exporter->missing));
         return exportUsage;
     }
     const job::ReadResult read = job::readJobFile(QFileInfo(jobPath).absoluteFilePath().toStdString());

@@ -1,6 +1,6 @@
 // gearcalc --export OUT FILE: what a job gives as a file, without showing a window (the offscreen
-// platform). The format follows OUT's extension, one row per format: the record as a PDF; the data
-// table as DXF or SVG once the windows have it.
+// platform). The format follows OUT's extension, one row per format: the record as a PDF, the data
+// table (参数表) as DXF or SVG.
 #pragma once
 
 #include <QString>
@@ -13,7 +13,7 @@ class Shell;
 // The exit statuses of an export.
 inline constexpr int exportWritten = 0;
 inline constexpr int exportFailed = 2;  // the job could not be read, or OUT not written
-inline constexpr int exportUsage = 1;   // a format that cannot be exported, as a wrong command line
+inline constexpr int exportUsage = 1;   // OUT of no format it writes, as a wrong command line
 
 // The extensions OUT may have, ".pdf" first.
 QStringList exportExtensions();

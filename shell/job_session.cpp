@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +19,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "job/job_replay.h"
 #include "shell/shell.h"
 #include "ui/checks/check_window.h"
 #include "ui/common/job_title.h"
+#include "ui/table/data_table_window.h"
 
 namespace gear::shell {
 namespace {
@@ -51,6 +55,7 @@ constexpr PairBox pairShared[] = {
     {"centre_distance_lower", "centreDistanceLower"},
     {"tool_dedendum", "toolDedendum"},
     {"tool_tip_radius", "toolTipRadius"},
+    {"minimum_backlash", "minimumBacklash"},
 };
 constexpr PairBox pairGear[] = {
     {"z", "z"},
@@ -60,6 +65,7 @@ constexpr PairBox pairGear[] = {
     {"tip_diameter", "tipDiameter"},
     {"root_diameter", "rootDiameter"},
     {"form_diameter", "formDiameter"},
+    {"accuracy_grade", "accuracyGrade"},
 };
 // The choice of what is known, by the job's name and the window's option button.
 constexpr PairBox pairKnown[] = {
@@ -110,6 +116,38 @@ const std::string* find(const job::Texts& texts, std::string_view name)
     return nullptr;
 }
 
+// The data table window's controls by name, and what the batch tool takes of them: the grade and
+// the face width where their texts hold numbers, the hand.
+void takeDataTable(const ui::DataTableWindow& table, job::SheetRequest& request, job::SheetWindow& window)
+{
+    job::DataTableWindow kept;
+    kept.shown = table.isVisible();
+    for (const QLineEdit* box : table.findChildren<QLineEdit*>()) {
+        if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
+            kept.texts.emplace_back(plain(box->objectName()), plain(box->text()));
+    }
+    for (const QAbstractButton* button : table.findChildren<QAbstractButton*>()) {
+        if (button->isCheckable() && !button->objectName().isEmpty())
+            kept.checked.emplace_back(plain(button->objectName()), button->isChecked());
+    }
+    job::Texts accuracy;
+    const auto number = [&](const char* box) -> std::optional<double> {
+        const auto* edit = table.findChild<QLineEdit*>(QString::fromUtf8(box));
+        if (!edit) return std::nullopt;
+        bool ok = false;
+        const double value = edit->text().trimmed().toDouble(&ok);
+        return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    };
+    if (const auto grade = number("accuracyGrade"); grade && *grade == std::floor(*grade) && std::abs(*grade) < 1e6)
+        accuracy.emplace_back("grade", std::to_string(static_cast<long long>(*grade)));
+    if (const auto width = number("faceWidth")) accuracy.emplace_back("face_width", plain(QString::number(*width, 'g', 17)));
+    if (const auto* left = table.findChild<QAbstractButton*>(QStringLiteral("leftHand")); left && left->isChecked())
+        accuracy.emplace_back("hand", "\"left\"");
+    if (!accuracy.empty() && accuracy.front().first == "grade") request.accuracy = std::move(accuracy);
+    if (kept.shown) request.drawingTable = true;
+    window.dataTable = std::move(kept);
+}
+
 job::SheetRequest sheetRequest(const ui::SheetWindow& sheet, job::SheetWindow& window)
 {
     const ui::SheetState state = sheet.state();
@@ -130,6 +168,7 @@ job::SheetRequest sheetRequest(const ui::SheetWindow& sheet, job::SheetWindow& w
         }
         window.checksShown = checks->isVisible();
     }
+    if (const ui::DataTableWindow* table = sheet.dataTableWindow()) takeDataTable(*table, request, window);
     // Whatever the replay does not give is the window's own: typed after the runs.
     const job::ReplayedSheet replayed = job::replaySheet(request);
     for (const ui::BoxView& view : state.boxes) {
@@ -502,6 +541,17 @@ void JobSession::restore(const job::Job& job)
                     if (QLineEdit* box = checkInputBox(sheet->checkWindow(), input.sets)) typeAsUser(box, qt(*text));
             }
             if (!(window && window->checksShown)) sheet->checkWindow()->hide();
+        }
+        if (window && window->dataTable) {
+            sheet->showDataTable();
+            ui::DataTableWindow* table = sheet->dataTableWindow();
+            for (const auto& [name, on] : window->dataTable->checked) {
+                if (auto* button = table->findChild<QAbstractButton*>(qt(name))) button->setChecked(on);
+            }
+            for (const auto& [name, text] : window->dataTable->texts) {
+                if (auto* box = table->findChild<QLineEdit*>(qt(name))) typeAsUser(box, qt(text));
+            }
+            if (!window->dataTable->shown) table->hide();
         }
         if (window) {
             for (const auto& [name, text] : window->typedAfterRuns) {

@@ -36,8 +36,9 @@ Job sampleJob()
                                            {"minimum_backlash", "0.1"}},
                                           {Texts{{"z", "20"}, {"accuracy_grade", "7"}},
                                            Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
-    job.sheetWindows.push_back({"Form2", {{"齿数", "21"}}, true});
-    job.sheetWindows.push_back({"Form5", {}, false});
+    job.sheetWindows.push_back(
+        {"Form2", {{"齿数", "21"}}, true, DataTableWindow{true, {{"accuracyGrade", "7"}}, {{"leftHand", true}}}});
+    job.sheetWindows.push_back({"Form5", {}, false, std::nullopt});
     job.pairWindow = PairWindow{"centre_distance_split", "Form2", true, {{"x1", "0.3"}, {"x2", "0"}}};
     return job;
 }
