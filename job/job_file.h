@@ -113,8 +113,9 @@ inline constexpr std::array<std::string_view, 5> checkInputKeys{"tip_diameter", 
                                                                 "tool_tip_radius", "form_diameter"};
 inline constexpr std::array<std::string_view, 3> accuracyKeys{"grade", "face_width", "hand"};
 inline constexpr std::array<std::string_view, 11> pairValueKeys{
-    "normal_module", "pressure_angle", "helix_angle",   "face_width",      "centre_distance", "centre_distance_upper",
-    "centre_distance_lower", "split", "tool_dedendum", "tool_tip_radius", "minimum_backlash"};
+    "normal_module",   "pressure_angle",        "helix_angle",           "face_width",
+    "centre_distance", "centre_distance_upper", "centre_distance_lower", "split",
+    "tool_dedendum",   "tool_tip_radius",       "minimum_backlash"};
 inline constexpr std::array<std::string_view, 8> pairGearKeys{
     "z", "x", "thickness_upper", "thickness_lower", "tip_diameter", "root_diameter", "form_diameter", "accuracy_grade"};
 inline constexpr std::array<std::string_view, 3> pairKnownChoices{"shifts", "centre_distance_and_x1",

@@ -445,11 +445,18 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
         if (!among(accuracyKeys, key)) unknownKey(key, anAccuracy, in.keyAt);
         std::string raw;
         switch (value.kind) {
-        case Kind::String: raw = nlohmann::json(value.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); break;
+        case Kind::String:
+            raw = nlohmann::json(value.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            break;
         case Kind::Whole:
-        case Kind::Number: raw = value.text; break;
-        case Kind::Flag: raw = value.flag ? "true" : "false"; break;
-        default: wrongType(inQuotes(key) + " in \"accuracy\"", aText, at);
+        case Kind::Number:
+            raw = value.text;
+            break;
+        case Kind::Flag:
+            raw = value.flag ? "true" : "false";
+            break;
+        default:
+            wrongType(inQuotes(key) + " in \"accuracy\"", aText, at);
         }
         request_.accuracy->emplace_back(key, std::move(raw));
         return;

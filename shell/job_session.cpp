@@ -140,7 +140,8 @@ void takeDataTable(const ui::DataTableWindow& table, job::SheetRequest& request,
     };
     if (const auto grade = number("accuracyGrade"); grade && *grade == std::floor(*grade) && std::abs(*grade) < 1e6)
         accuracy.emplace_back("grade", std::to_string(static_cast<long long>(*grade)));
-    if (const auto width = number("faceWidth")) accuracy.emplace_back("face_width", plain(QString::number(*width, 'g', 17)));
+    if (const auto width = number("faceWidth"))
+        accuracy.emplace_back("face_width", plain(QString::number(*width, 'g', 17)));
     if (const auto* left = table.findChild<QAbstractButton*>(QStringLiteral("leftHand")); left && left->isChecked())
         accuracy.emplace_back("hand", "\"left\"");
     if (!accuracy.empty() && accuracy.front().first == "grade") request.accuracy = std::move(accuracy);

@@ -27,15 +27,15 @@ Job sampleJob()
         Texts{{"grade", "7"}, {"face_width", "20"}, {"hand", "\"left\""}},
         true});
     job.requests.emplace_back(SheetRequest{"Form5", {{"Text1", "60"}, {"Text2", "2 mm"}}, {"Option1"}, {}, {}, {}});
-    job.requests.emplace_back(PairRequest{"external",
-                                          {{"normal_module", "2"},
-                                           {"pressure_angle", "20"},
-                                           {"split", "sliding"},
-                                           {"centre_distance", "41"},
-                                           {"tool_dedendum", "1.25"},
-                                           {"minimum_backlash", "0.1"}},
-                                          {Texts{{"z", "20"}, {"accuracy_grade", "7"}},
-                                           Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
+    job.requests.emplace_back(
+        PairRequest{"external",
+                    {{"normal_module", "2"},
+                     {"pressure_angle", "20"},
+                     {"split", "sliding"},
+                     {"centre_distance", "41"},
+                     {"tool_dedendum", "1.25"},
+                     {"minimum_backlash", "0.1"}},
+                    {Texts{{"z", "20"}, {"accuracy_grade", "7"}}, Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
     job.sheetWindows.push_back(
         {"Form2", {{"齿数", "21"}}, true, DataTableWindow{true, {{"accuracyGrade", "7"}}, {{"leftHand", true}}}});
     job.sheetWindows.push_back({"Form5", {}, false, std::nullopt});

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,22 +33,18 @@ namespace {
 
 // Does `act` to the first shown top-level widget of type T named `name`, once it shows.
 template <class T>
-void whenShown(const QString& name, std::function<void(T*)> act)
+void whenShown(const QString& name, std::function<void(T*)> act, int tries = 200)
 {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act] {
+    QTimer::singleShot(50, qApp, [name, act, tries] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* found = qobject_cast<T*>(widget);
             if (found && found->isVisible() && found->objectName() == name) {
-                timer->stop();
-                timer->deleteLater();
                 act(found);
                 return;
             }
         }
+        if (tries > 0) whenShown<T>(name, act, tries - 1);
     });
-    timer->start();
 }
 
 void answerDialog(const QString& name, const QString& path)
@@ -81,13 +78,17 @@ std::map<QString, QString> seen(Shell& shell)
             all[window + QLatin1Char('/') + box->objectName()] =
                 box->text() + (box->isEnabled() ? QString() : QStringLiteral(" (off)"));
         }
-        for (const QAbstractButton* button : w->findChildren<QRadioButton*>())
-            all[window + QLatin1Char('/') + button->objectName()] = button->isChecked() ? "on" : "off";
+        for (const QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            if (button->isCheckable() && !button->objectName().isEmpty())
+                all[window + QLatin1Char('/') + button->objectName()] = button->isChecked() ? "on" : "off";
+        }
     };
     take(QStringLiteral("Form2"), shell.externalSheet());
     take(QStringLiteral("Form5"), shell.internalSheet());
     if (shell.externalSheet() && shell.externalSheet()->checkWindow())
         take(QStringLiteral("checks2"), shell.externalSheet()->checkWindow());
+    if (shell.externalSheet() && shell.externalSheet()->dataTableWindow())
+        take(QStringLiteral("table2"), shell.externalSheet()->dataTableWindow());
     if (shell.pairWindow() && shell.pairWindow()->isVisible()) take(QStringLiteral("pair"), shell.pairWindow());
     if (shell.externalSheet()) all["copy2"] = shell.externalSheet()->tableText();
     if (shell.internalSheet()) all["copy5"] = shell.internalSheet()->tableText();
@@ -225,6 +226,13 @@ void JobSessionTest::savedAndOpenedInEveryMode()
     type(pair, QStringLiteral("faceWidth"), QStringLiteral("20"));
     click(pair, QStringLiteral("knownCentreDistanceAndShift1"));
     type(pair, QStringLiteral("centreDistance"), QStringLiteral("82"));
+    type(pair, QStringLiteral("accuracyGrade1"), QStringLiteral("8"));
+    type(pair, QStringLiteral("minimumBacklash"), QStringLiteral("0.12"));
+    // The data table's grade, face width, hand and one of its choices.
+    external->showDataTable();
+    type(external->dataTableWindow(), QStringLiteral("accuracyGrade"), QStringLiteral("7"));
+    type(external->dataTableWindow(), QStringLiteral("faceWidth"), QStringLiteral("25"));
+    click(external->dataTableWindow(), QStringLiteral("leftHand"));
     if (editedAfter) type(external, QString::fromUtf8("齿数"), QStringLiteral("24"));
     QTest::qWait(50);
     QVERIFY(session.isModified());
@@ -242,6 +250,14 @@ void JobSessionTest::savedAndOpenedInEveryMode()
     const auto before = seen(shell);
     shoot(external, QStringLiteral("saved-external-%1").arg(externalMode));
     shoot(pair, QStringLiteral("saved-pair-%1").arg(externalMode));
+    shoot(external->dataTableWindow(), QStringLiteral("saved-table-%1").arg(externalMode));
+    // The file's requests are the batch tool's: it answers each of them.
+    QProcess batch;
+    batch.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gearcalc-batch"),
+                {QStringLiteral("--job"), path});
+    QVERIFY(batch.waitForFinished(10000));
+    QCOMPARE(batch.exitCode(), 0);
+    QCOMPARE(batch.readAllStandardOutput().count('\n'), 3);
 
     // Every window closed, then the job through the open dialog: everything as it was.
     shell.closeJobWindows();
@@ -268,33 +284,36 @@ void JobSessionTest::savedAndOpenedInEveryMode()
 
 void JobSessionTest::aChangedJobAsksBeforeItsLastWindowCloses()
 {
-    if (qgetenv("GEARCALC_JOB_CLOSE_TESTS") != "1")
-        QSKIP("waits for the question box forever under openbox: to be mended (set GEARCALC_JOB_CLOSE_TESTS=1)");
     Shell shell;
     shell.start();
     gear::ui::SheetWindow* external = shell.openExternalSheet();
+    QVERIFY(shell.session()->saveTo(dir_.filePath(QStringLiteral("asks.gearcalc"))));
     type(external, QString::fromUtf8("齿数"), QStringLiteral("20"));
     QTest::qWait(50);
     QVERIFY(shell.session()->isModified());
-    QVERIFY(external->windowTitle().endsWith(QStringLiteral("[*]")));
+    QVERIFY(external->windowTitle().endsWith(QStringLiteral(" — asks.gearcalc[*]")));
     QVERIFY(external->isWindowModified());
     // Not the last window: it closes without a question.
     shell.launcher()->close();
     QVERIFY(!shell.launcher()->isVisible());
-    // The last one asks; 取消 keeps it open, 不保存 lets it go.
+    // The last one asks; 取消 keeps it open.
     QString asked;
     pressInBox(QStringLiteral("saveChangesBox"), QMessageBox::Cancel, &asked);
     QVERIFY(!external->close());
     QVERIFY(external->isVisible());
     QVERIFY2(asked.contains(QStringLiteral("保存")), qPrintable(asked));
-    pressInBox(QStringLiteral("saveChangesBox"), QMessageBox::Discard);
+    // Saved with Ctrl+S, it closes without a question.
+    external->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(external));
+    QTest::keyClick(external, Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(!shell.session()->isModified());
+    QVERIFY(!external->isWindowModified());
     QVERIFY(external->close());
 }
 
 void JobSessionTest::aFileThatCannotBeWrittenOrReadChangesNothing()
 {
-    if (qgetenv("GEARCALC_JOB_CLOSE_TESTS") != "1")
-        QSKIP("waits for the message box forever under openbox: to be mended (set GEARCALC_JOB_CLOSE_TESTS=1)");
     Shell shell;
     shell.start();
     gear::ui::SheetWindow* external = shell.openExternalSheet();
