@@ -80,6 +80,13 @@ std::string writeJob(const Job& job)
     for (const SheetWindow& window : job.sheetWindows) {
         Json w = Json::object();
         w["typed_after_runs"] = object(window.typedAfterRuns);
+        bool typedBetween = false;
+        for (const Texts& typed : window.typedBeforeClicks) typedBetween = typedBetween || !typed.empty();
+        if (typedBetween) {
+            Json clicks = Json::array();
+            for (const Texts& typed : window.typedBeforeClicks) clicks.push_back(object(typed));
+            w["typed_before_clicks"] = clicks;
+        }
         w["checks_shown"] = window.checksShown;
         if (window.dataTable) {
             Json table = Json::object();

@@ -9,7 +9,7 @@
 //   {"format": "gearcalc-job", "version": 1,
 //    "requests": [{"sheet": "Form2", "boxes": {...}, "clicks": [...], "tip_diameter": "..."},
 //                 {"pair": "external", "normal_module": "2", ..., "gear1": {...}, "gear2": {...}}],
-//    "windows": {"Form2": {"typed_after_runs": {...}, "checks_shown": true,
+//    "windows": {"Form2": {"typed_after_runs": {...}, "typed_before_clicks": [{}, {}, {...}], "checks_shown": true,
 //                          "data_table": {"shown": true, "texts": {...}, "checked": {...}}},
 //                "pair": {"known": "shifts", "opened_from": "Form2", "mate_taken": false, "held": {...}}}}
 #pragma once
@@ -79,6 +79,9 @@ struct DataTableWindow {
 struct SheetWindow {
     std::string sheet;
     Texts typedAfterRuns;
+    // Per click of the request, the boxes typed since the click before it (a pin typed between
+    // 计算 and its re-check): the batch tool, which types all boxes first, does not see these.
+    std::vector<Texts> typedBeforeClicks;
     bool checksShown = false;
     std::optional<DataTableWindow> dataTable;
     bool operator==(const SheetWindow&) const = default;

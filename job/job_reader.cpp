@@ -204,6 +204,8 @@ private:
         Requests,
         Request,
         Accuracy,
+        TypedBefore,
+        TypedBeforeClick,
         DataTable,
         DataTableTexts,
         DataTableChecked,
@@ -464,7 +466,7 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
     case Frame::Windows:
         if (key == form2 || key == form5) {
             want(Kind::Object, anObject, inQuotes(key) + " in \"windows\"");
-            job_.sheetWindows.push_back({key, {}, false, std::nullopt});
+            job_.sheetWindows.push_back({key, {}, {}, false, std::nullopt});
             windowSheets_.emplace_back(key, in.keyAt);
             opened = Frame::SheetWindow;
         } else if (key == "pair") {
@@ -483,6 +485,9 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
         } else if (key == "checks_shown") {
             want(Kind::Flag, aFlag, inQuotes(key));
             job_.sheetWindows.back().checksShown = value.flag;
+        } else if (key == "typed_before_clicks") {
+            want(Kind::Array, anArray, inQuotes(key));
+            opened = Frame::TypedBefore;
         } else if (key == "data_table") {
             want(Kind::Object, anObject, inQuotes(key));
             job_.sheetWindows.back().dataTable.emplace();
@@ -491,6 +496,18 @@ void JobReader::take(Value& value, std::size_t at, Frame& opened)
             unknownKey(key, aSheetWindow, in.keyAt);
         }
         return;
+    case Frame::TypedBefore:
+        if (value.kind != Kind::Object) wrongType("a click's typed boxes", anObject, at);
+        job_.sheetWindows.back().typedBeforeClicks.emplace_back();
+        opened = Frame::TypedBeforeClick;
+        return;
+    case Frame::TypedBeforeClick: {
+        const std::string& sheet = job_.sheetWindows.back().sheet;
+        if (sheet == form2 ? !isBox<Form2Box>(key) : !isBox<Form5Box>(key))
+            fail(Fault::UnknownBox, in.keyAt, {inQuotes(key), sheet});
+        job_.sheetWindows.back().typedBeforeClicks.back().emplace_back(key, text("the text of box " + inQuotes(key)));
+        return;
+    }
     case Frame::DataTable: {
         DataTableWindow& table = *job_.sheetWindows.back().dataTable;
         if (key == "shown") {

@@ -8,7 +8,7 @@ namespace gear::job {
 namespace {
 
 template <class Box>
-ReplayedSheet replay(const SheetRequest& request)
+ReplayedSheet replay(const SheetRequest& request, const std::vector<Texts>& typedBefore)
 {
     using Layout = SheetLayout<Box>;
     BoxModel<Box> boxes;
@@ -16,8 +16,13 @@ ReplayedSheet replay(const SheetRequest& request)
         if (const auto box = boxNamed<Box>(name)) boxes.setText(*box, text);
     }
     ReplayedSheet out;
-    for (const std::string& click : request.clicks) {
-        const auto* button = buttonNamed<Box>(click);
+    for (std::size_t i = 0; i < request.clicks.size(); ++i) {
+        if (i < typedBefore.size()) {
+            for (const auto& [name, text] : typedBefore[i]) {
+                if (const auto box = boxNamed<Box>(name)) boxes.setText(*box, text);
+            }
+        }
+        const auto* button = buttonNamed<Box>(request.clicks[i]);
         if (button && button->kind == ButtonKind::Run) out.failed.push_back(button->run(boxes));
     }
     for (const auto& spec : Layout::boxes) out.boxes.emplace_back(std::string(spec.name), boxes.text(spec.box));
@@ -26,9 +31,10 @@ ReplayedSheet replay(const SheetRequest& request)
 
 }  // namespace
 
-ReplayedSheet replaySheet(const SheetRequest& request)
+ReplayedSheet replaySheet(const SheetRequest& request, const std::vector<Texts>& typedBefore)
 {
-    return request.sheet == SheetLayout<Form5Box>::sheetName ? replay<Form5Box>(request) : replay<Form2Box>(request);
+    return request.sheet == SheetLayout<Form5Box>::sheetName ? replay<Form5Box>(request, typedBefore)
+                                                             : replay<Form2Box>(request, typedBefore);
 }
 
 std::vector<std::string> boxesDiffering(const SheetRequest& request, const ReplayedSheet& replayed)

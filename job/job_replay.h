@@ -14,8 +14,9 @@ struct ReplayedSheet {
     std::vector<bool> failed;  // per run clicked: whether it ended with the error box
 };
 
-// The request must name a sheet, boxes and buttons of it (as readJob leaves it).
-ReplayedSheet replaySheet(const SheetRequest& request);
+// The request must name a sheet, boxes and buttons of it (as readJob leaves it). `typedBefore`,
+// where given, holds per click the texts typed just before it (a window's; the batch tool has none).
+ReplayedSheet replaySheet(const SheetRequest& request, const std::vector<Texts>& typedBefore = {});
 
 // The boxes whose text after the replay differs from what `request` holds for them: a result of
 // another version's arithmetic, or an edited file. Boxes the request does not name are not compared.

@@ -170,8 +170,11 @@ job::SheetRequest sheetRequest(const ui::SheetWindow& sheet, job::SheetWindow& w
         window.checksShown = checks->isVisible();
     }
     if (const ui::DataTableWindow* table = sheet.dataTableWindow()) takeDataTable(*table, request, window);
-    // Whatever the replay does not give is the window's own: typed after the runs.
-    const job::ReplayedSheet replayed = job::replaySheet(request);
+    // Typed between the clicks, and whatever the replay does not give: typed after the runs.
+    for (const auto& typed : sheet.typedBeforeClicks()) {
+        window.typedBeforeClicks.emplace_back(typed.begin(), typed.end());
+    }
+    const job::ReplayedSheet replayed = job::replaySheet(request, window.typedBeforeClicks);
     for (const ui::BoxView& view : state.boxes) {
         const std::string name(view.spec->name), text = plain(view.box->text());
         for (const auto& [replayedName, replayedText] : replayed.boxes) {
@@ -531,10 +534,15 @@ void JobSession::restore(const job::Job& job)
         for (const auto& [name, text] : sheetRequest->boxes) {
             if (auto* box = sheet->findChild<QLineEdit*>(qt(name))) box->setText(qt(text));
         }
-        for (const std::string& click : sheetRequest->clicks) {
-            if (auto* button = sheet->findChild<QAbstractButton*>(qt(click))) button->click();
-        }
         const job::SheetWindow* window = job.sheetWindow(sheetRequest->sheet);
+        for (std::size_t i = 0; i < sheetRequest->clicks.size(); ++i) {
+            if (window && i < window->typedBeforeClicks.size()) {
+                for (const auto& [name, text] : window->typedBeforeClicks[i]) {
+                    if (auto* box = sheet->findChild<QLineEdit*>(qt(name))) typeAsUser(box, qt(text));
+                }
+            }
+            if (auto* button = sheet->findChild<QAbstractButton*>(qt(sheetRequest->clicks[i]))) button->click();
+        }
         if (!sheetRequest->checkInputs.empty() || (window && window->checksShown)) {
             sheet->showChecks();
             for (const CheckInput& input : checkInputs) {
@@ -601,6 +609,11 @@ void JobSession::restore(const job::Job& job)
                     box->setText(text ? qt(*text) : QString());
             }
         }
+    }
+    // The data tables state the mate and the centre distance from the pair, restored after them.
+    for (ui::SheetWindow* sheet : {static_cast<ui::SheetWindow*>(shell_.externalSheet()),
+                                   static_cast<ui::SheetWindow*>(shell_.internalSheet())}) {
+        if (sheet) sheet->refreshDataTable();
     }
     replaying_ = false;
 }

@@ -36,9 +36,12 @@ Job sampleJob()
                      {"tool_dedendum", "1.25"},
                      {"minimum_backlash", "0.1"}},
                     {Texts{{"z", "20"}, {"accuracy_grade", "7"}}, Texts{{"z", "21"}, {"thickness_upper", "-0.05"}}}});
-    job.sheetWindows.push_back(
-        {"Form2", {{"齿数", "21"}}, true, DataTableWindow{true, {{"accuracyGrade", "7"}}, {{"leftHand", true}}}});
-    job.sheetWindows.push_back({"Form5", {}, false, std::nullopt});
+    job.sheetWindows.push_back({"Form2",
+                                {{"齿数", "21"}},
+                                {{}, {}, {{"Text7", "5"}}},
+                                true,
+                                DataTableWindow{true, {{"accuracyGrade", "7"}}, {{"leftHand", true}}}});
+    job.sheetWindows.push_back({"Form5", {}, {}, false, std::nullopt});
     job.pairWindow = PairWindow{"centre_distance_split", "Form2", true, {{"x1", "0.3"}, {"x2", "0"}}};
     return job;
 }

@@ -96,15 +96,26 @@ std::map<QString, QString> seen(Shell& shell)
     return all;
 }
 
-void compare(const std::map<QString, QString>& before, const std::map<QString, QString>& after)
+// `copiesStrictly`: the copies too. After a box typed after the runs, the data table window opened
+// from the file says at once that it is stale, where the one saved had not refreshed since: said,
+// not failed.
+void compare(const std::map<QString, QString>& before, const std::map<QString, QString>& after,
+             bool copiesStrictly = true)
 {
     for (const auto& [key, text] : before) {
-        // The copies after opening follow the results' grey state (the checks' and the pair's
-        // standing), which the replay does not yet bring back for every run: said, not failed.
-        if (key.startsWith(QLatin1String("copy"))) {
+        if (!copiesStrictly && key.startsWith(QLatin1String("copy"))) {
             const auto found = after.find(key);
-            if (found == after.end() || found->second != text)
-                qWarning("the copy %s differs after opening", qPrintable(key));
+            if (found == after.end() || found->second != text) {
+                const QStringList was = text.split(QLatin1Char('\n'));
+                const QStringList is = found == after.end() ? QStringList() : found->second.split(QLatin1Char('\n'));
+                for (qsizetype i = 0; i < was.size(); ++i) {
+                    if (i >= is.size() || was[i] != is[i]) {
+                        qWarning("the copy %s differs after opening: %s / %s", qPrintable(key), qPrintable(was[i]),
+                                 qPrintable(is.value(i)));
+                        break;
+                    }
+                }
+            }
             continue;
         }
         const auto found = after.find(key);
@@ -269,7 +280,7 @@ void JobSessionTest::savedAndOpenedInEveryMode()
     QVERIFY2(differing.isEmpty(), qPrintable(differing));
     QTest::qWait(50);
     QVERIFY(session.differingAfterOpen().isEmpty());
-    compare(before, seen(shell));
+    compare(before, seen(shell), !editedAfter);
     QVERIFY(!session.isModified());
     shoot(shell.externalSheet(), QStringLiteral("opened-external-%1").arg(externalMode));
     shoot(shell.internalSheet(), QStringLiteral("opened-internal-%1").arg(internalMode));
@@ -279,7 +290,7 @@ void JobSessionTest::savedAndOpenedInEveryMode()
     again.start();
     QVERIFY(again.session()->openFile(path));
     QTest::qWait(50);
-    compare(before, seen(again));
+    compare(before, seen(again), !editedAfter);
 }
 
 void JobSessionTest::aChangedJobAsksBeforeItsLastWindowCloses()

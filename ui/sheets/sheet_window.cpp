@@ -133,10 +133,17 @@ void SheetWindow::runClicked(const RunButton& button)
         freshness_.startCalculation();
         // A calculation starts the runs a job file keeps: the mode's option, where one is chosen, then it.
         clicks_.clear();
-        if (QAbstractButton* option = optionOf(button.mode); option && option->isChecked())
+        typedBeforeClicks_.clear();
+        if (QAbstractButton* option = optionOf(button.mode); option && option->isChecked()) {
             clicks_.push_back(option->objectName().toStdString());
+            typedBeforeClicks_.emplace_back();
+        }
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.emplace_back();
+    } else {
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.push_back(typedSinceLastClick());
     }
-    clicks_.push_back(button.button->objectName().toStdString());
     freshness_.beginRun();
     inRun_ = true;
     const bool failed = button.run();
@@ -154,9 +161,27 @@ void SheetWindow::runClicked(const RunButton& button)
     if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
     if (keepTableBoxes_) keepTableBoxes_();
+    textsAtLastClick_ = boxTexts();
     refreshChecks();
     refreshDataTable();
     if (failed) emit runFailed();
+}
+
+std::map<std::string, std::string> SheetWindow::boxTexts() const
+{
+    std::map<std::string, std::string> texts;
+    for (const BoxView& view : views_) texts[std::string(view.spec->name)] = view.box->text().toStdString();
+    return texts;
+}
+
+std::map<std::string, std::string> SheetWindow::typedSinceLastClick() const
+{
+    std::map<std::string, std::string> typed;
+    for (const auto& [name, text] : boxTexts()) {
+        const auto before = textsAtLastClick_.find(name);
+        if (before != textsAtLastClick_.end() && before->second != text) typed[name] = text;
+    }
+    return typed;
 }
 
 void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)

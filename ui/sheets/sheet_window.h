@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -76,6 +77,8 @@ public:
     // The buttons a job file replays, by name: the option of the last calculation's mode (where one
     // was chosen), that calculation and the runs after it, and the options clicked since.
     const std::vector<std::string>& clicksSinceCalculation() const { return clicks_; }
+    // For each of those clicks, the boxes typed since the click before it, with their texts.
+    const std::vector<std::map<std::string, std::string>>& typedBeforeClicks() const { return typedBeforeClicks_; }
     // Adds entries before the context menu's own (the job file's).
     void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
     // 参数表: the gear's data table and its window (made at the first click, one per sheet, closed
@@ -226,8 +229,13 @@ private:
     // An option clicked after the runs: the last one counts.
     void optionClicked(QAbstractButton* option)
     {
-        if (!clicks_.empty() && optionOfName(clicks_.back())) clicks_.pop_back();
+        if (!clicks_.empty() && optionOfName(clicks_.back())) {
+            clicks_.pop_back();
+            typedBeforeClicks_.pop_back();
+        }
         clicks_.push_back(option->objectName().toStdString());
+        typedBeforeClicks_.push_back(typedSinceLastClick());
+        textsAtLastClick_ = boxTexts();
     }
     bool optionOfName(const std::string& name) const
     {
@@ -272,6 +280,10 @@ private:
     PairSource pairSource_;
     std::array<QAbstractButton*, maxModes + 1> options_{};
     std::vector<std::string> clicks_;
+    std::vector<std::map<std::string, std::string>> typedBeforeClicks_;
+    std::map<std::string, std::string> textsAtLastClick_;
+    std::map<std::string, std::string> boxTexts() const;
+    std::map<std::string, std::string> typedSinceLastClick() const;
     std::function<void(QMenu&)> menuExtension_;
     bool tableInternal_ = false;
     std::function<void()> keepTableBoxes_;
