@@ -589,7 +589,6 @@ void PairWindow::adoptProposal()
     }
 }
 
-
 void PairWindow::copyTable() const
 {
     auto* mime = new QMimeData;
