@@ -83,6 +83,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Known { Shifts, CentreDistanceAndShift1, CentreDistanceSplit };
