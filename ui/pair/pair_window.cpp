@@ -35,6 +35,7 @@
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/common/screen_fit.h"
 #include "ui/common/wrapped_rows.h"
@@ -504,7 +505,7 @@ void PairWindow::takeMate()
 PairRecord PairWindow::record() const
 {
     PairRecord r;
-    r.title = windowTitle();
+    r.title = plainTitle(this);
     const QString in = QStringLiteral("输入");
     r.rows.push_back({in,
                       QStringLiteral("类型"),
@@ -569,6 +570,8 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     return pair;
 }
 
+QString PairWindow::tableText() const { return ui::tableText(plainTitle(this), record().rows); }
+QString PairWindow::tableHtml() const { return ui::tableHtml(plainTitle(this), record().rows); }
 // Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
 bool PairWindow::holdsSheetGear(std::size_t g) const
 {
@@ -605,9 +608,6 @@ void PairWindow::adoptProposal()
         }
     }
 }
-
-QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
-QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
 
 void PairWindow::copyTable() const
 {
@@ -651,6 +651,7 @@ void PairWindow::savePdf()
 void PairWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);

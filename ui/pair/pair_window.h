@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +50,9 @@ public:
     void openFrom(QWidget* sheet, bool fromRing);
 
     pair::PairTexts texts() const;
+    // Opened from the internal sheet (the ring is its gear), and the mate taken from the other sheet.
+    bool fromRing() const { return fromRing_; }
+    bool mateTaken() const { return mateTaken_; }
     const pair::PairAnswer& answer() const { return answer_; }
     QString message() const;  // the refusal's, or ""
     QTableWidget* list() const { return list_; }
@@ -63,6 +68,8 @@ public:
     void copyTable() const;
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
+    // Adds entries before the context menu's own (the job file's).
+    void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
     PairProposal* proposal() const { return proposal_; }
 
@@ -126,6 +133,7 @@ private:
     PairView* view_;
     PairProposal* proposal_ = nullptr;
     pair::PairAnswer answer_;
+    std::function<void(QMenu&)> menuExtension_;
 };
 
 }  // namespace gear::ui
