@@ -160,9 +160,9 @@ private slots:
         QTableWidget* list = window->list();
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("中心距 a")), 1), QStringLiteral("60.9465 mm"));
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("啮合角 αwt")), 1), QStringLiteral("22.3167 °"));
-        // The known a is shown in its box, which this choice leaves out.
+        // The a in use is shown in its box, which this choice leaves out.
         QVERIFY(!box(window, "centreDistance")->isEnabled());
-        QCOMPARE(box(window, "centreDistance")->placeholderText(), QStringLiteral("= 60.9465"));
+        QCOMPARE(box(window, "centreDistance")->text(), QStringLiteral("60.9465"));
         // No deviations: no backlash, in the warning colour with advice in words.
         const int least = rowNamed(list, QStringLiteral("最小圆周侧隙 jwt min"));
         QVERIFY(least >= 0);
@@ -191,6 +191,66 @@ private slots:
         QVERIFY(window->texts().splitBySliding);
         QCOMPARE(window->texts().gear1.x, std::string());
         holdsTheCoresRows(window);
+    }
+
+    // The boxes a choice of the known quantities leaves to the pair show the values in use, as the
+    // list shows them, never the text typed there before; that text comes back when the box is
+    // typed into again, also where the sheet gave it in between.
+    void boxesLeftToThePairShowTheValuesInUse()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        QLineEdit *a = box(window, "centreDistance"), *x1 = box(window, "x1"), *x2 = box(window, "x2");
+        auto inUse = [&](pair::Value pair::PairResult::*value) {
+            return ui::pairValueText(std::get<pair::PairResult>(window->answer()).*value, 4);
+        };
+        auto listed = [&](const char* name) {
+            return cell(window->list(), rowNamed(window->list(), QString::fromUtf8(name)), 1);
+        };
+        QCOMPARE(a->text(), QStringLiteral("60.9465"));
+        QCOMPARE(listed("中心距 a"), a->text() + QStringLiteral(" mm"));
+
+        click(window, "knownCentreDistanceAndShift1");
+        QVERIFY(a->isEnabled());
+        QCOMPARE(a->text(), QString());  // nothing was typed there
+        fill(window, {{"centreDistance", "61"}});
+        QVERIFY(!x2->isEnabled());
+        QCOMPARE(x1->text(), QStringLiteral("0.3"));
+        QCOMPARE(x2->text(), inUse(&pair::PairResult::shift2));
+        QCOMPARE(listed("变位系数 x2"), x2->text());
+        QVERIFY(x2->text() != QStringLiteral("0.2"));
+
+        // Split at a = 63: both shifts from the pair.
+        click(window, "knownCentreDistance");
+        fill(window, {{"centreDistance", "63"}});
+        QVERIFY(!x1->isEnabled() && !x2->isEnabled());
+        QCOMPARE(x1->text(), inUse(&pair::PairResult::shift1));
+        QCOMPARE(x2->text(), inUse(&pair::PairResult::shift2));
+        QCOMPARE(listed("变位系数 x1"), x1->text());
+        QCOMPARE(listed("变位系数 x2"), x2->text());
+        QCOMPARE(a->text(), QStringLiteral("63"));
+        // Refused: the pair uses no shifts.
+        fill(window, {{"centreDistance", "50"}});
+        QVERIFY(!window->message().isEmpty());
+        QCOMPARE(x1->text(), QStringLiteral("—"));
+        QCOMPARE(x2->text(), QStringLiteral("—"));
+        fill(window, {{"centreDistance", "63"}});
+        // The sheet runs again: its x waits for the box to be typed into again.
+        fill(shell.externalSheet(), {{"变项A", "0.4"}});
+        click(shell.externalSheet(), "变位系数A");
+        QCOMPARE(x1->text(), inUse(&pair::PairResult::shift1));
+        QCOMPARE(window->texts().gear1.x, std::string());
+
+        click(window, "knownShifts");
+        QCOMPARE(x1->text(), QStringLiteral("0.4"));
+        QCOMPARE(x2->text(), QStringLiteral("0.2"));
+        QCOMPARE(window->texts().gear2.x, std::string("0.2"));
+        QVERIFY(!a->isEnabled());
+        QCOMPARE(a->text(), inUse(&pair::PairResult::centreDistance));
+        click(window, "knownCentreDistanceAndShift1");
+        QCOMPARE(a->text(), QStringLiteral("63"));
     }
 
     void showsARefusalsMessage()

@@ -78,6 +78,13 @@ public:
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
 
+// The decimals the list shows a value with.
+int decimalsOf(pair::Value pair::PairResult::*value)
+{
+    const auto field = std::ranges::find(pair::pairFields, value, &pair::PairField::number);
+    return field != pair::pairFields.end() ? field->decimals : 4;
+}
+
 }  // namespace
 
 QLineEdit* PairWindow::addInput(const char* name, const QString& caption, const QString& unit,
@@ -269,6 +276,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     }
     order.push_back(list_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    givenBoxes_ = {{{centreDistance_, {}}, {gears_[0].x, {}}, {gears_[1].x, {}}}};
 
     auto* copy = new QShortcut(copyTableKeys, this);
     connect(copy, &QShortcut::activated, this, &PairWindow::copyTable);
@@ -301,10 +309,38 @@ void PairWindow::showKind()
     thicknessLowerCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 下偏差，mm")
                                            : QStringLiteral("齿厚下偏差，mm"));
     const Known k = known();
-    gears_[0].x->setEnabled(k != Known::CentreDistanceSplit);
-    gears_[1].x->setEnabled(k == Known::Shifts);
-    centreDistance_->setEnabled(k != Known::Shifts);
+    leaveToPair(givenBoxes_[0], k == Known::Shifts);
+    leaveToPair(givenBoxes_[1], k == Known::CentreDistanceSplit);
+    leaveToPair(givenBoxes_[2], k != Known::Shifts);
     recompute();
+}
+
+void PairWindow::leaveToPair(GivenBox& given, bool byPair)
+{
+    if (byPair == !given.box->isEnabled()) return;
+    const QSignalBlocker quiet(given.box);
+    if (byPair) {
+        given.typed = given.box->text();
+        given.box->setEnabled(false);  // the pair's value in it once the pair is computed
+    } else {
+        given.box->setEnabled(true);
+        given.box->setText(given.typed);
+    }
+}
+
+// The boxes left to the pair show the values it uses, at the list's decimals; "—" where it has none.
+void PairWindow::showGivenValues()
+{
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    constexpr pair::Value pair::PairResult::*values[] = {&pair::PairResult::centreDistance, &pair::PairResult::shift1,
+                                                         &pair::PairResult::shift2};
+    for (std::size_t i = 0; i < givenBoxes_.size(); ++i) {
+        QLineEdit* box = givenBoxes_[i].box;
+        if (box->isEnabled()) continue;
+        const QSignalBlocker quiet(box);
+        box->setText(result ? pairValueText(result->*values[i], decimalsOf(values[i])) : pairValueText({}, 0));
+        box->setCursorPosition(0);
+    }
 }
 
 pair::PairTexts PairWindow::texts() const
@@ -346,19 +382,12 @@ void PairWindow::recompute()
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
-        for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
-            if (!box->isEnabled()) box->setPlaceholderText({});
-        }
+        showGivenValues();
         return;
     }
     message_->hide();
     const auto& result = std::get<pair::PairResult>(answer_);
-    // The boxes the known quantities leave out show what the pair gives them.
-    const std::pair<QLineEdit*, const pair::Value*> given[] = {
-        {centreDistance_, &result.centreDistance}, {gears_[0].x, &result.shift1}, {gears_[1].x, &result.shift2}};
-    for (const auto& [box, value] : given) {
-        box->setPlaceholderText(box->isEnabled() ? QString() : QStringLiteral("= ") + pairValueText(*value, 4));
-    }
+    showGivenValues();
     const std::vector<PairRow> rows = pairRows(result);
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -398,6 +427,12 @@ void PairWindow::fillFrom(const SheetGear& gear, bool shared)
             {{normalModule_, gear.module}, {pressureAngle_, gear.pressureAngle}, {helixAngle_, gear.helixAngle}});
     }
     for (const auto& [box, value] : texts) {
+        // A box left to the pair keeps the sheet's text for when it is typed into again.
+        const auto given = std::ranges::find(givenBoxes_, box, &GivenBox::box);
+        if (given != givenBoxes_.end() && !box->isEnabled()) {
+            given->typed = value;
+            continue;
+        }
         const QSignalBlocker quiet(box);
         box->setText(value);
     }

@@ -75,6 +75,14 @@ private:
     struct GearBoxes {
         QLineEdit *z, *x, *upper, *lower, *tip, *root, *form;
     };
+    // A box that the choice of what is known leaves to the pair (a, x1 or x2): while it is, it shows
+    // the value in use, and keeps what was typed there for when it is typed into again.
+    struct GivenBox {
+        QLineEdit* box = nullptr;
+        QString typed;
+    };
+    void leaveToPair(GivenBox& given, bool byPair);
+    void showGivenValues();
     void fillFrom(const SheetGear& gear, bool shared);
     void takeMate();
     void recompute();
@@ -108,6 +116,7 @@ private:
     QLineEdit *normalModule_, *pressureAngle_, *helixAngle_, *faceWidth_, *centreDistance_, *centreDistanceUpper_,
         *centreDistanceLower_, *toolDedendum_, *toolTipRadius_;
     std::array<GearBoxes, 2> gears_{};
+    std::array<GivenBox, 3> givenBoxes_{};  // a, x1, x2
     std::array<QLabel*, 2> gearHeadings_{};
     QLabel* thicknessUpperCaption_;
     QLabel* thicknessLowerCaption_;
