@@ -272,12 +272,31 @@ private slots:
         fill(window, {{"z2", "40"}, {"x1", "-1.5"}, {"x2", "-1.5"}});
         QVERIFY(window->message().startsWith(QStringLiteral("inv αwt = -")));
         QVERIFY(window->message().endsWith(QStringLiteral(" 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距")));
-        QCOMPARE(window->list()->rowCount(), 0);
         QVERIFY(!window->view()->drawing().drawable);
+        // The list keeps the inputs in view, as the record has them, and the refusal after them.
+        QTableWidget* list = window->list();
+        std::vector<ui::TableRow> inputs = window->record().rows;
+        std::erase_if(inputs, [](const ui::TableRow& row) { return row.section != QStringLiteral("输入"); });
+        QCOMPARE(list->rowCount(), static_cast<int>(inputs.size()) + 1);
+        for (int r = 0; r < static_cast<int>(inputs.size()); ++r) {
+            const ui::TableRow& row = inputs[static_cast<std::size_t>(r)];
+            QCOMPARE(cell(list, r, 0), row.name);
+            QCOMPARE(cell(list, r, 1), row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit);
+        }
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("变位系数 x1")), 1), QStringLiteral("-1.5"));
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("法向模数 mn")), 1), QStringLiteral("2 mm"));
+        const int refused = list->rowCount() - 1;
+        QCOMPARE(cell(list, refused, 0), QStringLiteral("拒算"));
+        QCOMPARE(cell(list, refused, 3), window->message());
+        QCOMPARE(list->item(refused, 0)->foreground().color(), ui::colour::warningText);
+        // Every row in view.
+        const QRect viewport = list->viewport()->rect();
+        for (int r = 0; r < list->rowCount(); ++r)
+            QVERIFY2(viewport.contains(list->visualRect(list->model()->index(r, 0))), qPrintable(cell(list, r, 0)));
         // Mended, the answers come back.
         fill(window, {{"x1", "0"}, {"x2", "0.2"}});
         QVERIFY(window->message().isEmpty());
-        QVERIFY(window->list()->rowCount() > 0);
+        holdsTheCoresRows(window);
     }
 
     void opensFromTheInternalSheetWithTheRingAsGear2()
@@ -410,7 +429,9 @@ private slots:
         ui::PairWindow* window = openFromExternal(shell);
         QVERIFY(window);
         fill(window, {{"z2", "40"}, {"x2", "0.2"}, {name, text}});
-        QCOMPARE(window->message().isEmpty(), window->list()->rowCount() > 0);
+        QTableWidget* list = window->list();
+        QVERIFY(list->rowCount() > 0);
+        QCOMPARE(window->message().isEmpty(), cell(list, list->rowCount() - 1, 0) != QStringLiteral("拒算"));
         const pair::PairDrawing& drawing = window->view()->drawing();
         QVERIFY(drawing.drawable || !drawing.reason.empty());
         QImage image(400, 250, QImage::Format_ARGB32);

@@ -41,6 +41,8 @@ namespace gear::ui {
 namespace {
 
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+const QString inputSection = QStringLiteral("输入");
+const QString refusalName = QStringLiteral("拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
 // fixed; a refusal shows none), so that the window opens showing every one.
@@ -376,9 +378,16 @@ void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
+        const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
+        message_->setText(QStringLiteral("无法计算：") + why);
         message_->show();
-        list_->setRowCount(0);
+        // The list keeps the inputs in view, as the record has them, and the refusal after them.
+        std::vector<PairRow> rows;
+        for (const TableRow& row : record().rows) {
+            if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
+        }
+        rows.push_back({refusalName, {}, {}, QStringLiteral("无法计算"), why, true});
+        showRows(rows);
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
@@ -388,7 +397,12 @@ void PairWindow::recompute()
     message_->hide();
     const auto& result = std::get<pair::PairResult>(answer_);
     showGivenValues();
-    const std::vector<PairRow> rows = pairRows(result);
+    showRows(pairRows(result));
+    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+}
+
+void PairWindow::showRows(const std::vector<PairRow>& rows)
+{
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const PairRow& row = rows[static_cast<std::size_t>(i)];
@@ -412,7 +426,6 @@ void PairWindow::recompute()
     }
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
     list_->updateGeometry();
-    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -505,7 +518,7 @@ PairRecord PairWindow::record() const
 {
     PairRecord r;
     r.title = windowTitle();
-    const QString in = QStringLiteral("输入");
+    const QString& in = inputSection;
     r.rows.push_back({in,
                       QStringLiteral("类型"),
                       internalPair_->isChecked() ? internalPair_->text() : externalPair_->text(),
@@ -526,7 +539,7 @@ PairRecord PairWindow::record() const
         r.lengthOfAction = result->lengthOfAction;
     } else {
         r.message = message();
-        r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
+        r.rows.push_back({QStringLiteral("结果"), refusalName, r.message, {}, {}, {}, true});
     }
     return r;
 }

@@ -17,6 +17,7 @@
 #ifndef Q_MOC_RUN
 #include "pair/pair.h"
 #endif
+#include "ui/pair/pair_content.h"
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_record.h"
 #include "ui/pair/sheet_pair.h"
@@ -86,6 +87,7 @@ private:
     void fillFrom(const SheetGear& gear, bool shared);
     void takeMate();
     void recompute();
+    void showRows(const std::vector<PairRow>& rows);
     void showKind();
     Known known() const;
     void placeBesideSheet();
