@@ -109,6 +109,11 @@ void Shell::showPair(ui::SheetWindow* sheet)
     if (!pairWindow_) {
         pairWindow_ = new ui::PairWindow;
         connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
+        // The sheets' checks take the pair's tip diameter while their gear is in the pair.
+        connect(pairWindow_, &ui::PairWindow::pairChanged, this, [this] {
+            if (externalSheet_) externalSheet_->pairChanged();
+            if (internalSheet_) internalSheet_->pairChanged();
+        });
     }
     passSheetsToPair();
     pairWindow_->openFrom(sheet, sheet == internalSheet_);

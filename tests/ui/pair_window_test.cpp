@@ -32,6 +32,7 @@
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_window.h"
+#include "ui/record/record_document.h"
 
 using namespace gear;
 
@@ -589,6 +590,114 @@ private slots:
         }
     }
 
+    // The check window's tip diameter row: its value and where it comes from.
+    static QString tipRow(ui::SheetWindow* sheet, bool ring)
+    {
+        const QTableWidget* list = sheet->checkWindow()->table();
+        const int r = rowNamed(list, ring ? QStringLiteral("齿顶圆直径 da（内）") : QStringLiteral("齿顶圆直径 da"));
+        return cell(list, r, 1) + QLatin1Char(' ') + cell(list, r, 3);
+    }
+
+    // While the sheet's gear is in the pair window's pair, its checks take the pair's tip diameter
+    // (the pair's tip shortening, or its typed da), and say so; a tip typed beside the checks is
+    // taken, and the pair's named beside it; another gear in the pair, the pair refused or the
+    // window closed, the checks assume the standard tip again.
+    void theChecksTakeThePairsTipWhileTheGearIsInIt()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        sheet->showChecks();
+        ui::CheckWindow* checks = sheet->checkWindow();
+        QLineEdit* typedTip = box(checks, "tipDiameter");
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        const double da1 = *std::get<pair::PairResult>(window->answer()).tipDiameter1;
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        QCOMPARE(typedTip->placeholderText(), QStringLiteral("按齿轮副 45.093"));
+        // The checks of the pair's tip are those of that tip typed, to the last bit.
+        std::vector<ui::CheckRow> taken = sheet->checkContent(false).rows;
+        typedTip->setText(QString::number(da1, 'g', 17));
+        std::vector<ui::CheckRow> typed = sheet->checkContent(false).rows;
+        QCOMPARE(typed.size(), taken.size());
+        for (std::size_t r = 0; r < typed.size(); ++r) {
+            QCOMPARE(typed[r].value, taken[r].value);
+            QCOMPARE(typed[r].verdict, taken[r].verdict);
+        }
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按输入"));
+        typedTip->setText(QStringLiteral("45.15"));
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.150 mm 按输入（齿轮副中为 45.093）"));
+        typedTip->setText(QStringLiteral("abc"));  // no number: as not typed
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        typedTip->clear();
+
+        // A tip typed in the pair window; its tip too big, the sheet's 校核 warns.
+        auto* checksButton = sheet->findChild<QAbstractButton*>(QStringLiteral("校核"));
+        QCOMPARE(checksButton->text(), QStringLiteral("校核"));
+        fill(window, {{"tipDiameter1", "48"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("48.000 mm 按齿轮副"));
+        QCOMPARE(checksButton->text(), QStringLiteral("校核 !"));
+        fill(window, {{"tipDiameter1", ""}});
+        QCOMPARE(checksButton->text(), QStringLiteral("校核"));
+
+        // Another gear in the pair, a refused pair, the window closed: the standard tip.
+        fill(window, {{"x1", "0.35"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        QCOMPARE(typedTip->placeholderText(), QStringLiteral("按标准齿高"));
+        fill(window, {{"x1", "0.3"}, {"z2", "abc"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        fill(window, {{"z2", "40"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        window->close();
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        click(sheet, "齿轮副");
+        QApplication::processEvents();
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        // The sheet runs with another x: the pair takes it, the checks the pair's tip for it.
+        fill(sheet, {{"变项A", "0.4"}});
+        click(sheet, "变位系数A");
+        const double da1Again = *std::get<pair::PairResult>(window->answer()).tipDiameter1;
+        QVERIFY(da1Again != da1);
+        QCOMPARE(tipRow(sheet, false), QString::number(da1Again, 'f', 3) + QStringLiteral(" mm 按齿轮副"));
+
+        // The ring, opened from its sheet: its tip typed in the pair window.
+        window->close();
+        shell.showInternalSheet();
+        ui::InternalGearSheet* ringSheet = shell.internalSheet();
+        fill(ringSheet, ringGear);
+        click(ringSheet, "X");
+        ringSheet->showChecks();
+        click(ringSheet, "齿轮副");
+        QApplication::processEvents();
+        fill(window, {{"z1", "20"}, {"x1", "0.5"}, {"tipDiameter2", "118.4"}});
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(tipRow(ringSheet, true), QStringLiteral("118.400 mm 按齿轮副"));
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.600 mm 按标准齿高假定"));  // not in this pair
+        // Taken into an external pair, the ring is no ring there: its checks keep their own tip.
+        click(window, "externalPair");
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(tipRow(ringSheet, true), QStringLiteral("118.000 mm 按标准齿高假定"));
+    }
+
+    // A sheet's copy with the pair its gear is in: its own table, as it was alone but for the
+    // checks, which take the pair's tip diameter (`tipRow`); then the pair's, as the pair window
+    // copies it.
+    static void carriesThePair(const QString& copy, const QString& alone, const QString& pairCopy,
+                               const QString& tipRow)
+    {
+        QVERIFY2(copy.endsWith(QLatin1Char('\n') + pairCopy), qPrintable(copy.right(200)));
+        const QString own = copy.left(copy.size() - pairCopy.size() - 1);
+        auto outsideTheChecks = [](const QString& text) {
+            QStringList lines = text.split(QLatin1Char('\n'));
+            lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("校核\t")); });
+            return lines;
+        };
+        QCOMPARE(outsideTheChecks(own), outsideTheChecks(alone));
+        QVERIFY2(own.contains(QLatin1Char('\n') + tipRow + QLatin1Char('\n')),
+                 qPrintable(own.split(QLatin1Char('\n')).filter(QStringLiteral("齿顶圆直径")).join(QLatin1Char('\n'))));
+    }
+
     // A sheet's copy carries the pair that its gear is in, after its own table and as the pair
     // window copies it; without such a pair, the sheet's copy is what it was, byte for byte.
     void sheetCopiesCarryThePairTheirGearIsIn()
@@ -610,8 +719,11 @@ private slots:
         QVERIFY(window);
         QApplication::processEvents();
         fill(window, {{"z2", "40"}, {"x2", "0.2"}});
-        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
-        QCOMPARE(sheet->tableHtml(), aloneHtml + window->tableHtml());
+        // da1 = d1 + 2mn(1 + x1 − k), k = 0.0267.
+        carriesThePair(sheet->tableText(), alone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da\t45.093\tmm\t\t按齿轮副"));
+        QVERIFY(sheet->tableHtml().endsWith(window->tableHtml()));
+        QVERIFY(sheet->tableHtml().contains(QStringLiteral("<td>按齿轮副</td>")));
         QVERIFY(sheet->tableText().contains(QStringLiteral("\n\n齿轮副 — 外啮合\n区\t项目\t数值\t单位\t结论\t建议\n")));
         QVERIFY(sheet->tableText().contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
         sheet->copyTable();
@@ -623,8 +735,11 @@ private slots:
         click(window, "takeMate");
         QVERIFY(window->message().isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
-        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
-        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
+        // Inside, no tip shortening: the tips the checks assume.
+        carriesThePair(ring->tableText(), ringAlone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da（内）\t118.000\tmm\t\t按齿轮副"));
+        carriesThePair(sheet->tableText(), alone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da\t45.200\tmm\t\t按齿轮副"));
 
         // A refused pair: its inputs and the refusal, as the window copies them.
         fill(window, {{"x1", "abc"}});
@@ -644,7 +759,8 @@ private slots:
         QCOMPARE(shell.pairWindow(), window);
         fill(window, {{"z1", "20"}, {"x1", "0.5"}});
         QVERIFY(window->message().isEmpty());
-        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
+        carriesThePair(ring->tableText(), ringAlone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da（内）\t118.000\tmm\t\t按齿轮副"));
         QCOMPARE(sheet->tableText(), alone);
     }
 
@@ -805,9 +921,25 @@ private slots:
             // No page holds its number alone.
             QVERIFY2(wordsOf({pages[p]}).size() >= 5, qPrintable(QString::number(p + 1)));
         }
-        // The sheet's pages as before, but for their count; the pair's part starts a page.
+        // The sheet's pages as its own record has them, but for their count; the pair's part
+        // starts a page. The checks take the pair's tip diameter, and say so.
+        QList<QList<PdfWord>> own;
+        {
+            const QString pdf = dir.filePath(QStringLiteral("own.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            ui::preparePrinter(printer, sheet->state());
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            const ui::CheckContent checks = sheet->checkContent();
+            ui::printRecord(printer, sheet->state(), &checks);
+            own = pdfPages(pdf);
+        }
+        QCOMPARE(own.size(), alone.size());
         const QList<QList<PdfWord>> sheetPart = pages.mid(0, alone.size());
-        if (!stale) QCOMPARE(wordsOf(sheetPart), wordsOf(alone));
+        QCOMPARE(wordsOf(sheetPart), wordsOf(own));
+        const QString sheetWords = wordsOf(sheetPart).join(QString());
+        QCOMPARE(sheetWords.contains(QStringLiteral("按齿轮副")), !stale);  // stale checks have no notes
+        QVERIFY(!sheetWords.contains(QStringLiteral("按标准齿高假定")));
         const QList<QList<PdfWord>> pairPart = pages.mid(alone.size());
         QCOMPARE(pairPart.first().first().text, QStringLiteral("齿轮副"));
         QStringList pairWords = wordsOf(pairPart);

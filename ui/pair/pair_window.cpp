@@ -392,6 +392,7 @@ void PairWindow::recompute()
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
         showGivenValues();
+        emit pairChanged();
         return;
     }
     message_->hide();
@@ -399,6 +400,7 @@ void PairWindow::recompute()
     showGivenValues();
     showRows(pairRows(result));
     view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit pairChanged();
 }
 
 void PairWindow::showRows(const std::vector<PairRow>& rows)
@@ -576,6 +578,10 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     }
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
+    // The ring's tip where the pair has it as a ring.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    if (result && (!ringSheet || result->kind == pair::PairKind::Internal))
+        pair.tipDiameter = ringSheet ? result->tipDiameter2 : result->tipDiameter1;
     return pair;
 }
 
@@ -642,6 +648,13 @@ void PairWindow::showEvent(QShowEvent* event)
         placeBesideSheet();
     }
     QWidget::showEvent(event);
+    emit pairChanged();
+}
+
+void PairWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit pairChanged();
 }
 
 // As large as the list with all its rows and the inputs ask for, inside the screen's available

@@ -66,10 +66,13 @@ public:
 
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
+    // The pair was computed again, or the window shown or hidden: what pairOfSheet gives may differ.
+    void pairChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Known { Shifts, CentreDistanceAndShift1, CentreDistanceSplit };

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "ui/pair/pair_link.h"
@@ -26,13 +27,17 @@ struct PairInSheet {
     };
     PairRecord record;  // as the pair window copies and records it
     std::vector<Held> held;
-    SheetGear sheetGear;  // the sheet's boxes as they stand
+    SheetGear sheetGear;                // the sheet's boxes as they stand
+    std::optional<double> tipDiameter;  // the pair's, of this gear
 };
 
 // The pair as the sheet's copy and record carry it.
 struct SheetPairPart {
     PairRecord record;
     QStringList standing;  // why the pair is not that of the sheet's gear as it stands; empty when it is
+    // The pair's tip diameter of the sheet's gear, where the pair is that of the gear as it stands:
+    // the sheet's checks take it.
+    std::optional<double> tipDiameter;
 };
 
 SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet);

@@ -65,6 +65,9 @@ public:
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
+    // The pair window's pair changed, or it was shown or hidden: the checks take its tip diameter
+    // while the sheet's gear is in it.
+    void pairChanged() { refreshChecks(); }
 
 signals:
     void runFailed();          // a run ended with its failure flag set: the error box is due
@@ -137,7 +140,8 @@ protected:
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing,
+                                                std::optional<PairTip> pairTip)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
     ResultFreshness& freshness() { return freshness_; }
