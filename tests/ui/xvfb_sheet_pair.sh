@@ -70,6 +70,11 @@ grep -q '^校核	齿顶圆直径 da	45.093	mm		按齿轮副$' "$work/own.txt" ||
 xclip -o -selection clipboard -t text/html | grep -q '<caption>齿轮副 — 外啮合</caption>' || fail "no pair table in the HTML copy"
 ok "the sheet's copy carries the pair as the pair window copies it, also as HTML, its checks the pair's tip"
 shot sheet-copied
+# 校核: the check window with the pair's tip diameter (its box says 按齿轮副 45.093).
+click "$sheet" Form2 校核
+window '测量校核 — 外齿轮' >/dev/null || fail "no check window"
+sleep 0.5
+shot checks
 
 # z changed on the sheet and not calculated: the pair is stale for it.
 type_into "$sheet" Form2 齿数 21
