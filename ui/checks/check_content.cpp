@@ -1,5 +1,6 @@
 #include "ui/checks/check_content.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace gear::ui {
@@ -107,9 +108,9 @@ CheckRow boxRow(const QString& name, const Length& fromThickness, Verdict verdic
 QString tipSource(const checks::SheetChecks& c, const std::optional<PairTip>& pairTip)
 {
     if (c.tipAssumed) return QStringLiteral("按标准齿高假定");
-    if (pairTip && pairTip->taken) return QStringLiteral("按齿轮副");
+    if (pairTip && pairTip->taken) return QCoreApplication::translate("CheckContent", "按齿轮副");
     if (pairTip && number(c.tipDiameter) != number(pairTip->diameter))
-        return QStringLiteral("按输入（齿轮副中为 %1）").arg(number(pairTip->diameter));
+        return QCoreApplication::translate("CheckContent", "按输入（齿轮副中为 %1）").arg(number(pairTip->diameter));
     return QStringLiteral("按输入");
 }
 

@@ -255,10 +255,9 @@ void CheckWindow::showTipSource(const CheckContent& content)
     for (std::size_t i = 0; i < typedInputs.size(); ++i) {
         if (typedInputs[i].sets != &TypedTexts::tip) continue;
         const bool fromPair = content.tipFromPair && content.tip;
-        boxes_[i]->setPlaceholderText(fromPair
-                                          ? QStringLiteral("按齿轮副 %1").arg(QString::number(*content.tip, 'f', 3))
-                                          : QString::fromUtf8(typedInputs[i].placeholder));
-        boxes_[i]->setToolTip(fromPair ? QStringLiteral("齿顶圆直径 da，mm；空着时取齿轮副中的 da")
+        boxes_[i]->setPlaceholderText(fromPair ? tr("按齿轮副 %1").arg(QString::number(*content.tip, 'f', 3))
+                                               : QString::fromUtf8(typedInputs[i].placeholder));
+        boxes_[i]->setToolTip(fromPair ? tr("齿顶圆直径 da，mm；空着时取齿轮副中的 da")
                                        : QString::fromUtf8(typedInputs[i].tooltip));
     }
 }

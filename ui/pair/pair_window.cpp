@@ -386,7 +386,7 @@ void PairWindow::recompute()
         for (const TableRow& row : record().rows) {
             if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
         }
-        rows.push_back({refusalName, {}, {}, QStringLiteral("无法计算"), why, true});
+        rows.push_back({refusalName, {}, {}, tr("无法计算"), why, true});
         showRows(rows);
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
