@@ -45,7 +45,7 @@ const QString inputSection = QStringLiteral("输入");
 const QString refusalName = QStringLiteral("拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
-// fixed; a refusal shows none), so that the window opens showing every one.
+// fixed; a refusal shows fewer, the inputs), so that the window opens showing every one.
 class PairList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
