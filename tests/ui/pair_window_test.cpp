@@ -1,9 +1,11 @@
 // The 齿轮副 window on Qt's offscreen platform, through the shell as a user meets it: opened from
 // each sheet with that sheet's gear, the mate typed or taken from the other sheet, following its
-// sheet's runs; the core's answers shown row for row with units, verdicts and advice; a refusal's
-// message; every row in view at the default size; the copy and the record; the pair in the copy
-// and the record of a sheet whose gear is in it, and what they say where it is stale. The screen is
-// 1366×768 at 1×, or 3840×2160 at 2× when GEARCALC_TEST_SCALE is 2.
+// sheet's runs; the core's answers shown row for row with units, verdicts and advice; the values in
+// use in the boxes a choice leaves to the pair; a refusal's message with the inputs in the list;
+// every row in view at the default size; the copy and the record; the pair in the copy and the
+// record of a sheet whose gear is in it, and what they say where it is stale; the sheet's checks
+// with the pair's tip diameter. The screen is 1366×768 at 1×, or 3840×2160 at 2× when
+// GEARCALC_TEST_SCALE is 2.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
