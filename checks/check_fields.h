@@ -40,7 +40,8 @@ void formAndRangeFields(const SheetChecks& c, Sink& o)
 {
     o.number("root_form_diameter", c.rootFormDiameter,
              "d_Ff, where the flank's involute ends at the root: typed, or from the generating rack (undercut: where "
-             "its tip rounding's trochoid crosses the involute; inside: df)");
+             "its tip rounding's trochoid crosses the involute, db where its two tip roundings do not fit; inside: "
+             "df)");
     o.flag("root_form_assumed", c.rootFormAssumed, "d_Ff was not typed");
     o.number("pin_range_min", c.pinRangeMin,
              "the least pin or ball that touches within the involute band and stands out");
@@ -56,7 +57,8 @@ void pinDimensionFields(const SheetChecks& c, Sink& o)
     o.number("pin_dimension_from_thickness", c.pinDimensionFromThickness,
              "M from the tooth thickness and the pin chosen: D + dp, odd z D·cos(π/2z) + dp (inside: − dp)");
     o.verdict("pin_dimension", c.pinDimension,
-              "the M box against it: ok within 0.001 mm + 1e-6 of the size, else differs; unknown when empty");
+              "the M box against it: ok within 0.001 mm + 1e-6 of the size plus |dM/ds| (inside dM/de) times half a "
+              "unit in the last decimal the run rounded the thickness box to, else differs; unknown when empty");
 }
 
 template <class Sink>
@@ -102,7 +104,8 @@ void forEachField(const ExternalChecks& c, Sink& o)
     o.number("span_length_from_thickness", c.spanLengthFromThickness,
              "W over the k teeth chosen from the tooth thickness: db·cos βb·((k − 1)π/z + st/d + inv αt)");
     o.verdict("span_length", c.spanLength,
-              "the W box against it: ok within 0.001 mm + 1e-6 of the size, else differs; unknown when empty");
+              "the W box against it: ok within 0.001 mm + 1e-6 of the size plus dW/ds = cos αn times half a unit in "
+              "the last decimal the run rounded the thickness box to, else differs; unknown when empty");
 }
 
 template <class Sink>

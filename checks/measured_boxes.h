@@ -4,7 +4,11 @@
 // default pin 1.728·m (its own span) and their sizes into the results. A re-check (√, inside 计 算)
 // measures the pin or span in the result boxes. The last calculate button clicked decides, and a
 // re-check after it moves the pin (span) to the result boxes; choosing a mode alone changes nothing.
+// The last calculate button also decides how the thickness box (s; inside e) was rounded, which a
+// box computed before that rounding may differ by.
 #pragma once
+
+#include <optional>
 
 #include "external/external_sheet_table.h"
 #include "internal/internal_sheet_table.h"
@@ -19,23 +23,28 @@ enum class MeasuredIn {
 struct MeasuredBoxes {
     MeasuredIn pin = MeasuredIn::Results;
     MeasuredIn span = MeasuredIn::Results;  // outside only
+    // The decimals the last calculate run rounded the thickness box to; none where the box holds the
+    // thickness as typed (a run from a known s or e, or no run yet).
+    std::optional<int> thicknessDecimals;
 };
 
 constexpr MeasuredBoxes afterClick(MeasuredBoxes before, Form2Button button)
 {
     using enum Form2Button;
+    using enum MeasuredIn;
     switch (button) {
     case 变位系数A:
+        return {Results, Results, external::thicknessDecimalsFromShift};
     case 齿厚A:
         return {};
     case 公法线A:
-        return {MeasuredIn::Results, MeasuredIn::Known};
+        return {Results, Known, external::thicknessDecimalsFromMeasurement};
     case 跨棒距A:
-        return {MeasuredIn::Known, MeasuredIn::Results};
+        return {Known, Results, external::thicknessDecimalsFromMeasurement};
     case Command1:
-        return {MeasuredIn::Results, before.span};
+        return {Results, before.span, before.thicknessDecimals};
     case Command2:
-        return {before.pin, MeasuredIn::Results};
+        return {before.pin, Results, before.thicknessDecimals};
     default:  // the options, help and checks: no run
         return before;
     }
@@ -44,13 +53,16 @@ constexpr MeasuredBoxes afterClick(MeasuredBoxes before, Form2Button button)
 constexpr MeasuredBoxes afterClick(MeasuredBoxes before, Form5Button button)
 {
     using enum Form5Button;
+    using enum MeasuredIn;
     switch (button) {
     case X:
+        return {Results, Results, internal::spaceWidthDecimalsFromShift};
     case S:
-    case Command1:
         return {};
     case M1:
-        return {MeasuredIn::Known, MeasuredIn::Results};
+        return {Known, Results, internal::spaceWidthDecimalsFromMeasurement};
+    case Command1:
+        return {Results, Results, before.thicknessDecimals};
     default:
         return before;
     }

@@ -85,12 +85,27 @@ bool anyWarns(std::initializer_list<Verdict> verdicts)
     return false;
 }
 
-// A box against the size the geometry gives: unknown when either is missing.
-Verdict compared(Length box, Length fromGeometry)
+// Half a unit in the last decimal of the thickness box as the last run rounded it; 0 where it holds
+// the thickness as typed.
+double thicknessHalfUnit(const MeasuredBoxes& measured)
 {
-    if (!box || !fromGeometry) return Verdict::Unknown;
-    const double tolerance = boxToleranceMm + boxToleranceRelative * std::fabs(*fromGeometry);
-    return std::fabs(*box - *fromGeometry) <= tolerance ? Verdict::Ok : Verdict::Differs;
+    return measured.thicknessDecimals ? 0.5 * std::pow(10.0, -*measured.thicknessDecimals) : 0.0;
+}
+
+// How far a box may lie from the size the geometry gives: unknown without that size. `rate` is the
+// size's growth with the thickness; it counts only where the thickness box was rounded.
+Length tolerance(Length fromGeometry, double rate, double halfUnit)
+{
+    if (!fromGeometry) return std::nullopt;
+    const double own = boxToleranceMm + boxToleranceRelative * std::fabs(*fromGeometry);
+    return halfUnit > 0 ? own + std::fabs(rate) * halfUnit : own;
+}
+
+// A box against the size the geometry gives: unknown when either is missing.
+Verdict compared(Length box, Length fromGeometry, Length within)
+{
+    if (!box || !fromGeometry || !within) return Verdict::Unknown;
+    return std::fabs(*box - *fromGeometry) <= *within ? Verdict::Ok : Verdict::Differs;
 }
 
 void range(SheetChecks& c, Length low, Length high)
@@ -208,7 +223,9 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
             c.minFaceWidth = finite(geo::spanMinFaceWidth(gear, *c.spanLengthFromThickness));
         }
         c.spanContact = judged(c.spanContactDiameter);
-        c.spanLength = compared(g.baseTangent, c.spanLengthFromThickness);
+        c.spanLengthTolerance =
+            tolerance(c.spanLengthFromThickness, geo::spanLengthRate(gear), thicknessHalfUnit(measured));
+        c.spanLength = compared(g.baseTangent, c.spanLengthFromThickness, c.spanLengthTolerance);
     }
     if (s && x && c.bandFrom && c.bandTo) {
         if (const auto k = recommendedSpan(gear, *s, d + 2 * *x * m, *c.bandFrom, *c.bandTo))
@@ -236,12 +253,15 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
             c.pinContactDiameter = seat.contact;
             c.pinContact = judged(seat.contact);
             c.pinDimensionFromThickness = length(*seat.centre * chord + dp);
+            c.pinDimensionTolerance =
+                tolerance(c.pinDimensionFromThickness, chord * geo::ballCentreRate(gear, *seat.centre),
+                          thicknessHalfUnit(measured));
             if (c.toothReach && c.pinDimensionFromThickness) {
                 c.pinProtrusion = finite(*c.pinDimensionFromThickness / 2 - *c.toothReach);
                 if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
         }
-        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness);
+        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness, c.pinDimensionTolerance);
     }
 
     // The pin or ball that touches on the circle d + 2x·mn.
@@ -304,7 +324,6 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
     // Chordal thickness and constant chord, in the normal section.
     if (s) {
         const double addendum = da ? (*da - d) / 2 : std::numeric_limits<double>::quiet_NaN();
-        c.virtualTeeth = finite(geo::virtualTeeth(gear));
         const geo::Chord chordal = geo::chordalTooth(gear, *s, addendum);
         c.chordalThickness = length(chordal.thickness);
         if (da) c.chordalHeight = length(chordal.height);
@@ -396,12 +415,14 @@ InternalChecks internalChecks(const TextBoxes<Form5Box>& sheet, TypedInputs type
             c.pinContactDiameter = seat.contact;
             c.pinContact = judged(seat.contact);
             c.pinDimensionFromThickness = length(centre * chord - dp);
+            c.pinDimensionTolerance = tolerance(c.pinDimensionFromThickness, chord * geo::ballCentreRate(gear, centre),
+                                                thicknessHalfUnit(measured));
             if (da) {
                 c.pinProtrusion = finite((*da - (centre - dp)) / 2);
                 if (c.pinProtrusion) c.pinProtrudes = *c.pinProtrusion > 0 ? Verdict::Ok : Verdict::NotBeyondTip;
             }
         }
-        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness);
+        c.pinDimension = compared(g.overPins, c.pinDimensionFromThickness, c.pinDimensionTolerance);
     }
 
     if (x && e) c.idealPinDiameter = length(geo::idealInternalPin(gear, *e, d + 2 * *x * m));

@@ -24,8 +24,11 @@
 
 namespace gear::checks {
 
-// How far a box may lie from the size the geometry gives and still agree with it: its rounding to
-// three decimals and the four-decimal thickness it was computed from, 0.001 mm + 1e-6 of the size.
+// How far a box may lie from the size the geometry gives and still agree with it: 0.001 mm + 1e-6 of
+// the size for its own rounding to three decimals, plus what the thickness box's rounding allows.
+// A run from a known x, W or M computes M and W from the unrounded thickness and then shows it
+// rounded (checks/measured_boxes.h): the thickness the checks read may lie half a unit in its last
+// decimal from the one M and W came from, and M moves by |dM/ds| times that (|dW/ds| = cos αn).
 inline constexpr double boxToleranceMm = 0.001;
 inline constexpr double boxToleranceRelative = 1e-6;
 
@@ -79,6 +82,9 @@ struct SheetChecks {
     Verdict pinContact = Verdict::Unknown;
     Length pinDimensionFromThickness;
     Verdict pinDimension = Verdict::Unknown;
+    // How far the M box may lie from it: the box tolerance above, with dM/ds (inside dM/de) times
+    // half a unit in the last decimal of the thickness box when a run rounded it.
+    Length pinDimensionTolerance;
     // The teeth's greatest reach from the axis along the measuring line through both pin centres (a
     // radius; outside only), and how far the pins stand out beyond it: M/2 − reach (inside, the
     // pins' inner faces against the tip circle, (da − (D − dp))/2).
@@ -97,6 +103,7 @@ struct ExternalChecks : SheetChecks {
     // it, and where the anvils touch.
     Length spanLengthFromThickness;
     Verdict spanLength = Verdict::Unknown;
+    Length spanLengthTolerance;  // as pinDimensionTolerance, with dW/ds
     Length spanContactDiameter;
     Verdict spanContact = Verdict::Unknown;
     Length minFaceWidth;
@@ -112,9 +119,7 @@ struct ExternalChecks : SheetChecks {
     Length offsetBallDimension, offsetBallUpperDeviation, offsetBallLowerDeviation, offsetBallAxialDistance;
 
     // Chordal tooth thickness and height on the reference cylinder in the normal plane through the
-    // tooth's middle (geometry/chords.h); the deviations from those of s. The virtual spur gear's
-    // number of teeth, zn = z / (cos²βb·cos β), for the record.
-    Length virtualTeeth;
+    // tooth's middle (geometry/chords.h); the deviations from those of s.
     Length chordalThickness, chordalHeight, chordalThicknessUpperDeviation, chordalThicknessLowerDeviation;
 
     // Constant chord s·cos²αn at the height ha − (s/2)·sin αn·cos αn below the tip, its deviations,

@@ -39,6 +39,11 @@ namespace external {
 
 using Form2Boxes = TextBoxes<Form2Box>;
 
+// The decimals the runs show the arc tooth thickness s in Text4 to: from a known x, and from a known
+// W or M. From a known s, Text4 holds s as typed.
+inline constexpr int thicknessDecimalsFromShift = 4;
+inline constexpr int thicknessDecimalsFromMeasurement = 3;
+
 // The runs; each returns whether the error box is due, which the caller shows.
 [[nodiscard]] bool knownProfileShift(Form2Boxes& boxes);
 [[nodiscard]] bool pinRecheck(Form2Boxes& boxes);

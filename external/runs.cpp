@@ -151,7 +151,7 @@ void writeDefaultPin(Form2Run& run, const GearData& g)
 void writeShiftAndThickness(Form2Run& run, const GearData& g, const Val& x, const Val& xUp, const Val& xLo)
 {
     run.write(Text3, [&] { return roundedTo(x, 4); });
-    run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, x), 3); });
+    run.write(Text4, [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, x), thicknessDecimalsFromMeasurement); });
     run.write(Text5,
               [&] { return roundedTo(thicknessOfShift(g.m, g.alpha, xUp) - thicknessOfShift(g.m, g.alpha, x), 3); });
     run.write(Text6,
@@ -209,7 +209,7 @@ bool knownProfileShift(Form2Boxes& boxes)
     chain.transverse();
     chain.spanAngle(x);
     run.write(Text3, [&] { return x; });
-    run.write(Text4, [&] { return roundedTo(arcThickness(g.m, g.alpha, x), 4); });
+    run.write(Text4, [&] { return roundedTo(arcThickness(g.m, g.alpha, x), thicknessDecimalsFromShift); });
     // A bare x carries no tolerance.
     for (Form2Box deviation : {Text5, Text6, Text9, Text10, Text13, Text14}) run.writeWholeNumber(deviation, 0);
     writeDefaultPin(run, g);

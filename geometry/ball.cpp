@@ -45,12 +45,6 @@ Bracket rootBetween(double lo, double hi, bool rising, F f, Slope slope)
     return {lo, hi};
 }
 
-Length centreFromInvolute(double baseDiameter, double inv)
-{
-    if (!(inv >= 0) || !std::isfinite(inv)) return std::nullopt;
-    return positive(baseDiameter / std::cos(inverseInvolute(inv)));
-}
-
 }  // namespace
 
 bool evenTeeth(double teeth)
@@ -61,12 +55,10 @@ bool evenTeeth(double teeth)
 
 double measuringChordFactor(double teeth) { return evenTeeth(teeth) ? 1.0 : std::cos(pi / (2 * teeth)); }
 
-Length externalBallCentre(const CylinderGear& g, double s, double dp)
+double ballCentreRate(const CylinderGear& g, double centre)
 {
-    const double u = dp / g.baseDiameter;
-    const double inv = involute(g.transversePressureAngle) + g.transverse(s) / g.referenceDiameter +
-                       u / std::cos(g.baseHelixAngle) - pi / g.teeth;
-    return centreFromInvolute(g.baseDiameter, inv);
+    const double cosM = g.baseDiameter / centre;
+    return g.baseDiameter / (g.teeth * g.normalModule * std::sqrt((1 - cosM) * (1 + cosM)));
 }
 
 BallSeat externalBallSeat(const CylinderGear& g, double s, double dp)
@@ -107,13 +99,6 @@ BallSeat internalPinSeat(const CylinderGear& g, double e, double dp)
     seat.contact = positive(db / std::cos(std::atan(std::tan(alphaM) + dp / db)));
     if (seat.centre && seat.contact) seat.rest = BallSeat::Rest::OnInvolutes;
     return seat;
-}
-
-Length externalBallContact(const CylinderGear& g, double centre, double dp)
-{
-    if (!(centre >= g.baseDiameter)) return std::nullopt;
-    const double alphaM = std::acos(g.baseDiameter / centre);
-    return diameterAtTangent(g.baseDiameter, std::tan(alphaM) - dp / g.baseDiameter * std::cos(g.baseHelixAngle));
 }
 
 Length idealExternalBall(const CylinderGear& g, double s, double contactDiameter)
@@ -170,12 +155,6 @@ Length externalBallForDimension(const CylinderGear& g, double s, double overBall
     const Bracket root = rootBetween(
         lo, hi, true, [&](double a) { return dimension(a) - overBalls; }, slope);
     return positive(db * cb * (involute(root.above) - c));
-}
-
-Length internalPinCentre(const CylinderGear& g, double e, double dp)
-{
-    const double inv = involute(g.transversePressureAngle) + e / g.referenceDiameter - dp / g.baseDiameter;
-    return centreFromInvolute(g.baseDiameter, inv);
 }
 
 Length internalPinContact(const CylinderGear& g, double centre, double dp)

@@ -31,11 +31,12 @@ BallSeat externalBallSeat(const CylinderGear& gear, double normalThickness, doub
 // circle when inv αM ≤ 0.
 BallSeat internalPinSeat(const CylinderGear& gear, double spaceWidth, double pinDiameter);
 
-// The pin-centre diameter D for a pin or ball of diameter dp in a gear of normal thickness s;
-// nothing when the centre would lie below the base circle or the values are not finite.
-Length externalBallCentre(const CylinderGear& gear, double normalThickness, double pinDiameter);
-// Where a pin or ball of diameter dp with its centre on D touches; nothing below the base circle.
-Length externalBallContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
+// How fast the pin-centre diameter D of a pin or ball of one diameter grows with the thickness on
+// the reference circle (outside the normal tooth thickness s, inside the space width e): inv αM
+// grows by 1/(z·mn) per unit of it (st/d = s/(z·mn)), and D = db / cos αM by db·tan αM / cos αM
+// per radian, while inv αM grows by tan²αM: dD/ds = db / (z·mn·sin αM). Infinite for a centre on
+// the base circle.
+double ballCentreRate(const CylinderGear& gear, double centreDiameter);
 // The pin or ball that touches on the diameter `contactDiameter`: u > 0 with
 // inv αM = inv αt + st/d + u/cos βb − π/z and tan αM = tan αy + u·cos βb. Nothing when there is none.
 Length idealExternalBall(const CylinderGear& gear, double normalThickness, double contactDiameter);
@@ -49,7 +50,6 @@ double leastExternalBall(const CylinderGear& gear, double normalThickness);
 Length externalBallForDimension(const CylinderGear& gear, double normalThickness, double overBalls, double chord);
 
 // Internal spur gear, e the space width on the reference circle.
-Length internalPinCentre(const CylinderGear& gear, double spaceWidth, double pinDiameter);
 Length internalPinContact(const CylinderGear& gear, double centreDiameter, double pinDiameter);
 Length idealInternalPin(const CylinderGear& gear, double spaceWidth, double contactDiameter);
 // The greatest pin that touches the involute inside: its centre on the base circle.

@@ -6,12 +6,6 @@
 
 namespace gear::geometry {
 
-double virtualTeeth(const CylinderGear& g)
-{
-    const double cb = std::cos(g.baseHelixAngle);
-    return g.teeth / (cb * cb * std::cos(g.helixAngle));
-}
-
 Chord chordalTooth(const CylinderGear& g, double s, double ha)
 {
     // φ + k·sin φ = ψ, k = tan²β: the left side rises strictly (k·cos φ > −1 for k < 1 or |φ| < π/2

@@ -26,9 +26,6 @@ struct Chord {
     double thickness = 0, height = 0;
 };
 
-// zn = z / (cos²βb·cos β), the number of teeth of the virtual spur gear.
-double virtualTeeth(const CylinderGear& gear);
-
 Chord chordalTooth(const CylinderGear& gear, double normalThickness, double addendum);
 Chord constantChord(const CylinderGear& gear, double normalThickness, double addendum);
 double constantChordContactDiameter(const CylinderGear& gear, double normalThickness);

@@ -14,6 +14,11 @@ double spanLength(const CylinderGear& g, double s, double k)
             involute(g.transversePressureAngle));
 }
 
+double spanLengthRate(const CylinderGear& g)
+{
+    return g.baseDiameter * std::cos(g.baseHelixAngle) / (g.teeth * g.normalModule);
+}
+
 double spanContactDiameter(const CylinderGear& g, double w)
 {
     const double wt = w / std::cos(g.baseHelixAngle);

@@ -15,6 +15,9 @@ namespace gear::geometry {
 // taken along the helicoid's normal.
 double spanLength(const CylinderGear& gear, double normalThickness, double teethSpanned);
 
+// How fast W grows with s: db·cos βb / (z·mn), which is cos αn.
+double spanLengthRate(const CylinderGear& gear);
+
 double spanContactDiameter(const CylinderGear& gear, double baseTangentLength);
 double spanMinFaceWidth(const CylinderGear& gear, double baseTangentLength);
 

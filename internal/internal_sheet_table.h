@@ -38,6 +38,11 @@ namespace internal {
 
 using Form5Boxes = TextBoxes<Form5Box>;
 
+// The decimals the runs show the space width e in Text9 to: from a known x, and from a known M.
+// From a known e, Text9 holds e as typed.
+inline constexpr int spaceWidthDecimalsFromShift = 4;
+inline constexpr int spaceWidthDecimalsFromMeasurement = 3;
+
 // The runs; each returns whether the error box is due, which the caller shows.
 [[nodiscard]] bool knownProfileShift(Form5Boxes& boxes);
 [[nodiscard]] bool knownSpaceWidth(Form5Boxes& boxes);

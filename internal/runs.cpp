@@ -101,7 +101,7 @@ bool knownProfileShift(Form5Boxes& boxes)
     run.let(x, [&] { return run.number(Text4); });
     run.write(Text8, [&] { return x; });
     run.let(e, [&] { return spaceWidthFromShift(g.m, g.alpha, x); });
-    run.write(Text9, [&] { return roundedTo(e, 4); });
+    run.write(Text9, [&] { return roundedTo(e, spaceWidthDecimalsFromShift); });
     run.let(dp, [&] { return defaultPinDiameter(g.m); });
     run.let(pressureInvolute, [&] { return pressureAngleInvolute(g.alpha); });
     BetweenPinsChain chain(run, g, pressureInvolute);
@@ -179,7 +179,7 @@ bool knownDimensionBetweenPins(Form5Boxes& boxes)
     };
     Val angle, angleUp, angleLo, e, eUp, eLo, x, dp;
     spaceWidthFor(angle, e, [&] { return run.number(Text5) + run.number(Text4); });
-    run.write(Text9, [&] { return roundedTo(e, 3); });
+    run.write(Text9, [&] { return roundedTo(e, spaceWidthDecimalsFromMeasurement); });
     spaceWidthFor(angleUp, eUp, [&] { return (run.number(Text5) + run.number(Text6)) + run.number(Text4); });
     run.write(Text10, [&] { return roundedTo(eUp - e, 3); });
     spaceWidthFor(angleLo, eLo, [&] { return (run.number(Text5) + run.number(Text7)) + run.number(Text4); });

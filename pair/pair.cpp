@@ -472,7 +472,6 @@ PairAnswer computePair(const PairTexts& texts)
 
     const geo::LineOfAction line = geo::lineOfAction(a, alphaW, c.band1, c.band2, internal);
     r.tangentPointsDistance = line.tangentPointsDistance;
-    r.pitchPointFromT1 = line.pitchPoint;
     r.contactStartFromT1 = line.start;
     r.contactEndFromT1 = line.end;
     r.lengthOfAction = line.length();

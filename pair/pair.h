@@ -89,10 +89,10 @@ struct PairResult {
     // For the drawing: the tip circles' tops as used (the tip circle, or lower where a pointed
     // tooth's flanks meet; the ring's never inside its base circle), as diameters, and the line of
     // action in the transverse section measured from T1 towards T2 (outside) or away from T2
-    // (inside: T2 lies beyond T1 from the contact, at −T1T2): T1T2, the pitch point, the contact's
-    // start and end (start nearer T1, on gear 1's root).
+    // (inside: T2 lies beyond T1 from the contact, at −T1T2): T1T2, the contact's start and end
+    // (start nearer T1, on gear 1's root).
     Value topDiameter1, topDiameter2;
-    Value tangentPointsDistance, pitchPointFromT1, contactStartFromT1, contactEndFromT1;
+    Value tangentPointsDistance, contactStartFromT1, contactEndFromT1;
 };
 
 // Why a pair is refused. The reader's kinds name the box (`box`, as the English message names it,

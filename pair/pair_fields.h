@@ -68,7 +68,8 @@ inline constexpr std::array pairFields = {
     detail::number("root_diameter_2", "齿根圆直径 df2", "mm", 4, &PairResult::rootDiameter2,
                    "typed, or d − 2mn(h*fP − x); the ring d + 2mn(h*fP + x)"),
     detail::number("root_form_diameter_1", "齿根形成圆直径 dFf1", "mm", 4, &PairResult::rootFormDiameter1,
-                   "typed, or where the generating rack's straight flank ends the involute (db when it undercuts)"),
+                   "typed, or where the generating rack's straight flank ends the involute; undercut, where its "
+                   "tip rounding's trochoid crosses the involute (db only where the two roundings do not fit)"),
     detail::number("root_form_diameter_2", "齿根形成圆直径 dFf2", "mm", 4, &PairResult::rootFormDiameter2,
                    "typed, or from the generating rack; the ring's is its root diameter"),
     detail::number("tip_clearance_1", "顶隙 c1", "mm", 4, &PairResult::tipClearance1,
@@ -108,9 +109,10 @@ inline constexpr std::array pairFields = {
                    "jn = jwt·cos αw′·cos βb"),
     detail::verdict("backlash", "侧隙", &PairResult::backlash, "none when the least backlash is not positive"),
     detail::number("tight_mesh_centre_distance_max", "双啮中心距 max", "mm", 4, &PairResult::tightMeshCentreDistanceMax,
-                   "the flanks touch on both sides, most material"),
+                   "the larger centre distance at which the flanks touch on both sides: the most material outside, "
+                   "the least inside (the ring's widest space)"),
     detail::number("tight_mesh_centre_distance_min", "双啮中心距 min", "mm", 4, &PairResult::tightMeshCentreDistanceMin,
-                   "the flanks touch on both sides, least material"),
+                   "the smaller one: the least material outside, the most inside"),
     detail::verdict("tight_mesh_clearance", "双啮顶隙", &PairResult::tightMeshClearance,
                     "tips_touch when a tip does not clear the mate's root at a tight-mesh centre distance"),
 };

@@ -41,6 +41,50 @@ TEST(VerdictTable, EveryVerdictHasItsNameTextAndAdviceAndNoNameTwice)
     }
 }
 
+// 校核 warns when a check asks for a change; what is unknown (no pin or span typed, no gear yet)
+// asks for none.
+struct WarnsRow {
+    const char* name;
+    std::vector<std::pair<Form2Box, std::string>> external;
+    std::vector<std::pair<Form5Box, std::string>> internal;
+    bool warns;
+};
+
+class Warns : public testing::TestWithParam<WarnsRow> {};
+
+TEST_P(Warns, OnlyWhereACheckAsksForAChange)
+{
+    const WarnsRow& row = GetParam();
+    if (!row.internal.empty()) {
+        BoxModel<Form5Box> sheet;
+        for (const auto& [box, text] : row.internal) sheet.setText(box, text);
+        EXPECT_EQ(internalChecks(sheet).warns(), row.warns);
+        return;
+    }
+    BoxModel<Form2Box> sheet;
+    for (const auto& [box, text] : row.external) sheet.setText(box, text);
+    EXPECT_EQ(externalChecks(sheet).warns(), row.warns);
+}
+
+#define GEAR20 \
+    {Form2Box::齿数, "20"}, {Form2Box::模数, "2"}, {Form2Box::压力角, "20"}, { Form2Box::螺旋角, "0" }
+#define RING60 \
+    {Form5Box::Text1, "60"}, {Form5Box::Text2, "2"}, { Form5Box::Text3, "20" }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Warns,
+    testing::Values(
+        WarnsRow{"NothingCalculatedYet", {GEAR20}, {}, false},
+        WarnsRow{"NoPinTyped", {GEAR20, {Form2Box::Text3, "0"}, {Form2Box::Text4, "3.1416"}, {Form2Box::Text11, "3"}, {Form2Box::Text12, "15.321"}}, {}, false},
+        WarnsRow{"PinFarTooLarge", {GEAR20, {Form2Box::Text3, "0"}, {Form2Box::Text4, "3.1416"}, {Form2Box::Text7, "8"}, {Form2Box::Text8, "57.545"}}, {}, true},
+        WarnsRow{"InternalNoPinTyped", {}, {RING60, {Form5Box::Text8, "0.5"}, {Form5Box::Text9, "3.8695"}}, false},
+        WarnsRow{"InternalPinTooSmallToStandOut", {}, {RING60, {Form5Box::Text8, "0.5"}, {Form5Box::Text9, "3.8695"}, {Form5Box::Text12, "0.5"}, {Form5Box::Text13, "124.6"}}, true}),
+    [](const testing::TestParamInfo<WarnsRow>& row) { return std::string(row.param.name); });
+// clang-format on
+#undef GEAR20
+#undef RING60
+
 // ---- which boxes hold the measurement
 
 using enum Form2Box;
@@ -157,6 +201,150 @@ TEST(MeasuredBoxes, InternalKnownDimensionBetweenPinsJudgesTheTypedPin)
     EXPECT_NE(*internalChecks(sheet).gear.pinDiameter, 3.2);
 }
 
+// ---- the user's own measurement, typed back
+
+std::string exact(double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// A run from a known x, W or M shows the thickness rounded (3 decimals from W or M, 4 from x) and
+// computes M and W from the unrounded one: the checks read the rounded thickness and allow what its
+// rounding moves M and W by. A row: the gear, the run, then its own results typed back into the
+// known-quantity boxes and calculated as the user does (s through 齿厚A, W through 公法线A, M
+// through 跨棒距A; inside e through S, M through M1), or an M typed beside it.
+enum class TypedBack { Nothing, Thickness, Span, Pins, PinsOff };
+
+struct OwnMeasurementRow {
+    const char* name;
+    std::vector<std::pair<Form2Box, std::string>> gear;
+    Clicked first;
+    TypedBack back;
+    Verdict pin, span;
+};
+
+const Clicked knownX{Form2Button::变位系数A, external::knownProfileShift};
+const Clicked knownS{Form2Button::齿厚A, external::knownArcThickness};
+
+class OwnMeasurement : public testing::TestWithParam<OwnMeasurementRow> {};
+
+TEST_P(OwnMeasurement, IsNotCalledDifferent)
+{
+    const OwnMeasurementRow& row = GetParam();
+    BoxModel<Form2Box> sheet = externalSheet(row.gear);
+    MeasuredBoxes measured = click(sheet, {row.first});
+    auto typeBack = [&](Form2Box a, Form2Box b, Form2Box up, Form2Box lo) {
+        for (auto [to, from] : {std::pair{变项A, a}, std::pair{变项B, b}, std::pair{Text1, up}, std::pair{Text2, lo}})
+            sheet.setText(to, std::string(sheet.text(from)));
+    };
+    switch (row.back) {
+    case TypedBack::Nothing:
+        break;
+    case TypedBack::Thickness:
+        typeBack(Text4, Text4, Text5, Text6);
+        measured = click(sheet, {knownS}, measured);
+        break;
+    case TypedBack::Span:
+        typeBack(Text11, Text12, Text13, Text14);
+        measured = click(sheet, {knownW}, measured);
+        break;
+    case TypedBack::Pins:
+        typeBack(Text7, Text8, Text9, Text10);
+        measured = click(sheet, {knownM}, measured);
+        break;
+    case TypedBack::PinsOff:  // M 0.006 above what its own run gave
+        typeBack(Text7, Text8, Text9, Text10);
+        measured = click(sheet, {knownM}, measured);
+        sheet.setText(变项B, exact(*readNumber(sheet.text(变项B)) + 0.006));
+        break;
+    }
+    const ExternalChecks c = externalChecks(sheet, {}, measured);
+    EXPECT_EQ(verdictName(c.pinDimension), verdictName(row.pin));
+    EXPECT_EQ(verdictName(c.spanLength), verdictName(row.span));
+}
+
+#define Z80 \
+    {齿数, "80"}, {模数, "4"}, {压力角, "14.5"}, { 螺旋角, "0" }
+#define Z27 \
+    {齿数, "27"}, {模数, "2.5"}, {压力角, "17.5"}, { 螺旋角, "22" }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OwnMeasurement,
+    testing::Values(
+        // s shown 5.662; M from it 327.80259, 0.0014 below the measurement.
+        OwnMeasurementRow{"KnownMOverPinsOfTheIssue", {Z80, {变项A, "6.912"}, {变项B, "327.804"}}, knownM, TypedBack::Nothing, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"KnownShiftsOwnMTypedBack", {Z80, {变项A, "0.12"}}, knownX, TypedBack::Pins, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"KnownShiftsOwnWTypedBack", {Z80, {变项A, "0.12"}}, knownX, TypedBack::Span, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"KnownShiftsOwnThicknessTypedBack", {Z80, {变项A, "0.12"}}, knownX, TypedBack::Thickness, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"KnownShiftAlone", {Z80, {变项A, "0.12"}}, knownX, TypedBack::Nothing, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"HelicalOddOwnMTypedBack", {Z27, {变项A, "-0.2"}}, knownX, TypedBack::Pins, Verdict::Ok, Verdict::Ok},
+        OwnMeasurementRow{"HelicalOddOwnWTypedBack", {Z27, {变项A, "-0.2"}}, knownX, TypedBack::Span, Verdict::Ok, Verdict::Ok},
+        // The shown thickness allows 0.0032 mm here: 0.006 more is another measurement.
+        OwnMeasurementRow{"MBeyondWhatTheShownThicknessAllows", {Z80, {变项A, "0.12"}}, knownX, TypedBack::PinsOff, Verdict::Differs, Verdict::Ok}),
+    [](const testing::TestParamInfo<OwnMeasurementRow>& row) { return std::string(row.param.name); });
+// clang-format on
+#undef Z80
+#undef Z27
+
+struct InternalOwnMeasurementRow {
+    const char* name;
+    std::vector<std::pair<Form5Box, std::string>> gear;
+    Form5Button first;
+    TypedBack back;
+    Verdict pin;
+};
+
+class InternalOwnMeasurement : public testing::TestWithParam<InternalOwnMeasurementRow> {};
+
+TEST_P(InternalOwnMeasurement, IsNotCalledDifferent)
+{
+    using enum Form5Box;
+    const InternalOwnMeasurementRow& row = GetParam();
+    BoxModel<Form5Box> sheet;
+    for (const auto& [box, text] : row.gear) sheet.setText(box, text);
+    auto clickOn = [&](Form5Button button, MeasuredBoxes before) {
+        using enum Form5Button;
+        (void)(button == X   ? internal::knownProfileShift(sheet)
+               : button == S ? internal::knownSpaceWidth(sheet)
+                             : internal::knownDimensionBetweenPins(sheet));
+        return afterClick(before, button);
+    };
+    MeasuredBoxes measured = clickOn(row.first, {});
+    auto typeBack = [&](std::vector<std::pair<Form5Box, Form5Box>> copies) {
+        for (auto [to, from] : copies) sheet.setText(to, std::string(sheet.text(from)));
+    };
+    if (row.back == TypedBack::Thickness) {
+        typeBack({{Text4, Text9}, {Text5, Text10}, {Text6, Text11}});
+        measured = clickOn(Form5Button::S, measured);
+    } else if (row.back == TypedBack::Pins || row.back == TypedBack::PinsOff) {
+        typeBack({{Text4, Text12}, {Text5, Text13}, {Text6, Text14}, {Text7, Text15}});
+        measured = clickOn(Form5Button::M1, measured);
+        if (row.back == TypedBack::PinsOff) sheet.setText(Text5, exact(*readNumber(sheet.text(Text5)) + 0.012));
+    }
+    EXPECT_EQ(verdictName(internalChecks(sheet, {}, measured).pinDimension), verdictName(row.pin));
+}
+
+#define Z38 \
+    {Form5Box::Text1, "38"}, {Form5Box::Text2, "10"}, { Form5Box::Text3, "20" }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InternalOwnMeasurement,
+    testing::Values(
+        // e shown 12.772; dM/de is about 13 there: M from it 340.72156, 0.0036 from the measurement.
+        InternalOwnMeasurementRow{"KnownMBetweenPinsOfTheIssue", {Z38, {Form5Box::Text4, "17.28"}, {Form5Box::Text5, "340.718"}}, Form5Button::M1, TypedBack::Nothing, Verdict::Ok},
+        InternalOwnMeasurementRow{"KnownShiftsOwnMTypedBack", {Z38, {Form5Box::Text4, "-0.27"}}, Form5Button::X, TypedBack::Pins, Verdict::Ok},
+        InternalOwnMeasurementRow{"KnownShiftsOwnSpaceWidthTypedBack", {Z38, {Form5Box::Text4, "-0.27"}}, Form5Button::X, TypedBack::Thickness, Verdict::Ok},
+        InternalOwnMeasurementRow{"KnownShiftAlone", {Z38, {Form5Box::Text4, "-0.27"}}, Form5Button::X, TypedBack::Nothing, Verdict::Ok},
+        // The shown space width allows 0.0078 mm here: 0.012 more is another measurement.
+        InternalOwnMeasurementRow{"MBeyondWhatTheShownSpaceWidthAllows", {Z38, {Form5Box::Text4, "-0.27"}}, Form5Button::X, TypedBack::PinsOff, Verdict::Differs}),
+    [](const testing::TestParamInfo<InternalOwnMeasurementRow>& row) { return std::string(row.param.name); });
+// clang-format on
+#undef Z38
+
 // ---- the span to use, against anvils built on the helicoids
 
 using construction::argMin;
@@ -183,13 +371,6 @@ double constructedSpanContact(const Gear& g, double s, int k)
     const double roll = argMin([&](double u) { return -dot(last.at(u, 0), n); }, 0, 3);
     const geometry::Point3 touch = last.at(roll, 0);
     return 2 * std::hypot(touch.x, touch.y);
-}
-
-std::string exact(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
 }
 
 TEST(SpanRecommended, ItsAnvilsTouchInsideTheBandNearestTheShiftedReferenceCircle)

@@ -216,6 +216,49 @@ TEST_P(ExternalConstruction, TheTeethReachAlongTheMeasuringLineAsSampled)
     EXPECT_NEAR(*checks.pinProtrusion, over.overBalls / 2 - reach, 1e-9 * g.d);
 }
 
+// The span over k teeth as two planes touching the outer flanks' sampled helicoids, pushed out
+// along their common normal in the section z = 0.
+double constructedSpan(const Gear& g, int k)
+{
+    const InvoluteHelicoid last = g.flank(2 * pi * (k - 1) / g.z, 1), first = g.flank(0, -1);
+    const double middle = pi * (k - 1) / g.z;
+    const double nz = last.normal(std::tan(g.at), 0).z;
+    const double nxy = std::sqrt(1 - nz * nz);
+    const Point3 n{-std::sin(middle) * nxy, std::cos(middle) * nxy, nz};
+    const Point3 minusN{-n.x, -n.y, -n.z};
+    auto support = [&](const InvoluteHelicoid& h, Point3 dir) {
+        return h.at(argMin([&](double u) { return -dot(h.at(u, 0), dir); }, 0, 2.5), 0);
+    };
+    return dot(support(last, n), n) + dot(support(first, minusN), minusN);
+}
+
+// The thickness box shown to 3 decimals may be half a unit from the thickness M and W came from:
+// the checks allow what the balls and the anvils, placed on the sampled helicoids of the gear half
+// a unit thicker and thinner, move by.
+TEST_P(ExternalConstruction, TheShownThicknessAllowsWhatItsRoundingMovesBallsAndAnvilsBy)
+{
+    const ExternalGear& row = GetParam();
+    const Gear g(row);
+    const double dp = row.pinFactor * row.m, halfUnit = 0.0005;
+    Gear thicker = g, thinner = g;
+    thicker.s += halfUnit;
+    thinner.s -= halfUnit;
+    auto over = [&](const Gear& gear) { return overBalls(gear, placeBall(gear, dp).centreRadius, dp).overBalls; };
+    const double m = over(g), w = constructedSpan(g, 3);
+    using enum Form2Box;
+    const ExternalChecks checks = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, m}, {Text11, 3}, {Text12, w}}),
+                                                 {}, {MeasuredIn::Results, MeasuredIn::Results, 3});
+    ASSERT_TRUE(checks.pinDimensionTolerance && checks.spanLengthTolerance);
+    const double own = boxToleranceMm + boxToleranceRelative * m;
+    EXPECT_NEAR(*checks.pinDimensionTolerance - own, std::fabs(over(thicker) - over(thinner)) / 2, 1e-9 * g.d);
+    EXPECT_NEAR(*checks.spanLengthTolerance - (boxToleranceMm + boxToleranceRelative * w),
+                std::fabs(constructedSpan(thicker, 3) - constructedSpan(thinner, 3)) / 2, 1e-9 * g.d);
+    // A thickness as typed allows the box tolerance alone.
+    const ExternalChecks typed = externalChecks(sheetOf(row, g, {{Text7, dp}, {Text8, m}}));
+    ASSERT_TRUE(typed.pinDimensionTolerance);
+    EXPECT_NEAR(*typed.pinDimensionTolerance, own, 1e-9 * g.d);
+}
+
 TEST_P(ExternalConstruction, SpanAnvilsAreParallelPlanesTouchingTheHelicoids)
 {
     const ExternalGear& row = GetParam();
@@ -883,6 +926,37 @@ struct InternalGear {
     double z, m, alpha, x, pinFactor;
 };
 
+// Inside, the space of width e is shaped like an external tooth: it narrows outward, and the pin
+// sits in it. On the space centre line (angle 0) the pin touches where it no longer fits further
+// out: its centre radius found on the sampled flank, and the dimension between two pins.
+struct InternalSpace {
+    double d, db;
+    TransverseFlank flank;
+    double uEnd, rEnd;
+    InternalSpace(const InternalGear& g, double e)
+        : d(g.z * g.m),
+          db(d * std::cos(radians(g.alpha))),
+          flank{db / 2, e / d + involute(radians(g.alpha)), 0, 1},
+          uEnd(root([&](double u) { return u - std::atan(u) - flank.halfAngleAtBase; }, 0, 3)),
+          rEnd(db / 2 * std::sqrt(1 + uEnd * uEnd))
+    {
+    }
+    double distanceTo(Point c) const
+    {
+        auto at = [&](double t) { return std::hypot(flank.atRoll(t).x - c.x, flank.atRoll(t).y - c.y); };
+        return at(argMin(at, 0, uEnd));
+    }
+    double centreFor(double pin) const
+    {
+        return root([&](double r) { return pin / 2 - distanceTo({r, 0}); }, db / 2, rEnd);
+    }
+    double betweenPins(double teeth, double pin) const
+    {
+        const double rc = centreFor(pin);
+        return std::floor(teeth / 2) != teeth / 2 ? 2 * rc * std::cos(pi / (2 * teeth)) - pin : 2 * rc - pin;
+    }
+};
+
 class InternalConstruction : public testing::TestWithParam<InternalGear> {};
 
 TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
@@ -891,22 +965,14 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
     const double alpha = radians(g.alpha);
     const double d = g.z * g.m, db = d * std::cos(alpha);
     const double e = g.m * (pi / 2 + 2 * g.x * std::tan(alpha));
-    // Inside, the space is shaped like an external tooth: it narrows outward, and the pin sits in it.
-    const TransverseFlank flank{db / 2, e / d + involute(alpha), 0, 1};
+    const InternalSpace space(g, e);
+    const TransverseFlank& flank = space.flank;
     const double dp = g.pinFactor * g.m;
-    // On the space centre line (angle 0) the pin touches where it no longer fits further out.
-    const double uEnd = root([&](double u) { return u - std::atan(u) - flank.halfAngleAtBase; }, 0, 3);
-    const double rEnd = db / 2 * std::sqrt(1 + uEnd * uEnd);
-    auto distanceTo = [&](Point c) {
-        auto at = [&](double t) { return std::hypot(flank.atRoll(t).x - c.x, flank.atRoll(t).y - c.y); };
-        return at(argMin(at, 0, uEnd));
-    };
-    auto centreFor = [&](double pin) {
-        return root([&](double r) { return pin / 2 - distanceTo({r, 0}); }, db / 2, rEnd);
-    };
+    const double uEnd = space.uEnd;
+    auto distanceTo = [&](Point c) { return space.distanceTo(c); };
+    auto centreFor = [&](double pin) { return space.centreFor(pin); };
     const double rc = centreFor(dp);
-    const bool odd = std::floor(g.z / 2) != g.z / 2;
-    const double betweenPins = odd ? 2 * rc * std::cos(pi / (2 * g.z)) - dp : 2 * rc - dp;
+    const double betweenPins = space.betweenPins(g.z, dp);
 
     BoxModel<Form5Box> sheet;
     using enum Form5Box;
@@ -957,12 +1023,34 @@ TEST_P(InternalConstruction, PinContactAndIdealPinAreWhereTheFlankIsTouched)
     }
 }
 
+// The space width box shown to 3 decimals: the checks allow what the pins, placed on the sampled
+// flanks of the space half a unit wider and narrower, move by (dM/de is 13 for z 38, m 10).
+TEST_P(InternalConstruction, TheShownSpaceWidthAllowsWhatItsRoundingMovesThePinsBy)
+{
+    const InternalGear& g = GetParam();
+    const double e = g.m * (pi / 2 + 2 * g.x * std::tan(radians(g.alpha)));
+    const double dp = g.pinFactor * g.m, halfUnit = 0.0005;
+    const double m = InternalSpace(g, e).betweenPins(g.z, dp);
+    BoxModel<Form5Box> sheet;
+    using enum Form5Box;
+    for (auto [box, value] : {std::pair{Text1, g.z}, std::pair{Text2, g.m}, std::pair{Text3, g.alpha},
+                              std::pair{Text8, g.x}, std::pair{Text9, e}, std::pair{Text12, dp}, std::pair{Text13, m}})
+        sheet.setText(box, exact(value));
+    const InternalChecks checks = internalChecks(sheet, {}, {MeasuredIn::Results, MeasuredIn::Results, 3});
+    ASSERT_TRUE(checks.pinDimensionTolerance);
+    const double moved = std::fabs(InternalSpace(g, e + halfUnit).betweenPins(g.z, dp) -
+                                   InternalSpace(g, e - halfUnit).betweenPins(g.z, dp)) /
+                         2;
+    EXPECT_NEAR(*checks.pinDimensionTolerance - (boxToleranceMm + boxToleranceRelative * m), moved, 1e-9 * g.z * g.m);
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Gears, InternalConstruction,
     testing::Values(InternalGear{"Even", 60, 2, 20, 0.5, 1.728},
                     InternalGear{"Odd", 61, 2, 20, 0, 1.728},
-                    InternalGear{"NegativeShift", 48, 3, 25, -0.3, 1.6}),
+                    InternalGear{"NegativeShift", 48, 3, 25, -0.3, 1.6},
+                    InternalGear{"LargeOfTheIssue", 38, 10, 20, 0, 1.728}),
     [](const testing::TestParamInfo<InternalGear>& row) { return std::string(row.param.name); });
 // clang-format on
 

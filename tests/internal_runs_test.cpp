@@ -190,6 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
              {knownDimensionBetweenPins},
              {{"Text8", "0.0581"}, {"Text9", "3.226"}, {"Text10", "-0.085"}, {"Text11", "0.01"}, {"Text13", "31"},
               {"Text14", "-0.602"}, {"Text15", "0.05"}},
+             true},
+        // The lower limit's chain over the default pin fails at its angle: a chain of its own forms M
+        // from a diameter of 0, not from the nominal chain's diameter left behind.
+        Case{"DefaultPinLimitChainsDoNotShareTheNominals",
+             {GEAR("25.5", "1", "14.5"), {"Text4", "1.635"}, {"Text5", "23.319"}, {"Text6", "0.043"},
+              {"Text7", "-0.176"}},
+             {knownDimensionBetweenPins},
+             {{"Text13", "36.918"}, {"Text14", "0.007"}, {"Text15", "-10.629"}},
              true}),
     testing_support::caseName<Form5Box>);
 

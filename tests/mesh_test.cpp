@@ -364,6 +364,11 @@ TEST_P(ByConstruction, TightMeshIsWhereNoTurnIsLeft)
     const double tightLeast = leastM.tightMesh(*r.centreDistance);
     EXPECT_NEAR(*r.tightMeshCentreDistanceMax, std::max(tightMost, tightLeast), 1e-8);
     EXPECT_NEAR(*r.tightMeshCentreDistanceMin, std::min(tightMost, tightLeast), 1e-8);
+    // More material meshes tight farther apart outside and nearer inside: the larger is the most
+    // material's outside, the least material's inside, as the help says.
+    if (dev1.first != dev1.second || dev2.first != dev2.second) {
+        EXPECT_GT(internal ? tightLeast : tightMost, internal ? tightMost : tightLeast);
+    }
 }
 
 // Gear 1 turned by θ, gear 2 turned to touch tooth 0's flank on side +1; the contact point and

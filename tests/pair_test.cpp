@@ -86,6 +86,22 @@ TEST(PairWorkedExamples, ProfileShiftedInternalPair)
     EXPECT_FALSE(r.activeStartDiameter1);
 }
 
+// A ring whose tip circle lies inside its base circle (z 29/44, αn 15°, da2 84.8 < db2 85.0) has no
+// involute at its tip: its top works on gear 1 beyond gear 1's tangent point, interference_1.
+TEST(PairInterference, RingTipInsideItsBaseCircle)
+{
+    PairTexts t = spur("29", "0", "44", "0");
+    t.kind = PairKind::Internal;
+    t.normalModule = "2";
+    t.pressureAngle = "15";
+    t.gear2.tipDiameter = "84.8";
+    const PairResult r = computed(t);
+    ASSERT_TRUE(r.baseDiameter2);
+    EXPECT_GT(*r.baseDiameter2, 84.8);
+    EXPECT_EQ(r.interference1, PairVerdict::Interference);
+    EXPECT_FALSE(r.activeStartDiameter1);
+}
+
 TEST(PairSplit, BothRootsSlideAlike)
 {
     PairTexts t = spur("12", "", "24", "", "56.4999");
@@ -112,6 +128,15 @@ TEST(PairRefusals, AreRefusedWithAMessage)
     noModule.normalModule = "mm";
     PairTexts ringTooSmall = spur("40", "0", "16", "0");
     ringTooSmall.kind = PairKind::Internal;
+    PairTexts helixBelowRange = spur("16", "0", "40", "0");
+    helixBelowRange.helixAngle = "-95";
+    PairTexts splitWithX2 = spur("16", "", "40", "0.2", "85");
+    splitWithX2.splitBySliding = true;
+    PairTexts formNotPositive = spur("16", "0", "40", "0");
+    formNotPositive.gear2.formDiameter = "0";
+    PairTexts internalBelowReach = spur("20", "0", "36", "", "14");
+    internalBelowReach.kind = PairKind::Internal;
+    internalBelowReach.normalModule = "2";
     const Refused cases[] = {
         {spur("16", "0", "40", "0", "84"), "all given", "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1"},
         {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes",
@@ -126,6 +151,12 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {ringTooSmall, "more teeth", "内齿圈（齿轮2）的齿数须多于小齿轮"},
         {spur("16", "0", "40", "1e999"), "beyond the range", "齿轮2的变位系数 x 超出双精度数的范围"},
         {spur("16", "-9.5", "40", "9.5"), "gear 1's tip circle comes out at", "齿轮1的齿顶圆直径算得 -3"},
+        // Below the range, not only above it.
+        {helixBelowRange, "between -90 and 90°", "螺旋角须在 -90 与 90° 之间"},
+        {splitWithX2, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
+        {formNotPositive, "must be above 0", "输入的直径须大于 0"},
+        // Inside, the base circles reach rb2 − rb1 apart.
+        {internalBelowReach, "reach 15.0350819325745", "中心距 14 不大于两基圆所及的 15.0350819325745"},
     };
     for (const Refused& c : cases) {
         const PairAnswer answer = computePair(c.texts);
@@ -168,7 +199,8 @@ TEST(PairLines, BadLinesAreRefused)
         {R"({"pair":"crossed","normal_module":2,"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})", "neither"},
         {R"({"pair":"external","module":2,"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})", "unknown key"},
         {R"({"pair":"external","normal_module":2,"normal_module":3,"gear1":{"z":1},"gear2":{"z":2}})", "twice"},
-        {R"({"pair":"external","normal_module":2,"pressure_angle":20,"gear1":{"z":1}})", "is not given"},
+        {R"({"pair":"external","normal_module":2,"pressure_angle":20,"gear1":{"z":1}})", R"(\"gear2\" is not given)"},
+        {R"({"pair":"external","normal_module":2,"pressure_angle":20,"gear2":{"z":1}})", R"(\"gear1\" is not given)"},
         {R"({"pair":"external","normal_module":[2],"pressure_angle":20,"gear1":{"z":1},"gear2":{"z":2}})",
          "not a number or a string"},
         {R"({"pair":"external","normal_module":2,"pressure_angle":20,"split":"even","gear1":{"z":1},"gear2":{"z":2}})",
@@ -199,6 +231,10 @@ TEST(PairLines, SpellingsAnswerAsThePlainLine)
         {plain("-0.0"), plain(R"("-0.0")"), ""},
         {plain("1E-1"), plain("0.1"), ""},
         {plain("1e-400"), plain("0"), ""},
+        // A blank optional text is not given; a sharp rack (tip radius 0) cuts a gear like any other.
+        {"{" + pair + R"(,"helix_angle":" ","normal_module":2,"gear1":{"z":20,"x":0}})", plain("0"), ""},
+        {"{" + pair + R"(,"tool_tip_radius":0,"normal_module":2,"gear1":{"z":20,"x":0}})",
+         "{" + pair + R"(,"tool_tip_radius":"0.0","normal_module":2,"gear1":{"z":20,"x":0}})", ""},
         {plain(R"("0.\u0032")"), plain("0.2"), ""},
         {"{" + std::string(R"("pair":"external","pressure_angle":20,"gear2":{"z":40,"\u0078":0})") +
              R"(,"normal_module":2,"gear1":{"z":20,"x":0.2}})",

@@ -127,6 +127,10 @@ inline constexpr std::array checkRules{
                      "left."},
     std::string_view{"pin_dimension and span_length compare those boxes with what the geometry gives: \"ok\" within "
                      "0.001 mm + 1e-6 of the size, \"differs\" otherwise, \"unknown\" when the box is empty."},
+    std::string_view{"A run from a known x, W or M computes M and W from the unrounded thickness and shows the "
+                     "thickness rounded (4 decimals from x, 3 from W or M; a known s or e as typed): the last "
+                     "calculate click adds |dM/ds| = c·db / (z·mn·sin αM) (c = 1 for an even z, cos(π/2z) for an "
+                     "odd one; inside the same with e) and dW/ds = cos αn times half a unit in that last decimal."},
     std::string_view{"A pin or ball that cannot rest on the involutes is \"below_base\" (outside it would touch "
                      "below the base circle, inside its centre would lie inside it); its centre, contact, protrusion "
                      "and dimension are null, and so is a deviation whose limit thickness lets the ball fall through."},

@@ -112,11 +112,25 @@ def judge(contact, low, high, low_side, high_side):
     return "ok" if low is not None and high is not None else "unknown"
 
 
-def compared(box, from_geometry):
-    """A box against the size the geometry gives: within 0.001 mm + 1e-6 of the size."""
+def compared(box, from_geometry, slope=0.0, half_unit=0.0):
+    """A box against the size the geometry gives: within 0.001 mm + 1e-6 of the size, and where the
+    thickness box was rounded by half a unit in its last decimal, the size's slope over the
+    thickness times that."""
     if box is None or from_geometry is None:
         return "unknown"
-    return "ok" if abs(box - from_geometry) <= 0.001 + 1e-6 * abs(from_geometry) else "differs"
+    allowed = 0.001 + 1e-6 * abs(from_geometry)
+    if half_unit > 0:
+        allowed += abs(slope) * half_unit
+    return "ok" if abs(box - from_geometry) <= allowed else "differs"
+
+
+def slope(size, thickness):
+    """d size / d thickness by a central difference, None where the size is not had on both sides."""
+    step = 1e-6 * max(1.0, abs(thickness))
+    above, below = size(thickness + step), size(thickness - step)
+    if above is None or below is None:
+        return None
+    return (above - below) / (2 * step)
 
 
 def first_true(holds, lo, hi):
@@ -306,7 +320,22 @@ def measured_in(sheet, clicks):
     return pin, span
 
 
-def external(boxes, typed=None, measured=("results", "results")):
+def thickness_half_unit(sheet, clicks):
+    """Half a unit in the last decimal the thickness box (Form2 Text4, Form5 Text9) was rounded to by
+    the last calculate button: 4 decimals from x, 3 from W or M; 0 from a known s or e, which stands
+    as typed, and before any calculation. The re-checks keep it."""
+    half = 0.0
+    for click in clicks:
+        if click in ("变位系数A", "X"):
+            half = 0.5e-4
+        elif click in ("公法线A", "跨棒距A", "M1"):
+            half = 0.5e-3
+        elif click in ("齿厚A", "S"):
+            half = 0.0
+    return half
+
+
+def external(boxes, typed=None, measured=("results", "results"), half_unit=0.0):
     typed = typed or {}
     z, m = read(boxes["齿数"]), read(boxes["模数"])
     an, b = read(boxes["压力角"]), read(boxes["螺旋角"])
@@ -375,7 +404,9 @@ def external(boxes, typed=None, measured=("results", "results")):
             out["span_contact_diameter"] = length(math.sqrt(db * db + wt * wt))
             out["min_face_width"] = fin(span * sin(abs(bb)))
         out["span_contact"] = judged(out["span_contact_diameter"])
-        out["span_length"] = compared(W, span)
+        def span_for(thickness):
+            return db * cos(bb) * ((k - 1) * math.pi / z + q(q(thickness, cos(beta)), d) + inv(at))
+        out["span_length"] = compared(W, span, slope(span_for, s) if span is not None else 0.0, half_unit)
 
     # The span to use: every k from 1 up to below z, the anvils' contact for W from the thickness,
     # strictly inside the band, the one nearest to d + 2x·mn (the smaller k on a tie).
@@ -439,7 +470,11 @@ def external(boxes, typed=None, measured=("results", "results")):
                 out["pin_protrusion"] = p
                 if p is not None:
                     out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
-        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
+        def over_pins_for(thickness):
+            seated_here = seat(thickness, dp)
+            return seated_here[0] * chord + dp if isinstance(seated_here, tuple) else None
+        rate = slope(over_pins_for, s) if out["pin_dimension_from_thickness"] is not None else None
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"], rate or 0.0, half_unit)
 
     # The ideal ball: u > 0 with inv αM = C + u / cos βb, tan αM = tan αy + u·cos βb.
     if x is not None and s is not None:
@@ -550,7 +585,7 @@ def external(boxes, typed=None, measured=("results", "results")):
     return finished(out)
 
 
-def internal(boxes, typed=None, measured=("results", "results")):
+def internal(boxes, typed=None, measured=("results", "results"), half_unit=0.0):
     typed = typed or {}
     z, m, a = read(boxes["Text1"]), read(boxes["Text2"]), read(boxes["Text3"])
     x, e = as_float(read(boxes["Text8"])), length(as_float(read(boxes["Text9"])))
@@ -613,7 +648,11 @@ def internal(boxes, typed=None, measured=("results", "results")):
                     out["pin_protrusion"] = p
                     if p is not None:
                         out["pin_protrudes"] = "ok" if p > 0 else "not_beyond_tip"
-        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"])
+        def between_pins_for(space):
+            v_here = inv(at) + space / d - dp / db
+            return q(db, cos(inv_inv(v_here))) * chord - dp if v_here > 0 else None
+        rate = slope(between_pins_for, e) if out["pin_dimension_from_thickness"] is not None else None
+        out["pin_dimension"] = compared(M, out["pin_dimension_from_thickness"], rate or 0.0, half_unit)
     if x is not None and e is not None:
         dy = d + 2 * x * m
         if dy >= db:

@@ -234,8 +234,9 @@ def typed_inputs(rng, request):
 def checks_differ(request, got):
     """The names of the checks where gearcalc-batch --checks and the model of checks.py part."""
     model = checks.external if request["sheet"] == "Form2" else checks.internal
+    clicks = request.get("clicks", [])
     want = model(got["boxes"], {k: request[k] for k in TYPED_KEYS if k in request},
-                 checks.measured_in(request["sheet"], request.get("clicks", [])))
+                 checks.measured_in(request["sheet"], clicks), checks.thickness_half_unit(request["sheet"], clicks))
     have = got.get("checks", {})
     if set(have) != set(want):
         return ["keys: %s" % sorted(set(have) ^ set(want))]

@@ -755,6 +755,11 @@ private slots:
         computeKnownThickness(form);
         QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
                  qPrintable(form.recordFilePath()));
+        // A new z typed but not calculated: the record still holds the results of z 20.
+        box(&form, "齿数")->setText(QStringLiteral("21"));
+        QVERIFY2(form.recordFilePath().endsWith(QStringLiteral("/外齿轮_z20_m2_x0.2462_β0.pdf")),
+                 qPrintable(form.recordFilePath()));
+        box(&form, "齿数")->setText(QStringLiteral("20"));
 
         QString words;
         recordWords(form, QStringLiteral("高度变位外齿轮参数换算 测量记录"), QStringLiteral("external"), words);
@@ -1065,6 +1070,19 @@ private slots:
         box(&ring, "Text12")->setText(QStringLiteral("0.5"));  // a pin too small to reach out of the space
         named<QPushButton>(&ring, "Command1")->click();
         QCOMPARE(named<QPushButton>(&ring, "校核")->text(), QStringLiteral("校核 !"));
+
+        // The user's own measurement: M over 6.912 pins gives s 5.662, whose M lies 0.0014 lower,
+        // within what the rounded thickness allows.
+        ui::ExternalGearSheet measured;
+        measured.show();
+        QTest::mouseClick(named<QRadioButton>(&measured, "Option4"), Qt::LeftButton);
+        for (auto [name, text] : {std::pair{"齿数", "80"}, std::pair{"模数", "4"}, std::pair{"压力角", "14.5"},
+                                  std::pair{"变项A", "6.912"}, std::pair{"变项B", "327.804"}}) {
+            box(&measured, name)->setText(QString::fromUtf8(text));
+        }
+        named<QPushButton>(&measured, "跨棒距A")->click();
+        QCOMPARE(box(&measured, "Text4")->text(), QStringLiteral("5.662"));
+        QCOMPARE(named<QPushButton>(&measured, "校核")->text(), QStringLiteral("校核"));
     }
 
     void otherWindowsAsDesigned()

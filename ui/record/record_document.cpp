@@ -127,9 +127,13 @@ QString limitText(const QString& nominal, const QString& deviation)
 
 QString recordFilePath(const SheetState& sheet)
 {
+    // The record holds the results: a box changed since the calculation read it names the gear by
+    // the text that calculation read.
     auto textOf = [&](std::string_view name, Section section = Section::GearData) {
         for (const BoxView& view : sheet.boxes) {
-            if (view.spec->section == section && view.spec->rowName == name) return view.box->text();
+            if (view.spec->section != section || view.spec->rowName != name) continue;
+            const auto changed = sheet.changedSinceRun.find(view.box);
+            return changed == sheet.changedSinceRun.end() ? view.box->text() : changed->second;
         }
         return QString();
     };

@@ -34,7 +34,8 @@ void printRecord(QPrinter& printer, const SheetState& sheet, const CheckContent*
 // The record's title, e.g. "高度变位外齿轮参数换算 测量记录".
 QString recordTitle(const SheetState& sheet);
 // Where the save dialog proposes to put it: 外齿轮_z20_m2_x0.25_β15.pdf in the documents folder, or
-// home; only characters a file name may hold on every system.
+// home, named by the values the results were computed from; only characters a file name may hold
+// on every system.
 QString recordFilePath(const SheetState& sheet);
 
 // nominal + deviation at the decimals of the two texts, the larger; empty where either holds no
