@@ -288,13 +288,17 @@ ExternalChecks externalChecks(const TextBoxes<Form2Box>& sheet, TypedInputs type
 
     // Undercut by the generating rack: x exactly on the limit is not undercut.
     c.undercutLimitX = finite(geo::undercutLimitShift(gear, formHeight));
-    if (x && c.undercutLimitX) c.undercut = *x < *c.undercutLimitX ? Verdict::Undercut : Verdict::Ok;
+    if (x && c.undercutLimitX)
+        c.undercut = geo::undercutByRack(*x, *c.undercutLimitX) ? Verdict::Undercut : Verdict::Ok;
 
     // The normal tooth thickness on the tip circle.
     if (da && s && *da > db) {
         const double normal = geo::normalThicknessAt(gear, *s, *da);
         c.tipThickness = length(normal);
-        c.tip = normal <= 0 ? Verdict::Pointed : normal < 0.25 * m ? Verdict::Thin : Verdict::Ok;
+        const geo::TipWidth width = geo::tipWidth(normal, m);
+        c.tip = width == geo::TipWidth::Pointed ? Verdict::Pointed
+                : width == geo::TipWidth::Thin  ? Verdict::Thin
+                                                : Verdict::Ok;
     }
 
     // Odd z, helical: two balls opposite each other, half a pitch apart along the axis.

@@ -22,7 +22,9 @@ bool isPairAnswer(const nlohmann::json& answer)
     for (const gear::pair::PairField& field : gear::pair::pairFields) {
         const auto value = fields.find(field.name);
         if (value == fields.end()) return false;
-        if (field.number ? !(value->is_number() || value->is_null()) : !value->is_string()) return false;
+        // A verdict that does not apply to the pair (an external pair's tip interference) is null.
+        if (field.number ? !(value->is_number() || value->is_null()) : !(value->is_string() || value->is_null()))
+            return false;
     }
     return true;
 }

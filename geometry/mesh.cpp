@@ -61,6 +61,20 @@ LineOfAction lineOfAction(double centreDistance, double workingAngle, const Flan
                             gear2, internal);
 }
 
+double internalTipInterference(double teeth1, double teeth2, double baseRadius1, double baseRadius2, double topRadius1,
+                               double topRadius2, double centreDistance, double workingAngle)
+{
+    const double ra1 = topRadius1, ra2 = topRadius2, a = centreDistance;
+    const double cos1 = (ra2 * ra2 - ra1 * ra1 - a * a) / (2 * ra1 * a);
+    const double cos2 = (ra2 * ra2 + a * a - ra1 * ra1) / (2 * ra2 * a);
+    if (!(std::fabs(cos1) <= 1 && std::fabs(cos2) <= 1) || !(ra1 >= baseRadius1 && ra2 >= baseRadius2))
+        return notANumber;
+    const double delta1 = std::acos(cos1), delta2 = std::acos(cos2);
+    const double tipAngle1 = std::acos(baseRadius1 / ra1), tipAngle2 = std::acos(baseRadius2 / ra2);
+    return teeth1 * (involute(tipAngle1) + delta1) - teeth2 * (involute(tipAngle2) + delta2) +
+           (teeth2 - teeth1) * involute(workingAngle);
+}
+
 double tightMeshInvolute(double transversePressureAngle, double transverseModule, double referenceDiameter1,
                          double referenceDiameter2, double thickness1, double thickness2, bool internal)
 {

@@ -100,6 +100,17 @@ inline double specificSliding(double rollSelf, double rollMate, double baseRadiu
     return 1 - (rollMate * baseRadiusSelf) / (rollSelf * baseRadiusMate);
 }
 
+// An internal pair's tips as the teeth enter and leave the mesh, beyond the line of action: the
+// pinion's top and the ring's pass through the point K where the circles of the tops (the tip
+// circles, or where a pointed tooth's flanks meet) cross, and the pinion's must be out before the
+// ring's comes, Gs ≥ 0:
+//   Gs = z1·(inv αa1 + δ1) − z2·(inv αa2 + δ2) + (z2 − z1)·inv αw,
+//   cos δ1 = (ra2² − ra1² − a²)/(2·ra1·a), cos δ2 = (ra2² + a² − ra1²)/(2·ra2·a),
+// δ1, δ2 the angles at each axis between the line of centres and K, αa the pressure angle at each
+// top. NaN where the circles do not cross or a top lies inside its base circle.
+double internalTipInterference(double teeth1, double teeth2, double baseRadius1, double baseRadius2, double topRadius1,
+                               double topRadius2, double centreDistance, double workingAngle);
+
 // The working involute at which the flanks touch on both sides, from the transverse thicknesses on
 // the reference circles (inside: the pinion's tooth st1 and the ring's space et2):
 //   outside inv αw″ = inv αt + (st1 + st2 − π·mt)/(d1 + d2), inside inv αt + (et2 − st1)/(d2 − d1).

@@ -28,4 +28,6 @@ double undercutLimitShift(const CylinderGear& g, double formHeight)
     return formHeight - g.teeth * sinT * sinT / (2 * std::cos(g.helixAngle));
 }
 
+bool undercutByRack(double shift, double limitShift) { return shift < limitShift; }
+
 }  // namespace gear::geometry

@@ -21,4 +21,7 @@ double rootFormDiameter(const CylinderGear& gear, double shift, double formHeigh
 // The least profile shift that the rack does not undercut: h*FfP − z·sin²αt / (2 cos β).
 double undercutLimitShift(const CylinderGear& gear, double formHeight);
 
+// Whether the rack undercuts the gear: its shift below that least one (on the limit it does not).
+bool undercutByRack(double shift, double limitShift);
+
 }  // namespace gear::geometry

@@ -11,4 +11,15 @@ namespace gear::geometry {
 // NaN below the base circle; ≤ 0 above the point of a pointed tooth.
 double normalThicknessAt(const CylinderGear& gear, double normalThickness, double diameter);
 
+// The same for an internal gear's tooth, from the normal space width e on the reference circle: the
+// tooth fills the pitch less the space, dy·(π/z − ψ(dy)) with the space's half angle ψ. It narrows
+// inward: ≤ 0 inside the circle where its flanks meet.
+double internalNormalThicknessAt(const CylinderGear& gear, double normalSpaceWidth, double diameter);
+
+// A tooth's tip as the checks and the pair judge it, from its normal thickness on the tip circle:
+// pointed when its flanks meet at or inside the tip circle (the thickness there ≤ 0), thin when
+// less than a quarter of the normal module is left.
+enum class TipWidth { Ok, Thin, Pointed };
+TipWidth tipWidth(double normalThicknessAtTip, double normalModule);
+
 }  // namespace gear::geometry

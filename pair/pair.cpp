@@ -11,6 +11,7 @@
 #include "geometry/involute.h"
 #include "geometry/mesh.h"
 #include "geometry/root_form.h"
+#include "geometry/tooth_thickness.h"
 #include "geometry/undercut_form.h"
 #include "kernel/number.h"
 #include "kernel/number_text.h"
@@ -54,15 +55,22 @@ public:
     {
         if (refused) return;
         refused = true;
-        refusal = {kind, std::string(owner) + std::string(what) + std::string(why), owner, what, {}, {}};
+        refusal = {kind, std::string(owner) + std::string(what) + std::string(why), owner, what, {}, {}, {}};
     }
     bool refused = false;
     PairRefusal refusal;
 };
 
+// A length as the sheets show it, to 4 decimals.
+std::string shownText(double value)
+{
+    const Num rounded = roundedTo(Num(value), 4);
+    return numberToText(rounded.failed() ? value : rounded.value());
+}
+
 PairRefusal refuse(PairRefusalKind kind, std::string message, std::string value1 = {}, std::string value2 = {})
 {
-    return {kind, std::move(message), {}, {}, std::move(value1), std::move(value2)};
+    return {kind, std::move(message), {}, {}, std::move(value1), std::move(value2), {}};
 }
 
 // One gear as read.
@@ -118,13 +126,7 @@ struct Pair {
         c.top1 = externalTop(gear1, c.tip1, c.thickness1);
         const double rb2 = gear2.baseDiameter / 2;
         if (internal) {
-            // The ring's tooth narrows inward; where it still has a width on the tip circle its
-            // flanks meet nowhere above it.
-            const double spaceHalfAngle = halfAngleAtBase(gear2, c.thickness2);
-            const bool wideAtTip =
-                c.tip2 / 2 > rb2 && std::numbers::pi / gear2.teeth - spaceHalfAngle + involuteAt(rb2, c.tip2 / 2) > 0;
-            const double pointed = wideAtTip ? 0 : geo::internalPointedRadius(rb2, spaceHalfAngle, gear2.teeth);
-            c.top2 = std::fmax(std::fmax(c.tip2 / 2, rb2), pointed);
+            c.top2 = std::fmax(std::fmax(c.tip2 / 2, rb2), ringPointedRadius(c.tip2, c.thickness2));
         } else {
             c.top2 = externalTop(gear2, c.tip2, c.thickness2);
         }
@@ -173,6 +175,26 @@ struct Pair {
     static double involuteAt(double baseRadius, double radius)
     {
         return geo::involuteOfRoll(geo::rollAt(baseRadius, radius));
+    }
+
+    // Where the ring's tooth comes to a point outside its tip circle, for a normal space width; 0
+    // where it still has a width on the tip circle (its flanks meet nowhere above it: the tooth
+    // narrows inward) or its flanks meet inside the base circle.
+    double ringPointedRadius(double tip, double space) const
+    {
+        const double rb2 = gear2.baseDiameter / 2;
+        const double spaceHalfAngle = halfAngleAtBase(gear2, space);
+        const bool wideAtTip =
+            tip / 2 > rb2 && std::numbers::pi / gear2.teeth - spaceHalfAngle + involuteAt(rb2, tip / 2) > 0;
+        return wideAtTip ? 0 : geo::internalPointedRadius(rb2, spaceHalfAngle, gear2.teeth);
+    }
+    // A tooth's top for a normal thickness (the ring's for its space width): the tip circle, or
+    // where the flanks meet below it (outside it for the ring). The ring's top is not held to its
+    // base circle here: its tooth reaches its tip circle, involute or not.
+    double top1For(double thickness, double tip) const { return externalTop(gear1, tip, thickness); }
+    double top2For(double thickness, double tip) const
+    {
+        return internal ? std::fmax(tip / 2, ringPointedRadius(tip, thickness)) : externalTop(gear2, tip, thickness);
     }
 
     double externalTop(const geo::CylinderGear& gear, double tip, double thickness) const
@@ -396,10 +418,12 @@ PairAnswer computePair(const PairTexts& texts)
         alphaW = geo::workingAngleAt(a0, alphaT, a);
         if (std::isnan(alphaW)) {
             const double reach = internal ? rb2 - rb1 : rb1 + rb2;
-            return refuse(PairRefusalKind::BelowBaseReach,
-                          "the centre distance " + numberToText(a) + " does not exceed the base circles' reach " +
-                              numberToText(reach),
-                          numberToText(a), numberToText(reach));
+            PairRefusal refusal = refuse(PairRefusalKind::BelowBaseReach,
+                                         "the centre distance " + numberToText(a) +
+                                             " does not exceed the base circles' reach " + numberToText(reach),
+                                         shownText(a), shownText(reach));
+            refusal.value3 = shownText(a0);
+            return refusal;
         }
         shiftSum = geo::shiftSumFromWorkingAngle(alphaT, alphaN, alphaW, teethSum);
     }
@@ -427,6 +451,7 @@ PairAnswer computePair(const PairTexts& texts)
     r.referenceDiameter2 = d2;
     r.baseDiameter1 = c1.baseDiameter;
     r.baseDiameter2 = c2.baseDiameter;
+    r.gearRatio = g2.teeth / g1.teeth;
     r.referenceCentreDistance = a0;
     r.centreDistance = a;
     r.workingPressureAngle = degrees(alphaW);
@@ -459,12 +484,43 @@ PairAnswer computePair(const PairTexts& texts)
     r.rootFormDiameter2 = c.form2;
     r.topDiameter1 = 2 * c.top1;
     r.topDiameter2 = 2 * c.top2;
-    // Each tip against the mate's root, at a centre distance.
-    const auto clearances = [&](double distance) {
-        if (internal) return std::pair{c.root2 / 2 - distance - c.tip1 / 2, c.tip2 / 2 - distance - c.root1 / 2};
-        return std::pair{distance - c.tip1 / 2 - c.root2 / 2, distance - c.tip2 / 2 - c.root1 / 2};
+
+    // Each gear's own limits, as the checks judge them: undercut by the rack (not the ring, which
+    // no rack cuts), and its tip's thickness.
+    const double formHeight = geo::rackFormHeight(setup.toolDedendum, setup.toolTipRadius, alphaN);
+    const auto undercut = [&](const geo::CylinderGear& gear, double shift, Value& limit, PairVerdict& verdict) {
+        limit = finite(geo::undercutLimitShift(gear, formHeight));
+        if (limit) verdict = geo::undercutByRack(shift, *limit) ? PairVerdict::Undercut : PairVerdict::Ok;
     };
-    const auto [clearance1, clearance2] = clearances(a);
+    undercut(c1, x1, r.undercutLimitShift1, r.undercut1);
+    if (internal) {
+        r.undercut2 = PairVerdict::NotJudged;
+    } else {
+        undercut(c2, x2, r.undercutLimitShift2, r.undercut2);
+    }
+    const auto tip = [&](Value thickness, Value& into, PairVerdict& verdict) {
+        into = thickness;
+        if (!thickness) return;
+        const geo::TipWidth width = geo::tipWidth(*thickness, mn);
+        verdict = width == geo::TipWidth::Pointed ? PairVerdict::Pointed
+                  : width == geo::TipWidth::Thin  ? PairVerdict::Thin
+                                                  : PairVerdict::Ok;
+    };
+    // On a tip circle outside the base circle, where the flank is an involute.
+    if (c.tip1 > c1.baseDiameter)
+        tip(finite(geo::normalThicknessAt(c1, c.thickness1, c.tip1)), r.tipThickness1, r.tip1);
+    if (c.tip2 > c2.baseDiameter) {
+        tip(finite(internal ? geo::internalNormalThicknessAt(c2, c.thickness2, c.tip2)
+                            : geo::normalThicknessAt(c2, c.thickness2, c.tip2)),
+            r.tipThickness2, r.tip2);
+    }
+
+    // Each top against the mate's root, at a centre distance (radii).
+    const auto clearancesOfTops = [&](double distance, double top1, double top2) {
+        if (internal) return std::pair{c.root2 / 2 - distance - top1, top2 - distance - c.root1 / 2};
+        return std::pair{distance - top1 - c.root2 / 2, distance - top2 - c.root1 / 2};
+    };
+    const auto [clearance1, clearance2] = clearancesOfTops(a, c.tip1 / 2, c.tip2 / 2);
     r.tipClearance1 = clearance1;
     r.tipClearance2 = clearance2;
     r.clearance1 = clearance1 < 0 ? PairVerdict::Interference : PairVerdict::Ok;
@@ -500,6 +556,20 @@ PairAnswer computePair(const PairTexts& texts)
     const bool interferes2 = internal ? top1OnGear2 > geo::rollDistance(rb2, c.band2.high)
                                       : top1OnGear2 < geo::rollDistance(rb2, c.band2.low);
     r.interference2 = interferes2 ? PairVerdict::Interference : PairVerdict::Ok;
+    if (internal) {
+        // The tops as they are: the ring's where its tooth ends, inside its base circle too.
+        const double top1 = c.top1, top2 = setup.top2For(c.thickness2, c.tip2);
+        r.tipInterferenceGs = finite(geo::internalTipInterference(g1.teeth, g2.teeth, rb1, rb2, top1, top2, a, alphaW));
+        if (r.tipInterferenceGs) {
+            r.tipInterference = *r.tipInterferenceGs < 0 ? PairVerdict::Interference : PairVerdict::Ok;
+        } else if (!(top1 >= rb1 && top2 >= rb2)) {
+            r.tipInterference = PairVerdict::Unknown;  // a top without involute flanks
+        } else {
+            // The circles do not cross: the pinion's tops run inside the ring's and never meet them,
+            // or they enclose the ring's and collide with every tooth.
+            r.tipInterference = top1 + a <= top2 ? PairVerdict::Ok : PairVerdict::Interference;
+        }
+    }
     if (line.end > line.start) {
         r.specificSlidingRoot1 =
             finite(geo::specificSliding(line.start, geo::rollOnGear2(line, line.start, internal), rb1, rb2));
@@ -561,10 +631,14 @@ PairAnswer computePair(const PairTexts& texts)
     r.tightMeshCentreDistanceMax = internal ? tightLeast : tightMost;
     r.tightMeshCentreDistanceMin = internal ? tightMost : tightLeast;
     if (tightLeast && tightMost) {
+        // Each tooth's top at the thickness it has at that tight mesh: a pointed tooth's top lies
+        // where its flanks meet, lower for the thinner tooth.
         bool touch = false;
-        for (const double distance : {*tightLeast, *tightMost}) {
-            const auto [tip1, tip2] = clearances(distance);
-            touch = touch || tip1 < 0 || tip2 < 0;
+        for (const auto& [distance, dev1, dev2] :
+             {std::tuple{*tightLeast, dev1Low, dev2Least}, std::tuple{*tightMost, dev1High, dev2Most}}) {
+            const auto [gap1, gap2] = clearancesOfTops(distance, setup.top1For(c.thickness1 + dev1, c.tip1),
+                                                       setup.top2For(c.thickness2 + dev2, c.tip2));
+            touch = touch || gap1 < 0 || gap2 < 0;
         }
         r.tightMeshClearance = touch ? PairVerdict::TipsTouch : PairVerdict::Ok;
     }

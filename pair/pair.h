@@ -44,8 +44,10 @@ struct PairTexts {
 //   Interference: a tip below zero clearance to the mate's root (clearance_1/_2), or the mate's top
 //     working below the root form or base circle (interference_1/_2).
 //   BelowOne: εα (spur) or εγ (helical) below 1.  None: the least backlash is not positive.
-//   TipsTouch: at a tight-mesh centre distance a tip does not clear the mate's root.
-enum class PairVerdict { Ok, Interference, BelowOne, None, TipsTouch, Unknown };
+//   TipsTouch: at a tight-mesh centre distance a tooth's top does not clear the mate's root.
+//   Undercut, Thin, Pointed: one gear's own limits, as the checks judge them (geometry/).
+//   NotJudged: the verdict does not apply to this pair or gear (the batch tool writes null).
+enum class PairVerdict { Ok, Interference, BelowOne, None, TipsTouch, Undercut, Thin, Pointed, Unknown, NotJudged };
 
 using Value = std::optional<double>;
 
@@ -54,12 +56,18 @@ struct PairResult {
     PairKind kind = PairKind::External;
     Value transverseModule, transversePressureAngle, baseHelixAngle;
     Value referenceDiameter1, referenceDiameter2, baseDiameter1, baseDiameter2;
+    Value gearRatio;  // u = z2/z1
     Value referenceCentreDistance, centreDistance, workingPressureAngle;
     Value shift1, shift2;
     Value centreDistanceModification, tipShortening;  // y and k = Σx − y (inside k = 0)
     Value workingDiameter1, workingDiameter2;
 
     Value tipDiameter1, tipDiameter2, rootDiameter1, rootDiameter2, rootFormDiameter1, rootFormDiameter2;
+    // Each gear's own limits: the least shift the rack cuts without undercut (x_min, not for the
+    // ring), and the normal tooth thickness on the tip circle (the ring's tooth at its inner tip).
+    Value undercutLimitShift1, undercutLimitShift2, tipThickness1, tipThickness2;
+    PairVerdict undercut1 = PairVerdict::Unknown, undercut2 = PairVerdict::Unknown;
+    PairVerdict tip1 = PairVerdict::Unknown, tip2 = PairVerdict::Unknown;
     // The clearance between gear i's tip circle and the mate's root circle at the centre distance.
     Value tipClearance1, tipClearance2;
     PairVerdict clearance1 = PairVerdict::Unknown, clearance2 = PairVerdict::Unknown;
@@ -72,6 +80,10 @@ struct PairResult {
     // root form diameter; empty when the mate's top reaches past the tangent point T_i.
     Value activeStartDiameter1, activeStartDiameter2;
     PairVerdict interference1 = PairVerdict::Unknown, interference2 = PairVerdict::Unknown;
+    // An internal pair's tips beyond the line of action (geometry/mesh.h): Gs ≥ 0 clears; empty
+    // where the circles of the tops do not cross. Not judged for an external pair.
+    Value tipInterferenceGs;
+    PairVerdict tipInterference = PairVerdict::NotJudged;
     // (v_i − v_mate)/v_i of the flanks' rolling speeds where contact begins on gear i's flank (its
     // root end), negative where the mate's flank is the faster.
     Value specificSlidingRoot1, specificSlidingRoot2;
@@ -128,7 +140,7 @@ struct PairRefusal {
     PairRefusalKind kind = PairRefusalKind::NotGiven;
     std::string message;
     std::string_view owner, box;
-    std::string value1, value2;  // numbers as the message writes them
+    std::string value1, value2, value3;  // numbers for the Chinese text
 };
 
 using PairAnswer = std::variant<PairResult, PairRefusal>;

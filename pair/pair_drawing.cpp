@@ -6,6 +6,7 @@
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/measurement_placement.h"
+#include "kernel/translatable.h"
 
 namespace gear::pair {
 namespace {
@@ -33,7 +34,7 @@ PairDrawing pairDrawing(const PairResult& r)
     if (!all({&r.transverseModule, &r.transversePressureAngle, &r.baseHelixAngle, &r.referenceDiameter1,
               &r.referenceDiameter2, &r.centreDistance, &r.workingPressureAngle, &r.shift1, &r.shift2, &r.tipDiameter1,
               &r.tipDiameter2, &r.rootDiameter1, &r.rootDiameter2, &r.workingDiameter1, &r.workingDiameter2})) {
-        drawing.reason = "齿轮副数据不全，无法作图";
+        drawing.reason = QT_TRANSLATE_NOOP("pair", "齿轮副数据不全，无法作图");
         return drawing;
     }
     const double mt = *r.transverseModule, alphaT = geometry::radians(*r.transversePressureAngle);
@@ -54,7 +55,7 @@ PairDrawing pairDrawing(const PairResult& r)
         const bool ring = inside && i == 1;
         const double teeth = std::round(d[i] / mt);
         if (!(teeth >= 3 && teeth <= 2000)) {
-            drawing.reason = "齿数不在可作图的范围内";
+            drawing.reason = QT_TRANSLATE_NOOP("pair", "齿数不在可作图的范围内");
             return drawing;
         }
         // The transverse tooth thickness (the ring: its space width) on the reference circle:
@@ -67,7 +68,8 @@ PairDrawing pairDrawing(const PairResult& r)
                            : geometry::transverseSection(static_cast<int>(teeth), false, d[i] / 2, alphaT, arc / d[i],
                                                          root[i], tip[i], formRadius, topRadius);
         if (!geometry::valid(sections[i])) {
-            drawing.reason = i == 0 ? "齿轮1的齿形无法作图" : "齿轮2的齿形无法作图";
+            drawing.reason = i == 0 ? QT_TRANSLATE_NOOP("pair", "齿轮1的齿形无法作图")
+                                    : QT_TRANSLATE_NOOP("pair", "齿轮2的齿形无法作图");
             return drawing;
         }
     }

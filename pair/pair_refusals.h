@@ -1,11 +1,12 @@
 // A refused pair in Chinese, for the pair window: one text a kind, with {gear} for "齿轮1的" or
-// "齿轮2的", {box} for the box's name and {1}, {2} for the numbers the refusal carries.
+// "齿轮2的", {box} for the box's name and {1}, {2}, {3} for the numbers the refusal carries.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "kernel/translatable.h"
 #include "pair/pair.h"
 
 namespace gear::pair {
@@ -16,31 +17,37 @@ struct PairRefusalText {
 };
 
 inline constexpr std::array pairRefusalTexts = {
-    PairRefusalText{PairRefusalKind::NoNumber, "{gear}{box}不是数字"},
-    PairRefusalText{PairRefusalKind::BeyondRange, "{gear}{box}超出双精度数的范围"},
-    PairRefusalText{PairRefusalKind::NotGiven, "未给出{gear}{box}"},
-    PairRefusalText{PairRefusalKind::ModuleNotPositive, "法向模数须大于 0"},
-    PairRefusalText{PairRefusalKind::PressureAngleOutOfRange, "法向压力角须在 0 与 90° 之间"},
-    PairRefusalText{PairRefusalKind::HelixAngleOutOfRange, "螺旋角须在 -90 与 90° 之间"},
-    PairRefusalText{PairRefusalKind::HelicalInternal, "内啮合齿轮副只算直齿：螺旋角请填 0"},
-    PairRefusalText{PairRefusalKind::FaceWidthNotPositive, "齿宽须大于 0"},
-    PairRefusalText{PairRefusalKind::TeethNotPositive, "齿数 z1 和 z2 须大于 0"},
-    PairRefusalText{PairRefusalKind::RingTeethTooFew, "内齿圈（齿轮2）的齿数须多于小齿轮"},
-    PairRefusalText{PairRefusalKind::ToolNegative, "刀具的齿根高系数和圆角系数不能为负"},
-    PairRefusalText{PairRefusalKind::DiameterNotPositive, "输入的直径须大于 0"},
-    PairRefusalText{PairRefusalKind::CentreDistanceNotPositive, "中心距须大于 0"},
+    PairRefusalText{PairRefusalKind::NoNumber, QT_TRANSLATE_NOOP("pair", "{gear}{box}不是数字")},
+    PairRefusalText{PairRefusalKind::BeyondRange, QT_TRANSLATE_NOOP("pair", "{gear}{box}超出双精度数的范围")},
+    PairRefusalText{PairRefusalKind::NotGiven, QT_TRANSLATE_NOOP("pair", "未给出{gear}{box}")},
+    PairRefusalText{PairRefusalKind::ModuleNotPositive, QT_TRANSLATE_NOOP("pair", "法向模数须大于 0")},
+    PairRefusalText{PairRefusalKind::PressureAngleOutOfRange,
+                    QT_TRANSLATE_NOOP("pair", "法向压力角须在 0 与 90° 之间")},
+    PairRefusalText{PairRefusalKind::HelixAngleOutOfRange, QT_TRANSLATE_NOOP("pair", "螺旋角须在 -90 与 90° 之间")},
+    PairRefusalText{PairRefusalKind::HelicalInternal, QT_TRANSLATE_NOOP("pair", "内啮合齿轮副只算直齿：螺旋角请填 0")},
+    PairRefusalText{PairRefusalKind::FaceWidthNotPositive, QT_TRANSLATE_NOOP("pair", "齿宽须大于 0")},
+    PairRefusalText{PairRefusalKind::TeethNotPositive, QT_TRANSLATE_NOOP("pair", "齿数 z1 和 z2 须大于 0")},
+    PairRefusalText{PairRefusalKind::RingTeethTooFew, QT_TRANSLATE_NOOP("pair", "内齿圈（齿轮2）的齿数须多于小齿轮")},
+    PairRefusalText{PairRefusalKind::ToolNegative, QT_TRANSLATE_NOOP("pair", "刀具的齿根高系数和圆角系数不能为负")},
+    PairRefusalText{PairRefusalKind::DiameterNotPositive, QT_TRANSLATE_NOOP("pair", "输入的直径须大于 0")},
+    PairRefusalText{PairRefusalKind::CentreDistanceNotPositive, QT_TRANSLATE_NOOP("pair", "中心距须大于 0")},
     PairRefusalText{PairRefusalKind::ShiftsAndCentreDistance,
-                    "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1"},
-    PairRefusalText{PairRefusalKind::SplitWithShifts, "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
-    PairRefusalText{PairRefusalKind::SplitWithoutCentreDistance, "按等滑动率分配需要中心距"},
-    PairRefusalText{PairRefusalKind::CentreDistanceWithoutShift, "已知中心距时还需要 x1，或按等滑动率分配"},
-    PairRefusalText{PairRefusalKind::ShiftsNotGiven, "请给出 x1 和 x2，或给出中心距"},
+                    QT_TRANSLATE_NOOP("pair", "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1")},
+    PairRefusalText{PairRefusalKind::SplitWithShifts,
+                    QT_TRANSLATE_NOOP("pair", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填")},
+    PairRefusalText{PairRefusalKind::SplitWithoutCentreDistance, QT_TRANSLATE_NOOP("pair", "按等滑动率分配需要中心距")},
+    PairRefusalText{PairRefusalKind::CentreDistanceWithoutShift,
+                    QT_TRANSLATE_NOOP("pair", "已知中心距时还需要 x1，或按等滑动率分配")},
+    PairRefusalText{PairRefusalKind::ShiftsNotGiven, QT_TRANSLATE_NOOP("pair", "请给出 x1 和 x2，或给出中心距")},
     PairRefusalText{PairRefusalKind::WorkingInvoluteNotPositive,
-                    "inv αwt = {1} 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距"},
-    PairRefusalText{PairRefusalKind::ShiftsTooLarge, "变位系数过大，求不出啮合角"},
-    PairRefusalText{PairRefusalKind::BelowBaseReach, "中心距 {1} 不大于两基圆所及的 {2}"},
-    PairRefusalText{PairRefusalKind::NoSplit, "没有能使两齿根滑动率相等的变位系数分配"},
-    PairRefusalText{PairRefusalKind::CircleNotPositive, "{gear}{box}圆直径算得 {1}"},
+                    QT_TRANSLATE_NOOP("pair", "inv αwt = {1} 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距")},
+    PairRefusalText{PairRefusalKind::ShiftsTooLarge, QT_TRANSLATE_NOOP("pair", "变位系数过大，求不出啮合角")},
+    PairRefusalText{
+        PairRefusalKind::BelowBaseReach,
+        QT_TRANSLATE_NOOP(
+            "pair", "中心距 {1} mm 不大于两基圆所及的 {2} mm：可用的中心距须大于 {2} mm（标准中心距 a0 = {3} mm）")},
+    PairRefusalText{PairRefusalKind::NoSplit, QT_TRANSLATE_NOOP("pair", "没有能使两齿根滑动率相等的变位系数分配")},
+    PairRefusalText{PairRefusalKind::CircleNotPositive, QT_TRANSLATE_NOOP("pair", "{gear}{box}圆直径算得 {1}")},
 };
 
 // The boxes as the reader's refusals name them, in Chinese.
@@ -49,24 +56,24 @@ struct PairBoxName {
 };
 
 inline constexpr std::array pairBoxNames = {
-    PairBoxName{"the normal module", "法向模数"},
-    PairBoxName{"the pressure angle", "法向压力角"},
-    PairBoxName{"the helix angle", "螺旋角"},
-    PairBoxName{"the face width", "齿宽"},
-    PairBoxName{"the centre distance", "中心距"},
-    PairBoxName{"the centre distance's upper allowance", "中心距上偏差"},
-    PairBoxName{"the centre distance's lower allowance", "中心距下偏差"},
-    PairBoxName{"the tool's dedendum", "刀具齿根高系数 h*fP"},
-    PairBoxName{"the tool's tip radius", "刀具圆角系数 ρ*fP"},
-    PairBoxName{"z", "齿数 z"},
-    PairBoxName{"x", "变位系数 x"},
-    PairBoxName{"upper deviation", "上偏差"},
-    PairBoxName{"lower deviation", "下偏差"},
-    PairBoxName{"tip diameter", "齿顶圆直径"},
-    PairBoxName{"root diameter", "齿根圆直径"},
-    PairBoxName{"root form diameter", "齿根形成圆直径"},
-    PairBoxName{"tip", "齿顶"},
-    PairBoxName{"root", "齿根"},
+    PairBoxName{"the normal module", QT_TRANSLATE_NOOP("pair", "法向模数")},
+    PairBoxName{"the pressure angle", QT_TRANSLATE_NOOP("pair", "法向压力角")},
+    PairBoxName{"the helix angle", QT_TRANSLATE_NOOP("pair", "螺旋角")},
+    PairBoxName{"the face width", QT_TRANSLATE_NOOP("pair", "齿宽")},
+    PairBoxName{"the centre distance", QT_TRANSLATE_NOOP("pair", "中心距")},
+    PairBoxName{"the centre distance's upper allowance", QT_TRANSLATE_NOOP("pair", "中心距上偏差")},
+    PairBoxName{"the centre distance's lower allowance", QT_TRANSLATE_NOOP("pair", "中心距下偏差")},
+    PairBoxName{"the tool's dedendum", QT_TRANSLATE_NOOP("pair", "刀具齿根高系数 h*fP")},
+    PairBoxName{"the tool's tip radius", QT_TRANSLATE_NOOP("pair", "刀具圆角系数 ρ*fP")},
+    PairBoxName{"z", QT_TRANSLATE_NOOP("pair", "齿数 z")},
+    PairBoxName{"x", QT_TRANSLATE_NOOP("pair", "变位系数 x")},
+    PairBoxName{"upper deviation", QT_TRANSLATE_NOOP("pair", "上偏差")},
+    PairBoxName{"lower deviation", QT_TRANSLATE_NOOP("pair", "下偏差")},
+    PairBoxName{"tip diameter", QT_TRANSLATE_NOOP("pair", "齿顶圆直径")},
+    PairBoxName{"root diameter", QT_TRANSLATE_NOOP("pair", "齿根圆直径")},
+    PairBoxName{"root form diameter", QT_TRANSLATE_NOOP("pair", "齿根形成圆直径")},
+    PairBoxName{"tip", QT_TRANSLATE_NOOP("pair", "齿顶")},
+    PairBoxName{"root", QT_TRANSLATE_NOOP("pair", "齿根")},
 };
 
 // The refusal in Chinese.
@@ -80,8 +87,8 @@ inline std::string pairRefusalText(const PairRefusal& refusal)
     for (const PairBoxName& entry : pairBoxNames) {
         if (entry.box == refusal.box) box = entry.name;
     }
-    const std::string_view gear = refusal.owner == "gear 1's "   ? "齿轮1的"
-                                  : refusal.owner == "gear 2's " ? "齿轮2的"
+    const std::string_view gear = refusal.owner == "gear 1's "   ? QT_TRANSLATE_NOOP("pair", "齿轮1的")
+                                  : refusal.owner == "gear 2's " ? QT_TRANSLATE_NOOP("pair", "齿轮2的")
                                                                  : "";
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
@@ -97,7 +104,9 @@ inline std::string pairRefusalText(const PairRefusal& refusal)
             if (endsInSymbol && i < pattern.size() && pattern[i] != ' ') text += ' ';
             continue;
         }
-        if (replace("{gear}", gear) || replace("{1}", refusal.value1) || replace("{2}", refusal.value2)) continue;
+        if (replace("{gear}", gear) || replace("{1}", refusal.value1) || replace("{2}", refusal.value2) ||
+            replace("{3}", refusal.value3))
+            continue;
         text += pattern[i++];
     }
     return text;

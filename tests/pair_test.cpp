@@ -141,7 +141,9 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {spur("16", "0", "40", "0", "84"), "all given", "x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1"},
         {spur("12", "-1.5", "13", "-1.5"), "no centre distance meshes",
          "inv αwt = -0.0724484723565521 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距"},
-        {spur("16", "0", "40", "", "70"), "base circles' reach", "中心距 70 不大于两基圆所及的 78.9341801460163"},
+        // In mm to the sheets' decimals, with the least centre distance and a0.
+        {spur("16", "0", "40", "", "70"), "base circles' reach 78.9341801460163",
+         "中心距 70 mm 不大于两基圆所及的 78.9342 mm：可用的中心距须大于 78.9342 mm（标准中心距 a0 = 84 mm）"},
         {spur("16", "", "40", "0.2", "85"), "needs x1", "已知中心距时还需要 x1，或按等滑动率分配"},
         {helicalInternal, "helical internal", "内啮合齿轮副只算直齿：螺旋角请填 0"},
         {split, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
@@ -156,7 +158,8 @@ TEST(PairRefusals, AreRefusedWithAMessage)
         {splitWithX2, "neither x1 nor x2", "按等滑动率分配会求出两个变位系数：x1、x2 请都不填"},
         {formNotPositive, "must be above 0", "输入的直径须大于 0"},
         // Inside, the base circles reach rb2 − rb1 apart.
-        {internalBelowReach, "reach 15.0350819325745", "中心距 14 不大于两基圆所及的 15.0350819325745"},
+        {internalBelowReach, "reach 15.0350819325745",
+         "中心距 14 mm 不大于两基圆所及的 15.0351 mm：可用的中心距须大于 15.0351 mm（标准中心距 a0 = 16 mm）"},
     };
     for (const Refused& c : cases) {
         const PairAnswer answer = computePair(c.texts);
@@ -165,6 +168,94 @@ TEST(PairRefusals, AreRefusedWithAMessage)
             << std::get<PairRefusal>(answer).message;
         EXPECT_EQ(pairRefusalText(std::get<PairRefusal>(answer)), c.chinese) << c.says;
     }
+}
+
+// Each gear's own limits, as the checks judge them, and an internal pair's tips beyond the line of
+// action (their construction: pair_tops_test.cpp).
+TEST(PairGearLimits, EachGearIsJudgedOnItsOwn)
+{
+    PairTexts split = spur("20", "1.0", "40", "", "59");  // x2 = −1.47, below the rack's x_min
+    split.normalModule = "2";
+    PairTexts pointed;
+    pointed.normalModule = "2";
+    pointed.pressureAngle = "20";
+    pointed.helixAngle = "25";
+    pointed.gear1 = {"10", "0.9", "", "", "30.2", "", ""};
+    pointed.gear2 = {"40", "0", "", "", "", "", ""};
+    const auto inside = [](std::string z1, std::string x1, std::string z2, std::string x2, std::string da2 = "") {
+        PairTexts t = spur(z1, x1, z2, x2);
+        t.kind = PairKind::Internal;
+        t.normalModule = "2";
+        t.gear2.tipDiameter = da2;
+        return t;
+    };
+    using V = PairVerdict;
+    const struct {
+        const char* name;
+        PairTexts texts;
+        V undercut1, undercut2, tip1, tip2, tips;
+    } cases[] = {
+        {"undercut pinion", spur("8", "0", "40", "0"), V::Undercut, V::Ok, V::Ok, V::Ok, V::NotJudged},
+        {"the wheel past x_min", split, V::Ok, V::Undercut, V::Thin, V::Ok, V::NotJudged},
+        {"pointed helical pinion", pointed, V::Ok, V::Ok, V::Pointed, V::Ok, V::NotJudged},
+        {"ring few teeth apart", inside("56", "0", "60", "0"), V::Ok, V::NotJudged, V::Ok, V::Ok, V::Interference},
+        {"ring", inside("20", "0", "60", "0"), V::Ok, V::NotJudged, V::Ok, V::Ok, V::Ok},
+        {"ring thin", inside("20", "0.3", "60", "1.6", "118"), V::Ok, V::NotJudged, V::Ok, V::Thin, V::Ok},
+        {"ring pointed", inside("20", "0.3", "60", "1.6", "116"), V::Ok, V::NotJudged, V::Ok, V::Pointed, V::Ok},
+        // The ring's tip inside its base circle: no involute there to judge.
+        {"ring tip below base", inside("10", "0.2", "22", "0.1", "20.5"), V::Undercut, V::NotJudged, V::Ok, V::Unknown,
+         V::Unknown},
+    };
+    for (const auto& c : cases) {
+        const PairResult r = computed(c.texts);
+        EXPECT_EQ(r.undercut1, c.undercut1) << c.name;
+        EXPECT_EQ(r.undercut2, c.undercut2) << c.name;
+        EXPECT_EQ(r.tip1, c.tip1) << c.name;
+        EXPECT_EQ(r.tip2, c.tip2) << c.name;
+        EXPECT_EQ(r.tipInterference, c.tips) << c.name;
+        EXPECT_EQ(*r.gearRatio, std::stod(c.texts.gear2.z) / std::stod(c.texts.gear1.z)) << c.name;
+        // Advice for every warning, for the gear it names: the ring is mended the other way round.
+        for (const PairField& field : pairFields) {
+            if (!field.verdict) continue;
+            const PairJudgement judged = judgement(r, field.verdict);
+            if (!judged.warns) continue;
+            EXPECT_FALSE(judged.advice.empty()) << c.name << ": " << field.name;
+            EXPECT_EQ(judged.advice.find("对方"), std::string_view::npos) << c.name << ": " << field.name;
+        }
+    }
+}
+
+TEST(PairAdvice, FitsTheGearItNames)
+{
+    PairTexts ring = spur("20", "0", "60", "0");
+    ring.kind = PairKind::Internal;
+    const PairResult inside = computed(ring);
+    ASSERT_EQ(inside.interference1, PairVerdict::Interference);
+    EXPECT_NE(judgement(inside, &PairResult::interference1).advice.find("增大内齿圈的齿顶圆直径"),
+              std::string_view::npos);
+    // The ring's space width: a larger centre distance closes the mesh.
+    ASSERT_EQ(inside.backlash, PairVerdict::None);
+    const std::string_view backlash = judgement(inside, &PairResult::backlash).advice;
+    EXPECT_NE(backlash.find("减小中心距"), std::string_view::npos);
+    EXPECT_EQ(backlash.find("增大中心距"), std::string_view::npos);
+    const PairResult outside = computed(spur("20", "0", "60", "0"));
+    EXPECT_NE(judgement(outside, &PairResult::backlash).advice.find("增大中心距"), std::string_view::npos);
+}
+
+// εγ is not known without a face width: εα ≥ 1 alone proves continuous contact, on its own row.
+TEST(PairAdvice, ContinuousContactStandsWhereItIsProven)
+{
+    PairTexts helical = spur("20", "0", "40", "0");
+    helical.helixAngle = "15";
+    const PairResult noWidth = computed(helical);
+    ASSERT_FALSE(noWidth.totalContactRatio);
+    const PairJudgement byTransverse = judgement(noWidth, &PairResult::continuousContact);
+    EXPECT_EQ(byTransverse.judges, &PairResult::contactRatio);
+    EXPECT_EQ(byTransverse.text, contactByTransverseText);
+    helical.faceWidth = "30";
+    const PairJudgement byTotal = judgement(computed(helical), &PairResult::continuousContact);
+    EXPECT_EQ(byTotal.judges, &PairResult::totalContactRatio);
+    EXPECT_EQ(byTotal.text, "合格");
 }
 
 TEST(PairFields, EachVerdictHasItsOwnNameAndEveryFieldOneReading)
@@ -188,6 +279,14 @@ TEST(PairLines, NumbersAndTextsAreReadAlike)
     EXPECT_TRUE(a.ok);
     EXPECT_EQ(a.json, b.json);
     EXPECT_EQ(a.json.rfind(R"({"pair":{"transverse_module":)", 0), 0u) << a.json;
+    // A verdict that does not apply is null: the external pair's tips beyond the line of action,
+    // the ring's undercut.
+    EXPECT_NE(a.json.find(R"("tip_interference_gs":null,"tip_interference":null,)"), std::string::npos) << a.json;
+    const batch::Answer ring = batch::answerLine(
+        R"({"pair":"internal","normal_module":2,"pressure_angle":20,"gear1":{"z":20,"x":0},"gear2":{"z":60,"x":0}})",
+        1);
+    EXPECT_NE(ring.json.find(R"("undercut_limit_shift_2":null,"undercut_2":null,)"), std::string::npos) << ring.json;
+    EXPECT_NE(ring.json.find(R"("tip_interference":"ok",)"), std::string::npos) << ring.json;
 }
 
 TEST(PairLines, BadLinesAreRefused)

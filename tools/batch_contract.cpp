@@ -53,7 +53,8 @@ std::vector<CheckField> pairAnswerFields()
 std::vector<std::string_view> pairVerdictNames()
 {
     std::vector<std::string_view> names;
-    for (const pair::PairVerdictText& verdict : pair::pairVerdicts) names.push_back(verdict.name);
+    for (const pair::PairVerdictText& verdict : pair::pairVerdicts)
+        if (!verdict.name.empty()) names.push_back(verdict.name);
     return names;
 }
 

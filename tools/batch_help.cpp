@@ -175,7 +175,9 @@ Pair lines:
     for (const PairKey& key : pairGearKeys) listed(out, key.name, key.meaning, 23);
     out += "  The answer, {\"pair\": {...}}, lengths in mm and angles in degrees; verdicts are one of:\n   ";
     for (const std::string_view verdict : pairVerdictNames()) out += " \"" + std::string(verdict) + "\"";
-    out += "\n";
+    out +=
+        ",\n    or null where the verdict does not apply (an external pair's tip_interference, the ring's\n"
+        "    undercut_2). Each gear's own limits are judged as the checks judge them.\n";
     for (const CheckField& field : pairAnswerFields()) {
         out += "    " + padded(field.name, 34);
         fill(out, std::string(field.meaning) + " (" + std::string(field.kind) + ")", 38, 38);

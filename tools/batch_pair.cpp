@@ -321,11 +321,13 @@ constexpr auto heads = [] {
     return all;
 }();
 static_assert(std::ranges::all_of(pair::pairFields, [](const auto& f) { return f.name.size() + 14 <= blockRoom; }));
-// Each verdict's name in quotes, by the verdict's value.
+// Each verdict's name in quotes, by the verdict's value; null for one without a name.
 constexpr auto quotedVerdicts = [] {
-    std::array<Block, static_cast<std::size_t>(pair::PairVerdict::Unknown) + 1> all{};
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = block({"\"", pair::verdictText(static_cast<pair::PairVerdict>(i)).name, "\""});
+    std::array<Block, pair::pairVerdicts.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string_view name = pair::pairVerdicts[i].name;
+        all[i] = name.empty() ? block({"null"}) : block({"\"", name, "\""});
+    }
     return all;
 }();
 constexpr Block nullText = block({"null"});

@@ -3,7 +3,9 @@
 It is written apart from the program's core and where it can from other forms of the same
 geometry: the line of action measured from the pitch point, the specific sliding from the teeth's
 ratio, the backlash as the working pitch less both thicknesses on the working circle, and the
-tight-mesh centre distance found by solving for zero backlash rather than from its closed form.
+tight-mesh centre distance found by solving for zero backlash rather than from its closed form,
+and an internal pair's tip interference Gs with its angles taken from the point where the circles
+of the tops cross.
 
 compute(request) takes a pair request as gearcalc-batch reads it and returns ("ok", {field: value})
 or ("refused", message).
@@ -17,14 +19,15 @@ import sheets
 
 FIELDS = [
     "transverse_module", "transverse_pressure_angle", "base_helix_angle",
-    "reference_diameter_1", "reference_diameter_2", "base_diameter_1", "base_diameter_2",
+    "reference_diameter_1", "reference_diameter_2", "base_diameter_1", "base_diameter_2", "gear_ratio",
     "reference_centre_distance", "centre_distance", "working_pressure_angle", "shift_1", "shift_2",
     "centre_distance_modification", "tip_shortening", "working_diameter_1", "working_diameter_2",
     "tip_diameter_1", "tip_diameter_2", "root_diameter_1", "root_diameter_2", "root_form_diameter_1",
-    "root_form_diameter_2", "tip_clearance_1", "tip_clearance_2", "clearance_1", "clearance_2",
+    "root_form_diameter_2", "undercut_limit_shift_1", "undercut_1", "undercut_limit_shift_2", "undercut_2",
+    "tip_thickness_1", "tip_1", "tip_thickness_2", "tip_2", "tip_clearance_1", "tip_clearance_2", "clearance_1", "clearance_2",
     "length_of_action", "contact_ratio", "overlap_ratio", "total_contact_ratio", "continuous_contact",
     "active_start_diameter_1", "active_start_diameter_2", "interference_1", "interference_2",
-    "specific_sliding_root_1", "specific_sliding_root_2",
+    "tip_interference_gs", "tip_interference", "specific_sliding_root_1", "specific_sliding_root_2",
     "circumferential_backlash_max", "circumferential_backlash_min", "normal_backlash_max",
     "normal_backlash_min", "backlash", "tight_mesh_centre_distance_max", "tight_mesh_centre_distance_min",
     "tight_mesh_clearance",
@@ -195,22 +198,48 @@ def circles(p, x1, x2, k, forms=True):
     c["s1"] = p.mn * (math.pi / 2 + 2 * x1 * math.tan(p.an))
     c["s2"] = p.mn * (math.pi / 2 + 2 * x2 * math.tan(p.an))
 
-    def tooth_top(rb, d, s, tip):
-        half = s / math.cos(p.beta) / d + inv(p.at)
-        if half < 0:
-            return rb
-        return min(tip / 2, rb / math.cos(arc_inv(half)))
-
-    c["top1"] = tooth_top(p.rb1, p.d1, c["s1"], c["tip1"])
+    c["top1"] = tooth_top(p, p.rb1, p.d1, c["s1"], c["tip1"])
     if p.internal:
-        # The ring's tooth is thinnest at its inner end; its flanks meet where the space's half
-        # angle reaches half the pitch angle.
-        meet = c["s2"] / math.cos(p.beta) / p.d2 + inv(p.at) - math.pi / p.z2
-        pointed = p.rb2 / math.cos(arc_inv(meet)) if meet > 0 else 0.0
-        c["top2"] = max(c["tip2"] / 2, p.rb2, pointed)
+        c["top2"] = max(c["tip2"] / 2, p.rb2, ring_point(p, c["s2"]))
     else:
-        c["top2"] = tooth_top(p.rb2, p.d2, c["s2"], c["tip2"])
+        c["top2"] = tooth_top(p, p.rb2, p.d2, c["s2"], c["tip2"])
     return c
+
+
+def tooth_top(p, rb, d, s, tip):
+    """An external tooth's top: its tip circle, or lower where its flanks meet (a radius)."""
+    half = s / math.cos(p.beta) / d + inv(p.at)
+    if half < 0:
+        return rb
+    return min(tip / 2, rb / math.cos(arc_inv(half)))
+
+
+def ring_point(p, e):
+    """Where the ring's tooth comes to a point: it is thinnest at its inner end, and its flanks
+    meet where the space's half angle reaches half the pitch angle; 0 where they meet nowhere
+    outside the base circle."""
+    meet = e / math.cos(p.beta) / p.d2 + inv(p.at) - math.pi / p.z2
+    return p.rb2 / math.cos(arc_inv(meet)) if meet > 0 else 0.0
+
+
+def ring_top(p, e, tip):
+    """The ring's top as its tooth ends: the tip circle, or farther out where it comes to a point."""
+    return max(tip / 2, ring_point(p, e))
+
+
+def tip_gap(p, ra1, ra2, a, aw):
+    """Gs of an internal pair's tops, with the angles to where their circles cross found from the
+    crossing point itself; None where they do not cross or a top lies inside its base circle."""
+    # The pinion's axis at the origin, the ring's at (-a, 0); the crossing on the mesh side.
+    x = (ra2 * ra2 - ra1 * ra1 - a * a) / (2 * a)
+    h2 = ra1 * ra1 - x * x
+    if h2 < 0 or ra1 < p.rb1 or ra2 < p.rb2:
+        return None
+    y = math.sqrt(h2)
+    delta1 = math.atan2(y, x)
+    delta2 = math.atan2(y, x + a)
+    a1, a2 = math.acos(p.rb1 / ra1), math.acos(p.rb2 / ra2)
+    return p.z1 * (inv(a1) + delta1) - p.z2 * (inv(a2) + delta2) + (p.z2 - p.z1) * inv(aw)
 
 
 def roll(rb, r):
@@ -394,6 +423,26 @@ def _compute(req):
     o["tip_diameter_1"], o["tip_diameter_2"] = c["tip1"], c["tip2"]
     o["root_diameter_1"], o["root_diameter_2"] = c["root1"], c["root2"]
     o["root_form_diameter_1"], o["root_form_diameter_2"] = c["form1"], c["form2"]
+    o["gear_ratio"] = p.z2 / p.z1
+    # Each gear's own limits: undercut by the rack (not the ring), the normal thickness on the tip.
+    hffp = p.hf - p.rho * (1 - math.sin(p.an))
+    for i, z, x in ((1, p.z1, x1), (2, p.z2, x2)):
+        if p.internal and i == 2:
+            o["undercut_limit_shift_2"], o["undercut_2"] = None, None
+            continue
+        limit = hffp - z * math.sin(p.at) ** 2 / (2 * math.cos(p.beta))
+        o["undercut_limit_shift_%d" % i] = limit
+        o["undercut_%d" % i] = "undercut" if x < limit else "ok"
+    for i, z, d, rb, s, da in ((1, p.z1, p.d1, p.rb1, c["s1"], c["tip1"]), (2, p.z2, p.d2, p.rb2, c["s2"], c["tip2"])):
+        o["tip_thickness_%d" % i], o["tip_%d" % i] = None, "unknown"
+        if not da > 2 * rb:
+            continue
+        # The half angle of the tooth (the ring: of its space) on the tip circle.
+        half = s / math.cos(p.beta) / d + inv(p.at) - inv(math.acos(2 * rb / da))
+        transverse = da * (math.pi / z - half) if p.internal and i == 2 else da * half
+        normal = transverse * math.cos(math.atan(math.tan(p.beta) * da / d))
+        o["tip_thickness_%d" % i] = normal
+        o["tip_%d" % i] = "pointed" if normal <= 0 else "thin" if normal < 0.25 * p.mn else "ok"
 
     def clearances(dist):
         if p.internal:
@@ -425,6 +474,18 @@ def _compute(req):
     o["active_start_diameter_2"] = 2 * math.hypot(p.rb2, r2) if r2 >= 0 else None
     o["interference_1"] = "interference" if l["interfere1"] else "ok"
     o["interference_2"] = "interference" if l["interfere2"] else "ok"
+    o["tip_interference_gs"], o["tip_interference"] = None, None
+    if p.internal:
+        top1, top2 = c["top1"], ring_top(p, c["s2"], c["tip2"])
+        gs = tip_gap(p, top1, top2, a, aw)
+        o["tip_interference_gs"] = gs
+        if gs is not None:
+            o["tip_interference"] = "interference" if gs < 0 else "ok"
+        elif top1 < p.rb1 or top2 < p.rb2:
+            o["tip_interference"] = "unknown"
+        else:
+            # The pinion's tops run inside the ring's, or enclose them.
+            o["tip_interference"] = "ok" if top1 + a <= top2 else "interference"
     if l["end"] > l["start"]:
         o["specific_sliding_root_1"] = sliding1(p, l["rho1"](l["start"]), l["rho2"](l["start"]))
         o["specific_sliding_root_2"] = sliding2(p, l["rho1"](l["end"]), l["rho2"](l["end"]))
@@ -453,6 +514,18 @@ def _compute(req):
     if t_least is None or t_most is None:
         o["tight_mesh_clearance"] = "unknown"
     else:
-        touch = any(v < 0 for t in (t_least, t_most) for v in clearances(t))
+        # Each top at the thickness of that tight mesh: a pointed tooth's where its flanks meet.
+        def tops(s1, e2):
+            top1 = tooth_top(p, p.rb1, p.d1, s1, c["tip1"])
+            top2 = ring_top(p, e2, c["tip2"]) if p.internal else tooth_top(p, p.rb2, p.d2, e2, c["tip2"])
+            return top1, top2
+
+        def top_clearances(dist, top1, top2):
+            if p.internal:
+                return c["root2"] / 2 - dist - top1, top2 - dist - c["root1"] / 2
+            return dist - top1 - c["root2"] / 2, dist - top2 - c["root1"] / 2
+
+        touch = any(v < 0 for t, s1, e2 in ((t_least, s1_least, s2_least), (t_most, s1_most, s2_most))
+                    for v in top_clearances(t, *tops(s1, e2)))
         o["tight_mesh_clearance"] = "tips_touch" if touch else "ok"
     return o

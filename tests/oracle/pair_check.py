@@ -62,7 +62,8 @@ def request(rng):
     if internal:
         mn = rng.choice([1, 1.5, 2, 2.5, 3, 4])
         z1 = rng.randint(14, 40)
-        z2 = z1 + rng.randint(12, 90)
+        # Now and then few teeth apart, where the tips meet beyond the line of action.
+        z2 = z1 + (rng.randint(3, 11) if rng.random() < 0.3 else rng.randint(12, 90))
         beta = 0
         x1 = round(rng.uniform(0, 0.6), 3)
         x2 = round(x1 + rng.uniform(0, 0.8), 3)
@@ -148,6 +149,7 @@ REFUSED = [
 THRESHOLDS = {
     "clearance_1": "tip_clearance_1", "clearance_2": "tip_clearance_2",
     "backlash": "circumferential_backlash_min",
+    "tip_1": "tip_thickness_1", "tip_2": "tip_thickness_2", "tip_interference": "tip_interference_gs",
 }
 
 

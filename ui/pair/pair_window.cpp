@@ -67,6 +67,9 @@ public:
             verdicts.push_back(verdict.text);
             advice.push_back(verdict.advice);
         }
+        for (const pair::PairAdvice& entry : pair::pairAdvice) advice.push_back(entry.advice);
+        verdicts.push_back(pair::contactByTransverseText);
+        advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
                                std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
@@ -239,7 +242,10 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     list_->setWordWrap(false);
     list_->setTextElideMode(Qt::ElideRight);
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+    // Rows close together: each gear's own limits and the tip interference make the list long, and
+    // at 1366×768 every row stays in view.
+    list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 1);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setTabKeyNavigation(false);
 
