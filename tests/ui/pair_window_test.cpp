@@ -163,6 +163,7 @@ private slots:
         QTableWidget* list = window->list();
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("中心距 a")), 1), QStringLiteral("60.9465 mm"));
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("啮合角 αwt")), 1), QStringLiteral("22.3167 °"));
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("齿数比 u")), 1), QStringLiteral("2.0000"));  // z2/z1
         // The a in use is shown in its box, which this choice leaves out.
         QVERIFY(!box(window, "centreDistance")->isEnabled());
         QCOMPARE(box(window, "centreDistance")->text(), QStringLiteral("60.9465"));
@@ -322,6 +323,8 @@ private slots:
         holdsTheCoresRows(window);
         QCOMPARE(cell(window->list(), rowNamed(window->list(), QStringLiteral("中心距 a")), 1),
                  QStringLiteral("40.0000 mm"));
+        QCOMPARE(cell(window->list(), rowNamed(window->list(), QStringLiteral("齿数比 u")), 1),
+                 QStringLiteral("3.0000"));
         QVERIFY(window->view()->drawing().drawable);
         QVERIFY(window->view()->drawing().internal);
     }
@@ -490,6 +493,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("齿轮副 — 外啮合\n")), qPrintable(text.left(40)));
         QVERIFY(text.contains(QStringLiteral("输入\t齿数 z2\t40\t\t\t\n")));
         QVERIFY(text.contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("结果\t齿数比 u\t2.0000\t\t\t\n")));
         QVERIFY(text.contains(QStringLiteral("结果\t最小圆周侧隙 jwt min\t")));
         QVERIFY(copied->html().contains(QStringLiteral("<td>60.9465</td>")));
 
@@ -503,7 +507,8 @@ private slots:
         const ui::PairRecord record = window->record();
         const auto document = ui::pairRecordDocument(record, printer);
         const QString plain = document->toPlainText();
-        for (const char* expected : {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "啮合角 αwt", "无侧隙", "啮合示意"})
+        for (const char* expected :
+             {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "齿数比 u", "啮合角 αwt", "无侧隙", "啮合示意"})
             QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(window->recordFilePath().endsWith(QStringLiteral("齿轮副_z20_z40.pdf")));
     }
