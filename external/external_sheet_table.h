@@ -20,7 +20,7 @@
 #define GEARCALC_FORM2_BUTTONS(ENTRY) \
     ENTRY(Option1) ENTRY(Option2) ENTRY(Option3) ENTRY(Option4) ENTRY(变位系数A) ENTRY(齿厚A) ENTRY(公法线A) \
     ENTRY(跨棒距A) ENTRY(Command1) ENTRY(Command2) ENTRY(Command3) ENTRY(校核) \
-    ENTRY(齿轮副)
+    ENTRY(齿轮副) ENTRY(参数表)
 // clang-format on
 
 namespace gear {
@@ -230,13 +230,16 @@ struct SheetLayout<Form2Box> {
          .frame = Form2, .place = {3240, 4500, 1455, 375}, .action = "shows the measurement checks"},
         {.button = 齿轮副, .kind = ButtonKind::Pair, .caption = "齿轮副",
          .frame = Form2, .place = {2580, 4500, 645, 375}, .action = "opens the gear pair with this gear"},
+        // Not in the design: above 齿轮副, beside 帮助, where the sheet has room.
+        {.button = 参数表, .kind = ButtonKind::Table, .caption = "参数表",
+         .frame = Form2, .place = {2580, 4080, 645, 375}, .action = "opens the gear's data table for its drawing"},
     });
 
     static constexpr auto tabOrder = std::to_array<TabStop<Form2Box>>({
         Option1, Option2, Option3, Option4, 齿数, 模数, 压力角, 螺旋角, 变位系数A, 齿厚A, 公法线A, 跨棒距A,
         Text2, Text1, 变项B, 变项A, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11,
         Text12, Text13, Text14, Command1, Command2, Command3,
-        校核, 齿轮副,  // not in the design: after every designed control
+        校核, 齿轮副, 参数表,  // not in the design: after every designed control
     });
     // clang-format on
 };

@@ -14,11 +14,20 @@
 
 namespace {
 
+// The pair's fields, and the accuracy's after them where the line has an accuracy key.
 bool isPairAnswer(const nlohmann::json& answer)
 {
     if (answer.size() != 1 || !answer.contains("pair")) return false;
     const nlohmann::json& fields = answer["pair"];
-    if (!fields.is_object() || fields.size() != gear::pair::pairFields.size()) return false;
+    if (!fields.is_object()) return false;
+    const bool accuracy = fields.contains("minimum_backlash");
+    const std::size_t expected =
+        gear::pair::pairFields.size() + (accuracy ? gear::batch::pairAccuracyFields.size() : 0);
+    if (fields.size() != expected) return false;
+    if (accuracy) {
+        for (const gear::batch::CheckField& field : gear::batch::pairAccuracyFields)
+            if (!fields.contains(field.name)) return false;
+    }
     for (const gear::pair::PairField& field : gear::pair::pairFields) {
         const auto value = fields.find(field.name);
         if (value == fields.end()) return false;

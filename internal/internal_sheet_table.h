@@ -19,7 +19,7 @@
     ENTRY(Text15)
 #define GEARCALC_FORM5_BUTTONS(ENTRY) \
     ENTRY(Option1) ENTRY(Option2) ENTRY(Option3) ENTRY(M1) ENTRY(S) ENTRY(X) ENTRY(Command1) \
-    ENTRY(校核) ENTRY(齿轮副)
+    ENTRY(校核) ENTRY(齿轮副) ENTRY(参数表)
 // clang-format on
 
 namespace gear {
@@ -188,12 +188,15 @@ struct SheetLayout<Form5Box> {
          .frame = Frame1, .place = {3000, 2352, 855, 375}, .action = "shows the measurement checks"},
         {.button = 齿轮副, .kind = ButtonKind::Pair, .caption = "齿轮副",
          .frame = Frame1, .place = {3000, 2856, 855, 375}, .action = "opens the gear pair with this gear as the ring"},
+        // Not in the design: below 齿轮副, beside the lower deviation's box.
+        {.button = 参数表, .kind = ButtonKind::Table, .caption = "参数表",
+         .frame = Frame1, .place = {3000, 3360, 855, 375}, .action = "opens the gear's data table for its drawing"},
     });
 
     static constexpr auto tabOrder = std::to_array<TabStop<Form5Box>>({
         Text1, Text2, Text3, Text4, Text5, Text6, Text11, Text10, Text9, Text8, Command1, Text15,
         Text14, Text13, Text12, Option1, Option2, Option3, M1, S, X, Text7,
-        校核, 齿轮副,  // not in the design: after every designed control
+        校核, 齿轮副, 参数表,  // not in the design: after every designed control
     });
     // clang-format on
 };

@@ -220,6 +220,7 @@ enum class ButtonKind {
     Help,    // shows the notice window
     Checks,  // shows the measurement checks
     Pair,    // opens the gear pair window with this sheet's gear
+    Table,   // opens the gear's data table for its drawing (参数表)
 };
 
 template <class Box>

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing gearcalc need, where missing.
 # The package check wants lintian, hardening-check (devscripts), man and col (man-db,
-# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build.
+# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build. The data
+# table's DXF is written with dxflib and read back by ezdxf, which draws it with matplotlib.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
   xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev
   python3 dpkg-dev appstream desktop-file-utils
   lintian devscripts man-db bsdextrautils
+  libdxflib-dev python3-ezdxf python3-matplotlib
 )
 
 missing=()

@@ -109,11 +109,18 @@ void Shell::showPair(ui::SheetWindow* sheet)
     if (!pairWindow_) {
         pairWindow_ = new ui::PairWindow;
         connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
-        // The sheets' checks take the pair's tip diameter while their gear is in the pair.
-        connect(pairWindow_, &ui::PairWindow::pairChanged, this, [this] {
+        // The sheets follow the pair their gear is in: the checks take its tip diameter, the data
+        // tables state the mate and the centre distance from it.
+        connect(pairWindow_, &ui::PairWindow::answerChanged, this, [this] {
             if (externalSheet_) externalSheet_->pairChanged();
             if (internalSheet_) internalSheet_->pairChanged();
         });
+        // 采用建议: typed into the sheet each gear was taken from, and calculated there.
+        connect(pairWindow_, &ui::PairWindow::deviationsAdopted, this,
+                [this](bool ringSheet, const QString& upper, const QString& lower) {
+                    if (ringSheet && internalSheet_) internalSheet_->typeSpaceWidthDeviations(upper, lower);
+                    if (!ringSheet && externalSheet_) externalSheet_->typeThicknessDeviations(upper, lower);
+                });
     }
     passSheetsToPair();
     pairWindow_->openFrom(sheet, sheet == internalSheet_);

@@ -117,6 +117,11 @@ TEST(BatchDocs, NameEveryKeyFieldVerdictOptionAndExitStatus)
     for (const PairKey& key : pairGearKeys) words.push_back(key.name);
     for (const CheckField& field : pairAnswerFields()) words.push_back(field.name);
     for (const std::string_view verdict : pairVerdictNames()) words.push_back(verdict);
+    for (const PairKey& key : accuracyKeys) words.push_back(key.name);
+    for (const PairKey& key : drawingTableRowKeys) words.push_back(key.name);
+    const std::vector<CheckField> tolerances = toleranceFields();
+    for (const CheckField& field : tolerances) words.push_back(field.name);
+    for (const CheckField& field : pairAccuracyFields) words.push_back(field.name);
     for (const Document& document : documents()) {
         ASSERT_FALSE(document.whole.empty()) << document.name;
         for (const std::string_view word : words)

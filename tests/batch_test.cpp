@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"x({"boxes":{"Text1":"60","Text2":"","Text3":"","Text4":"","Text5":"","Text6":"","Text7":"","Text8":"0","Text9":"0","Text10":"0","Text11":"0","Text12":"0","Text13":"0","Text14":"0","Text15":"0"},"errors":[true]})x"},
         AnswerRow{
             "LeastUnknownKeyNamed", R"x({"zeta": 1, "sheet": "Form2", "alpha": 2})x",
-            R"x({"error":"line 1: unknown key \"alpha\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+            R"x({"error":"line 1: unknown key \"alpha\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\", \"accuracy\", \"drawing_table\")"})x"},
         AnswerRow{
             "UnknownKeyBeforeBadSheet", R"x({"sheet": 5, "x": 1})x",
-            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\", \"accuracy\", \"drawing_table\")"})x"},
         AnswerRow{"LeastBadBoxNamed", R"x({"sheet": "Form2", "boxes": {"Text3": 5, "Text15": "1", "Text1": []}})x",
                   R"x({"error":"line 1: the text of box \"Text1\" is not a string"})x"},
         AnswerRow{"BoxOfOtherSheetBeforeSheet", R"x({"boxes": {"齿数": "20", "Text12": "1"}, "sheet": "Form5"})x",
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"x({"error":"line 1: the key \"a\" appears twice"})x"},
         AnswerRow{
             "SameKeyInSiblingObjects", R"x({"sheet": "Form2", "x": [{"a": 1}, {"a": 2}]})x",
-            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+            R"x({"error":"line 1: unknown key \"x\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\", \"accuracy\", \"drawing_table\")"})x"},
         AnswerRow{"DuplicateBeforeSyntaxError", R"x({"sheet": "Form2", "sheet": "Form5", oops})x",
                   R"x({"error":"line 1: the key \"sheet\" appears twice"})x"},
         AnswerRow{
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"x({"error":"line 1: unknown sheet \"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF...\" (Form2 or Form5)"})x"},
         AnswerRow{
             "TypedTipOfWrongTypeWithUnknownKey", R"x({"sheet": "Form2", "tip_diameter": [1], "q": 1})x",
-            R"x({"error":"line 1: unknown key \"q\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+            R"x({"error":"line 1: unknown key \"q\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\", \"accuracy\", \"drawing_table\")"})x"},
         AnswerRow{"EmptyObjectTop", R"x({})x", R"x({"error":"line 1: no \"sheet\""})x"},
         AnswerRow{"Literal", R"x(true)x", R"x({"error":"line 1: the line is not a JSON object"})x"},
         AnswerRow{"DeepInClicks", R"x({"sheet": "Form2", "clicks": [["Option1"]]})x",
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"x({"boxes":{"Text1":"","Text2":"","Text3":"","Text4":"","Text5":"","Text6":"","Text7":"","Text8":"0","Text9":"0","Text10":"0","Text11":"0","Text12":"0","Text13":"0","Text14":"0","Text15":"0"},"errors":[false,true]})x"},
         AnswerRow{
             "NumberInAnUnknownKey", R"x({"sheet": "Form2", "n": -0.5e3})x",
-            R"x({"error":"line 1: unknown key \"n\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\")"})x"},
+            R"x({"error":"line 1: unknown key \"n\" (a request has \"sheet\", \"boxes\", \"clicks\", \"tip_diameter\", \"root_diameter\", \"tool_dedendum\", \"tool_tip_radius\", \"form_diameter\", \"accuracy\", \"drawing_table\")"})x"},
         AnswerRow{
             "BadEscape", R"x({"sheet": "Form2", "boxes": {"Text1": "\q"}})x",
             R"x({"error":"line 1: not valid JSON at byte 41: syntax error while parsing value - invalid string: forbidden character after backslash, near 'boxes\": {\"Text1\": \"\\q\"}}'"})x"}),

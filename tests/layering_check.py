@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a folder uses a folder above it, by an include or by a target dependency of the
 build itself (links, and programs that a build step runs), or when the folders' graph has a cycle.
-The core (kernel, external, internal, geometry, checks, pair) has no Qt: no Qt include, no Qt in its
+The core (kernel, external, internal, geometry, checks, pair, accuracy) has no Qt: no Qt include, no Qt in its
 targets' include paths.
 
 usage: layering_check.py [BUILD_DIR]
@@ -27,6 +27,7 @@ ALLOWED = {
     "geometry": {"kernel", "geometry"},
     "checks": {"kernel", "external", "internal", ".", "geometry", "checks"},
     "pair": {"kernel", "geometry", "pair"},
+    "accuracy": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "accuracy"},
 }
 CORE = set(ALLOWED)
 # The windows' folders, each a family, each above the ones listed before it that it names.
@@ -36,7 +37,8 @@ UI_ROOMS = {
     "ui/checks": {"ui/common"},
     "ui/record": {"ui/common", "ui/checks"},
     "ui/pair": {"ui/common", "ui/checks", "ui/record"},
-    "ui/sheets": {"ui/common", "ui/checks", "ui/record", "ui/pair"},
+    "ui/table": {"ui/common", "ui/checks", "ui/record", "ui/pair"},
+    "ui/sheets": {"ui/common", "ui/checks", "ui/record", "ui/pair", "ui/table"},
 }
 for room, below in UI_ROOMS.items():
     ALLOWED[room] = CORE | below | {room}

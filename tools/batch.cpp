@@ -23,6 +23,7 @@
 #include "external/external_sheet_table.h"
 #include "internal/internal_sheet_table.h"
 #include "kernel/run.h"
+#include "tools/batch_accuracy.h"
 #include "tools/batch_io.h"
 #include "tools/batch_pair.h"
 #include "tools/batch_text.h"
@@ -217,10 +218,11 @@ private:
 };
 
 // A click is kept as one byte: its button's place on Form2 in the low four bits and on Form5 in
-// the high four, 0xF where that sheet has no such button.
+// the high four, 0xF where that sheet has no such button. With places up to 0xD on both sheets no
+// click is 0xEE.
 constexpr std::uint8_t noButton = 0xF;
 constexpr std::uint8_t notAString = 0xEE;
-static_assert(SheetLayout<Form2Box>::buttons.size() < 0xE && SheetLayout<Form5Box>::buttons.size() < 0xE);
+static_assert(SheetLayout<Form2Box>::buttons.size() <= 0xE && SheetLayout<Form5Box>::buttons.size() <= 0xE);
 
 template <class Box>
 std::uint8_t buttonIndex(std::string_view name)
@@ -268,7 +270,8 @@ constexpr std::size_t typedIndex(Key key)
 {
     return static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::TipDiameter);
 }
-static_assert(typedIndex(Key::FormDiameter) + 1 == typedKeyCount && requestKeys.size() == 3 + typedKeyCount);
+constexpr bool typedKey(Key key) { return key >= Key::TipDiameter && key <= Key::FormDiameter; }
+static_assert(typedIndex(Key::FormDiameter) + 1 == typedKeyCount && requestKeys.size() == 3 + typedKeyCount + 2);
 
 // ---------------------------------------------------------------------------------------------
 // The keys of the objects that are open, to find one an object carries twice. Known keys are
@@ -404,6 +407,9 @@ public:
     checks::TypedInputs typed() const { return {typed_[0], typed_[1], typed_[2], typed_[3], typed_[4]}; }
 
     const std::string& refusal() const { return refusal_; }
+
+    // Whether the line carries the key at all (the accuracy keys are read apart, batch_accuracy.h).
+    bool has(Key key) const { return kinds_[static_cast<std::size_t>(key)] != Kind::Absent; }
 
     // Where a pair line's answer is written, its room kept from one line to the next.
     PairLine& pair() { return pair_; }
@@ -555,7 +561,7 @@ bool Request::value(Kind kind, const std::string_view* text)
             inBoxes_ = kind == Kind::Object;
         } else if (key == Key::Clicks) {
             inClicks_ = kind == Kind::Array;
-        } else if (key != Key::Sheet && text) {
+        } else if (typedKey(key) && text) {
             typed_[typedIndex(key)] = *text;
         }
     } else if (depth_ == 2 && inBoxes_) {
@@ -664,7 +670,7 @@ std::optional<std::string> Request::broken(bool& form2) const
         return clicks;
 
     for (const RequestKey& key : requestKeys) {
-        if (key.key < Key::TipDiameter) continue;
+        if (!typedKey(key.key)) continue;
         if (kind(key.key) != Kind::Absent && kind(key.key) != Kind::String)
             return "\"" + std::string(key.name) + "\" is not a string";
     }
@@ -732,7 +738,7 @@ auto checksOf(const Sheet<Form5Box>& boxes, checks::TypedInputs typed, checks::M
 // Runs the clicks and writes the answer. Everything that needs memory is done before the first
 // byte is written.
 template <class Box>
-void answerSheet(Request& request, bool withChecks, Output& out)
+void answerSheet(Request& request, bool withChecks, const AccuracyRequest& accuracy, Output& out)
 {
     Sheet<Box>& boxes = request.typedSheet<Box>();
     std::vector<std::uint8_t>& clicks = request.clicks();
@@ -747,6 +753,7 @@ void answerSheet(Request& request, bool withChecks, Output& out)
     }
     std::optional<decltype(checksOf(boxes, {}, {}))> checks;
     if (withChecks) checks = checksOf(boxes, request.typed(), measured);
+    const std::string accuracyText = sheetAccuracy(accuracy, boxes);
     // Each box's name as the answer writes it before its text: {"boxes":{"齿数": and ,"模数": ...
     static const auto heads = [] {
         std::array<std::string, boxesOf<Box>> all;
@@ -770,6 +777,7 @@ void answerSheet(Request& request, bool withChecks, Output& out)
         ChecksObject o(out);
         checks::forEachField(*checks, o);
     }
+    out.put(accuracyText);
     out.put("}\n");
 }
 
@@ -796,13 +804,18 @@ bool answer(Request& request, std::string_view line, long long lineNumber, bool 
             refusal = request.refusal();
         } else {
             bool form2 = false;
+            AccuracyRequest accuracy;
             if (auto broken = request.broken(form2)) {
                 refusal = std::move(*broken);
+            } else if (auto wrong = (request.has(Key::Accuracy) || request.has(Key::DrawingTable))
+                                        ? readAccuracy(line, accuracy)
+                                        : std::nullopt) {
+                refusal = std::move(*wrong);
             } else {
                 if (form2) {
-                    answerSheet<Form2Box>(request, withChecks, out);
+                    answerSheet<Form2Box>(request, withChecks, accuracy, out);
                 } else {
-                    answerSheet<Form5Box>(request, withChecks, out);
+                    answerSheet<Form5Box>(request, withChecks, accuracy, out);
                 }
                 request.release();
                 return true;

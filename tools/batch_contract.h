@@ -12,7 +12,18 @@
 
 namespace gear::batch {
 
-enum class Key { Sheet, Boxes, Clicks, TipDiameter, RootDiameter, ToolDedendum, ToolTipRadius, FormDiameter };
+enum class Key {
+    Sheet,
+    Boxes,
+    Clicks,
+    TipDiameter,
+    RootDiameter,
+    ToolDedendum,
+    ToolTipRadius,
+    FormDiameter,
+    Accuracy,
+    DrawingTable
+};
 
 struct RequestKey {
     Key key;
@@ -39,6 +50,11 @@ inline constexpr std::array requestKeys{
                "optional, for the checks: the rack's tip radius coefficient rho*fP (0.38 when not given)"},
     RequestKey{Key::FormDiameter, "form_diameter", "string",
                "optional, for the checks: the root form diameter d_Ff (computed from the rack when not given)"},
+    RequestKey{Key::Accuracy, "accuracy", "object",
+               "optional: the accuracy grade and face width, {\"grade\": 7, \"face_width\": 20}; the answer then "
+               "carries \"tolerances\""},
+    RequestKey{Key::DrawingTable, "drawing_table", "boolean",
+               "optional: true for the gear's data table in the answer (\"drawing_table\")"},
 };
 static_assert(requestKeys.size() <= 32, "the reader keeps one bit per request key");
 
@@ -56,6 +72,13 @@ inline constexpr std::array answerFields{
         "checks",
         "with --checks: the measurement checks of the sheet as the clicks left it, of the pin and span the "
         "user measured with (after 跨棒距A, M1 or 公法线A those typed as known, else those in the result boxes)"},
+    AnswerField{"tolerances",
+                "with \"accuracy\": the gear's tolerances at its grade, in µm, each null where the standard gives "
+                "none (outside its sizes or grades, or a helix row without the face width)"},
+    AnswerField{"drawing_table",
+                "with \"drawing_table\": true: the data table's rows in the table's order, each {\"name\", \"symbol\", "
+                "\"value\", \"unit\"} and \"note\" where the row says why its value is not given or taken "
+                "elsewhere"},
     AnswerField{"error", "instead of the others, for a refused line: \"line N: what is wrong\""},
 };
 
@@ -171,6 +194,7 @@ inline constexpr std::array pairRequestKeys{
     PairKey{"split", "optional: \"sliding\", x1 and x2 split from a so that both roots slide alike"},
     PairKey{"tool_dedendum", "optional: the rack's dedendum coefficient h*fP (1.25)"},
     PairKey{"tool_tip_radius", "optional: the rack's tip radius coefficient rho*fP (0.38)"},
+    PairKey{"minimum_backlash", "optional: jbn,min in mm for the proposed deviations (from a and mn)"},
     PairKey{"gear1", "an object of the gear keys: the pinion"},
     PairKey{"gear2", "an object of the gear keys: the wheel, or the ring"},
 };
@@ -183,12 +207,50 @@ inline constexpr std::array pairGearKeys{
     PairKey{"tip_diameter", "optional: da (standard for the shifts when not given)"},
     PairKey{"root_diameter", "optional: df (from h*fP when not given)"},
     PairKey{"form_diameter", "optional: d_Ff (from the rack; the ring: df)"},
+    PairKey{"accuracy_grade", "optional: the accuracy grade 0 to 12, for the tolerances and the proposal"},
 };
 
 // The answer's fields in order (kind "number" or "verdict", the meaning with the unit), and every
 // verdict name a pair field may have.
 std::vector<CheckField> pairAnswerFields();
 std::vector<std::string_view> pairVerdictNames();
+
+// Accuracy: the keys of a sheet line's "accuracy" object, the fields of "tolerances" (the sheets' and
+// a pair's) and of a "drawing_table" row, and the fields a pair line adds when a gear has
+// "accuracy_grade" or the line "minimum_backlash".
+inline constexpr std::array accuracyKeys{
+    PairKey{"grade", "the accuracy grade, a whole number from 0 to 12"},
+    PairKey{"face_width", "optional: b in mm, above 0, for the helix rows"},
+    PairKey{"hand", "optional: \"left\" or \"right\" (the default), the data table's hand of a helical gear"},
+};
+
+inline constexpr std::array drawingTableRowKeys{
+    PairKey{"name", "the row's name, in Chinese"},
+    PairKey{"symbol", "its symbol, as one text (\"mn\", \"±fpt\")"},
+    PairKey{"value", "its value, deviations as drawings write them: \"22.220 -0.047/-0.094\", \"60.5 ±0.023\""},
+    PairKey{"unit", "\"mm\", \"°\" or empty"},
+    PairKey{"note", "only where the row has one"},
+};
+
+// "standard" and one field per tolerance, with its formula for grade 5.
+std::vector<CheckField> toleranceFields();
+
+inline constexpr std::array pairAccuracyFields{
+    CheckField{"minimum_backlash", "number", "jbn,min used, mm: as given, or (2/3)(0.06 + 0.0005|a| + 0.03mn)"},
+    CheckField{"thickness_upper_proposed_1", "number",
+               "Esns1 that makes the least normal backlash jbn,min, the thinning shared equally"},
+    CheckField{"thickness_upper_proposed_2", "number", "Esns2; the ring: its space width's, lower + Tsn"},
+    CheckField{"thickness_lower_proposed_1", "number", "Esni1 = Esns1 - Tsn1 (grades 4 to 9, d up to 3150 mm)"},
+    CheckField{"thickness_lower_proposed_2", "number",
+               "Esni2 = Esns2 - Tsn2; the ring: its space width's, which sets the least backlash"},
+    CheckField{"thickness_tolerance_1", "number",
+               "Tsn1 = 2 tan(alpha n) sqrt(Fr^2 + br^2), br by grade from IT7 to IT10"},
+    CheckField{"thickness_tolerance_2", "number", "Tsn2 (the ring: of its space width)"},
+    CheckField{"normal_backlash_min_proposed", "number", "the pair's least normal backlash with the proposal"},
+    CheckField{"normal_backlash_max_proposed", "number", "its most normal backlash (null without both tolerances)"},
+    CheckField{"tolerances_1", "object", "gear 1's tolerances at its grade, as a sheet line's (null without grade)"},
+    CheckField{"tolerances_2", "object", "gear 2's"},
+};
 
 // The program's version, from the project's one version number.
 std::string_view version();

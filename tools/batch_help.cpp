@@ -186,6 +186,38 @@ Pair lines:
         "  Refused: x1, x2 and a all given; shifts for which no centre distance meshes without backlash\n"
         "  (inv alpha wt <= 0); a not beyond the base circles' reach; a with neither x1 nor the split; a\n"
         "  helical internal pair; a text without a number; an unknown key; other bad input.\n";
+    out += R"(
+Accuracy and the data table:
+  A sheet line with "accuracy" answers "tolerances" (GB/T 10095.1-2008 and GB/T 10095.2-2008,
+  identical to ISO 1328-1:1995 and ISO 1328-2:1997), in µm, each null where the standard gives
+  none: outside its sizes or grades (never extrapolated), or a helix row without the face width.
+  Grade 5 is each formula at the geometric mean of the size intervals that hold the gear (an
+  interval holds its upper bound; a ring takes its reference diameter), grade Q that times
+  2^((Q-5)/2), rounded above 10 µm to a whole µm, from 5 to 10 µm to 0.5 µm, below 5 µm to
+  0.1 µm, an exact tie to the even step. The keys of "accuracy":
+)";
+    for (const PairKey& key : accuracyKeys) listed(out, key.name, key.meaning, 23);
+    out += "  The fields of \"tolerances\" (the formula gives grade 5, µm):\n";
+    for (const CheckField& field : toleranceFields()) {
+        out += "    " + padded(field.name, 34);
+        fill(out, field.meaning, 38, 38);
+    }
+    out += R"(  With "drawing_table": true the answer carries the gear's data table (GB/T 6443), from the result
+  boxes, in the table's order; W is taken over the span the checks recommend where the anvils over
+  the sheet's span do not touch the involute, and that row's note says so. Each row:
+)";
+    for (const PairKey& key : drawingTableRowKeys) listed(out, key.name, key.meaning, 23);
+    out += R"(  A pair line with "accuracy_grade" in a gear or "minimum_backlash" also answers, after the
+  pair's fields (mm; the ring's deviations and tolerance are those of its space width):
+)";
+    for (const CheckField& field : pairAccuracyFields) {
+        out += "    " + padded(field.name, 34);
+        fill(out, field.meaning, 38, 38);
+    }
+    out +=
+        "  Refused, by the field: a grade that is not a whole number from 0 to 12, a face width not above\n"
+        "  0, a least backlash below 0, a hand other than \"left\" or \"right\", an unknown key in\n"
+        "  \"accuracy\", a drawing_table that is not true or false.\n";
     out += "\nOptions:\n";
     for (const Option& option : options) {
         std::string name(option.name);

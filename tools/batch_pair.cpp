@@ -13,6 +13,7 @@
 
 #include "pair/pair.h"
 #include "pair/pair_fields.h"
+#include "tools/batch_accuracy.h"
 #include "tools/batch_contract.h"
 #include "tools/batch_text.h"
 #include "tools/shortest_decimal.h"
@@ -44,6 +45,9 @@ constexpr std::array<std::pair<std::string_view, std::string pair::PairTexts::*>
     {"tool_tip_radius", &pair::PairTexts::toolTipRadius},
 }};
 
+// The accuracy's keys, which batch_accuracy.h reads: not the pair's texts.
+constexpr std::string_view minimumBacklashName = "minimum_backlash", accuracyGradeName = "accuracy_grade";
+
 // The keys as the contract lists them: the gear's in its order, the texts between "pair" and
 // "split" and after it.
 constexpr bool sameKeys()
@@ -52,10 +56,13 @@ constexpr bool sameKeys()
         if (gearKeys[i].first != pairGearKeys[i].name) return false;
     std::size_t text = 0;
     for (const PairKey& key : pairRequestKeys) {
-        if (key.name == "pair" || key.name == "split" || key.name == "gear1" || key.name == "gear2") continue;
+        if (key.name == "pair" || key.name == "split" || key.name == "gear1" || key.name == "gear2" ||
+            key.name == minimumBacklashName)
+            continue;
         if (text >= pairKeys.size() || pairKeys[text++].first != key.name) return false;
     }
-    return text == pairKeys.size() && gearKeys.size() == pairGearKeys.size();
+    return text == pairKeys.size() && gearKeys.size() + 1 == pairGearKeys.size() &&
+           pairGearKeys.back().name == accuracyGradeName;
 }
 static_assert(sameKeys(), "the pair line's keys are the contract's");
 
@@ -71,7 +78,7 @@ constexpr auto requestTexts = [] {
 
 // A key's place in a list, or -1: the first, the last and the fifth-last letter pick the one key it
 // can be, which is then compared whole.
-constexpr std::size_t keySlotCount = 32;
+constexpr std::size_t keySlotCount = 128;
 constexpr std::size_t keySlot(std::string_view name)
 {
     const auto letter = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(name[at])}; };
@@ -110,6 +117,9 @@ constexpr int gearKeyIndex(std::string_view name) { return keyIndex(pairGearKeys
 constexpr int kindKey = requestKeyIndex("pair"), splitKey = requestKeyIndex("split"),
               gear1Key = requestKeyIndex("gear1"), gear2Key = requestKeyIndex("gear2");
 static_assert(kindKey >= 0 && splitKey >= 0 && gear1Key >= 0 && gear2Key >= 0 && pairRequestKeys.size() <= 32);
+constexpr int minimumBacklashKey = requestKeyIndex(minimumBacklashName),
+              accuracyGradeKey = gearKeyIndex(accuracyGradeName);
+static_assert(minimumBacklashKey >= 0 && accuracyGradeKey >= 0);
 
 // Reads a line's events straight into the pair's texts: the first thing wrong becomes the refusal,
 // and the line is read to its end to learn whether it is a pair line at all. A key is looked up
@@ -193,6 +203,7 @@ public:
         return refusal_;
     }
     const pair::PairTexts& texts() const { return texts_; }
+    const PairAccuracyTexts& accuracy() const { return accuracy_; }
 
 private:
     enum class Place : std::uint8_t { Top, Gear1, Gear2, Other };
@@ -249,9 +260,15 @@ private:
                 }
             } else if (key_ == gear1Key || key_ == gear2Key) {
                 if (refusal_.empty()) refusal_ = nameInQuotes(pairRequestKeys[at].name) + " is not an object";
+            } else if (key_ == minimumBacklashKey) {
+                assign(accuracy_.minimumBacklash, text, minimumBacklashName, place);
             } else {
                 assign(texts_.*requestTexts[at], text, pairRequestKeys[at].name, place);
             }
+            return true;
+        }
+        if (key_ == accuracyGradeKey) {
+            assign(place == Place::Gear1 ? accuracy_.grade1 : accuracy_.grade2, text, accuracyGradeName, place);
             return true;
         }
         assign((place == Place::Gear1 ? texts_.gear1 : texts_.gear2).*gearKeys[at].second, text, pairGearKeys[at].name,
@@ -268,6 +285,7 @@ private:
     }
 
     pair::PairTexts texts_;
+    PairAccuracyTexts accuracy_;
     std::size_t depth_ = 0;  // objects and arrays open
     std::array<Place, 2> places_{};
     std::array<std::uint32_t, 2> seen_{};
@@ -378,6 +396,10 @@ bool pairLine(std::string_view line, PairLine& into)
         into.text.assign(refusal);
         return true;
     }
+    if (const std::optional<std::string> refusal = pairAccuracyRefusal(reader.accuracy())) {
+        into.text.assign(*refusal);
+        return true;
+    }
     pair::PairAnswer computed = pair::computePair(reader.texts());
     if (auto* refusal = std::get_if<pair::PairRefusal>(&computed)) {
         into.text.assign(refusal->message);
@@ -385,6 +407,7 @@ bool pairLine(std::string_view line, PairLine& into)
     }
     into.ok = true;
     answer(std::get<pair::PairResult>(computed), into.text);
+    if (reader.accuracy().given()) appendPairAccuracy(into.text, reader.texts(), reader.accuracy());
     return true;
 }
 

@@ -415,11 +415,11 @@ private slots:
         ui::ExternalGearSheet form;
         form.show();
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
-        const QStringList expected{"Option1", "Option2",  "Option3",  "Option4",  "齿数",   "模数",
-                                   "压力角",  "螺旋角",   "公法线A",  "Text2",    "Text1",  "变项B",
-                                   "变项A",   "Text3",    "Text4",    "Text5",    "Text6",  "Text7",
-                                   "Text8",   "Text9",    "Text10",   "Text11",   "Text12", "Text13",
-                                   "Text14",  "Command1", "Command2", "Command3", "校核",   "齿轮副"};
+        const QStringList expected{"Option1", "Option2", "Option3", "Option4", "齿数",     "模数",     "压力角",
+                                   "螺旋角",  "公法线A", "Text2",   "Text1",   "变项B",    "变项A",    "Text3",
+                                   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",    "Text10",
+                                   "Text11",  "Text12",  "Text13",  "Text14",  "Command1", "Command2", "Command3",
+                                   "校核",    "齿轮副",  "参数表"};
         QCOMPARE(from(tabStops(&form), "Option1"), expected);
     }
 
@@ -524,14 +524,14 @@ private slots:
     {
         ui::InternalGearSheet form;
         form.show();
-        const QStringList fresh{"Text1",   "Text2",    "Text3",  "Text4",  "Text11", "Text10", "Text9",
-                                "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
-                                "Option2", "Option3",  "M1",     "S",      "X",      "校核",   "齿轮副"};
+        const QStringList fresh{"Text1",    "Text2",  "Text3",  "Text4",  "Text11", "Text10",  "Text9",   "Text8",
+                                "Command1", "Text15", "Text14", "Text13", "Text12", "Option1", "Option2", "Option3",
+                                "M1",       "S",      "X",      "校核",   "齿轮副", "参数表"};
         QCOMPARE(from(tabStops(&form), "Text1"), fresh);
         QTest::mouseClick(named<QRadioButton>(&form, "Option3"), Qt::LeftButton);
         const QStringList knownM{"Text1",   "Text2",   "Text3",    "Text4",  "Text5",  "Text6",  "Text11", "Text10",
                                  "Text9",   "Text8",   "Command1", "Text15", "Text14", "Text13", "Text12", "Option1",
-                                 "Option2", "Option3", "M1",       "Text7",  "校核",   "齿轮副"};
+                                 "Option2", "Option3", "M1",       "Text7",  "校核",   "齿轮副", "参数表"};
         QCOMPARE(from(tabStops(&form), "Text1"), knownM);
     }
 
@@ -1139,7 +1139,7 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("使用说明"));
         const QString text = page->page()->toPlainText();
         for (const char* wanted : {"外齿轮、内齿轮表", "校核", "已过时", "Enter", "Ctrl+Shift+C", "Ctrl+P", "F1",
-                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf"})
+                                   "右键", "文档", "外齿轮_z20_m2_x0.25_β15.pdf", "参数表", "采用建议"})
             QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
         page->close();
         QTRY_VERIFY(!shell.helpPage());

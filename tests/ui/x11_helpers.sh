@@ -2,6 +2,10 @@
 # title, clicking controls at their designed places, typing and reading boxes through the
 # clipboard. Needs $work, $source_dir; sets DISPLAY, $xvfb_pid and $wm_pid. Designed places are
 # multiplied by $scale where it is set (QT_SCALE_FACTOR).
+#
+# A check that looks for a line in a program's output lets grep read all of it (grep >/dev/null,
+# not grep -q): under pipefail, grep -q leaving early broke the writer's pipe (xclip, pdftotext)
+# and failed a check whose line was there.
 
 # Each check says ok as it passes; the first that fails ends the test with the count so far.
 passed=0
@@ -22,7 +26,7 @@ start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
 start_openbox() {  # openbox on $DISPLAY, once it manages the screen; sets $wm_pid
   openbox --sm-disable >>"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.05; done
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0; sleep 0.05; done
   echo "openbox did not start" >&2
   return 1
 }

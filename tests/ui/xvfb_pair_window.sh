@@ -54,7 +54,7 @@ shot external
 printf 'nothing' | xclip -i -selection clipboard
 xdotool key ctrl+shift+c
 sleep 0.4
-xclip -o -selection clipboard | grep -q "^结果	中心距 a	" || fail "Ctrl+Shift+C did not copy the pair's table"
+xclip -o -selection clipboard | grep "^结果	中心距 a	" >/dev/null || fail "Ctrl+Shift+C did not copy the pair's table"
 ok "Ctrl+Shift+C copies the pair's table"
 
 # The sheet's next run: the pair window takes gear 1 again.
@@ -89,7 +89,7 @@ sleep 0.5
 printf 'nothing' | xclip -i -selection clipboard
 xdotool key ctrl+shift+c
 sleep 0.4
-xclip -o -selection clipboard | grep -q "^输入	变位系数 x1	0.5	" || fail "x1 is not the external sheet's 0.5 after Alt+T"
+xclip -o -selection clipboard | grep "^输入	变位系数 x1	0.5	" >/dev/null || fail "x1 is not the external sheet's 0.5 after Alt+T"
 shot internal-mate
 ok "the mate taken from the other sheet"
 

@@ -67,7 +67,7 @@ cmp -s <(grep -v '^校核	' "$work/own.txt") <(grep -v '^校核	' "$work/alone.t
   fail "the sheet's own table changed: $(diff <(grep -v '^校核	' "$work/alone.txt") <(grep -v '^校核	' "$work/own.txt") | head -20)"
 grep -q '^校核	齿顶圆直径 da	45.093	mm		按齿轮副$' "$work/own.txt" ||
   fail "the checks do not take the pair's tip: $(grep '齿顶圆直径' "$work/own.txt")"
-xclip -o -selection clipboard -t text/html | grep -q '<caption>齿轮副 — 外啮合</caption>' || fail "no pair table in the HTML copy"
+xclip -o -selection clipboard -t text/html | grep '<caption>齿轮副 — 外啮合</caption>' >/dev/null || fail "no pair table in the HTML copy"
 ok "the sheet's copy carries the pair as the pair window copies it, also as HTML, its checks the pair's tip"
 shot sheet-copied
 # 校核: the check window with the pair's tip diameter (its box says 按齿轮副 45.093).
@@ -108,18 +108,18 @@ for _ in $(seq 200); do pdfinfo "$record" >/dev/null 2>&1 && break; sleep 0.1; d
 pages=$(pdfinfo "$record" | awk '/^Pages:/{print $2}')
 [ "${pages:-0}" -ge 3 ] || fail "the record has ${pages:-no} pages"
 for p in $(seq "$pages"); do
-  pdftotext -f "$p" -l "$p" "$record" - | tr -d '\n' | grep -q "第 $p 页，共 $pages 页" || fail "page $p is not numbered of $pages"
+  pdftotext -f "$p" -l "$p" "$record" - | tr -d '\n' | grep "第 $p 页，共 $pages 页" >/dev/null || fail "page $p is not numbered of $pages"
 done
 first_pair_page=""
 for p in $(seq "$pages"); do
-  if pdftotext -f "$p" -l "$p" "$record" - | head -n1 | grep -q '^齿轮副 — 外啮合$'; then first_pair_page=$p; break; fi
+  if pdftotext -f "$p" -l "$p" "$record" - | head -n1 | grep '^齿轮副 — 外啮合$' >/dev/null; then first_pair_page=$p; break; fi
 done
 [ -n "$first_pair_page" ] && [ "$first_pair_page" -gt 1 ] || fail "no page starts the pair's part"
 pdftotext -f "$first_pair_page" "$record" - | tr -d '\n' >"$work/pair-pages.txt"
 for wanted in 输入 结果 '中心距 a' 60.9465 啮合示意 理论啮合线; do
   grep -q "$wanted" "$work/pair-pages.txt" || fail "the pair's pages lack $wanted"
 done
-pdftotext -l $((first_pair_page - 1)) "$record" - | grep -q '测量校核' || fail "the sheet's pages lack the checks"
+pdftotext -l $((first_pair_page - 1)) "$record" - | grep '测量校核' >/dev/null || fail "the sheet's pages lack the checks"
 if [ -n "${SHOTS:-}" ]; then
   cp "$record" "$SHOTS/sheet-pair-record-${scale}x.pdf"
   pdftoppm -r 60 -png "$record" "$SHOTS/sheet-pair-record-${scale}x"

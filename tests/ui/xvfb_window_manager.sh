@@ -45,7 +45,7 @@ shot first-failure
 box=$(window "Form3")
 wait_on_top "$box" || fail "the error box is not in front after a failing run"
 ok "error box in front after the first failing run"
-xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the window manager may maximise the error box"
+xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep MAXIMIZE >/dev/null && fail "the window manager may maximise the error box"
 ok "the error box cannot be maximised"
 
 # The user clicks the sheet, which now covers the box; the next failing run must bring it back.
@@ -93,10 +93,10 @@ xdotool key ctrl+shift+c
 sleep 0.3
 table=$(xclip -o -selection clipboard)
 got_w=$(printf '%s\n' "$table" | awk -F'\t' '$2 == "公法线" {print $3}')
-printf '%s\n' "$table" | grep -qP '^输入\t齿数\t20\t' || fail "copied table: $table"
-printf '%s\n' "$table" | grep -qP "^测量\t公法线\t$got_w\tmm\t" || fail "copied table lacks W: $table"
-printf '%s\n' "$table" | grep -qP '^校核\t量棒接触点直径[^\t]*\t[0-9.]+\tmm\t' || fail "copied table lacks the checks with units: $table"
-xclip -o -selection clipboard -t text/html | grep -q '<td>输入</td><td>齿数</td><td>20</td>' || fail "no HTML table"
+printf '%s\n' "$table" | grep -P '^输入\t齿数\t20\t' >/dev/null || fail "copied table: $table"
+printf '%s\n' "$table" | grep -P "^测量\t公法线\t$got_w\tmm\t" >/dev/null || fail "copied table lacks W: $table"
+printf '%s\n' "$table" | grep -P '^校核\t量棒接触点直径[^\t]*\t[0-9.]+\tmm\t' >/dev/null || fail "copied table lacks the checks with units: $table"
+xclip -o -selection clipboard -t text/html | grep '<td>输入</td><td>齿数</td><td>20</td>' >/dev/null || fail "no HTML table"
 ok "the sheet copied with sections, units and the checks, and as HTML"
 
 # The print dialog, from the sheet's menu, titled in Chinese; Escape closes it.
@@ -126,7 +126,7 @@ xdotool key Return
 # The file appears as soon as the writer opens it; it is whole once its trailer is written.
 for _ in $(seq 200); do pdfinfo "$record" >/dev/null 2>&1 && break; sleep 0.1; done
 [ -s "$record" ] || fail "the save dialog wrote no record"
-pdfinfo "$record" | grep -q '^Title: *高度变位外齿轮参数换算 测量记录' || fail "the record has no title: $(pdfinfo "$record")"
+pdfinfo "$record" | grep '^Title: *高度变位外齿轮参数换算 测量记录' >/dev/null || fail "the record has no title: $(pdfinfo "$record")"
 pdftotext -bbox "$record" - | python3 -c '
 import re, sys
 html = sys.stdin.read()

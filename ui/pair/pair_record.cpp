@@ -4,9 +4,11 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "ui/common/look.h"
 #include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_proposal.h"
 #include "ui/record/record_pages.h"
 
 namespace gear::ui {
@@ -60,6 +62,10 @@ std::unique_ptr<QTextDocument> pairDocument(const PairRecord& record, const QStr
     } else {
         parts.tables.emplace_back(QString(), sectionTable(record.rows, resultSection, true));
     }
+    // The proposed deviations, where the window has them.
+    if (std::any_of(record.rows.begin(), record.rows.end(),
+                    [](const TableRow& row) { return row.section == proposalSection(); }))
+        parts.tables.emplace_back(QString(), sectionTable(record.rows, proposalSection(), false));
     setRecordParts(*document, std::move(parts));
     if (record.message.isEmpty() && record.drawing.drawable) {
         appendRecordDrawing(

@@ -28,14 +28,17 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/basic_rack.h"
+#include "kernel/number_text.h"
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
 #include "ui/common/look.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
+#include "ui/pair/pair_proposal.h"
 
 namespace gear::ui {
 namespace {
@@ -268,6 +271,9 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     left->addLayout(perGear);
     left->addWidget(message_);
     left->addWidget(view_, 1);
+    proposal_ = new PairProposal;  // below the drawing: nothing above it moves
+    connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
+    left->addWidget(proposal_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(left, 0);
@@ -383,6 +389,7 @@ QString PairWindow::message() const
 void PairWindow::recompute()
 {
     answer_ = pair::computePair(texts());
+    if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
         const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
         message_->setText(QStringLiteral("无法计算：") + why);
@@ -398,7 +405,7 @@ void PairWindow::recompute()
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
         showGivenValues();
-        emit pairChanged();
+        emit answerChanged();
         return;
     }
     message_->hide();
@@ -406,7 +413,7 @@ void PairWindow::recompute()
     showGivenValues();
     showRows(pairRows(result));
     view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
-    emit pairChanged();
+    emit answerChanged();
 }
 
 void PairWindow::showRows(const std::vector<PairRow>& rows)
@@ -549,6 +556,8 @@ PairRecord PairWindow::record() const
         r.message = message();
         r.rows.push_back({QStringLiteral("结果"), refusalName, r.message, {}, {}, {}, true});
     }
+    // The proposal after the pair's results, in its own section.
+    for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
     return r;
 }
 
@@ -584,11 +593,49 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     }
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
+    pair.mate = mateInPair(texts(), answer_, ringSheet);
     // The ring's tip where the pair has it as a ring.
     const auto* result = std::get_if<pair::PairResult>(&answer_);
     if (result && (!ringSheet || result->kind == pair::PairKind::Internal))
         pair.tipDiameter = ringSheet ? result->tipDiameter2 : result->tipDiameter1;
     return pair;
+}
+
+// Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
+bool PairWindow::holdsSheetGear(std::size_t g) const
+{
+    const bool own = (g == 1) == fromRing_;
+    const std::optional<SheetGear>& gear = own ? shownOwn_ : shownMate_;
+    if (!gear || (!own && !mateTaken_)) return false;
+    const GearBoxes& b = gears_[g];
+    auto same = [](const QLineEdit* box, const QString& text) { return box->text().trimmed() == text.trimmed(); };
+    if (!same(b.z, gear->z) || !same(normalModule_, gear->module) || !same(pressureAngle_, gear->pressureAngle) ||
+        (!gear->ring && !same(helixAngle_, gear->helixAngle)))
+        return false;
+    if (b.x->isEnabled()) return same(b.x, gear->shift);
+    // The shift the pair gives from the centre distance: the sheet's where it is that to four decimals.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    const pair::Value& shift = !result ? pair::Value{} : g == 0 ? result->shift1 : result->shift2;
+    const auto typed = numberInText(gear->shift.trimmed().toStdString());
+    return shift && typed && !typed->failed() && std::abs(*shift - typed->value()) <= 0.5e-4 + 1e-12;
+}
+
+// Each gear's proposal where the gear comes from: the sheet it was taken from (gear 1 from the
+// external sheet, the ring from the internal one), else, or where this window holds the gear
+// otherwise than its sheet, this window's own boxes.
+void PairWindow::adoptProposal()
+{
+    const std::optional<TypedDeviations> typed[] = {proposal_->typed(0), proposal_->typed(1)};
+    const bool fromSheet[] = {holdsSheetGear(0), holdsSheetGear(1)};
+    for (std::size_t g = 0; g < 2; ++g) {
+        if (!typed[g]) continue;
+        if (fromSheet[g]) {
+            emit deviationsAdopted(g == 1, typed[g]->upper, typed[g]->lower);
+        } else {
+            gears_[g].upper->setText(typed[g]->upper);
+            gears_[g].lower->setText(typed[g]->lower);
+        }
+    }
 }
 
 QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
@@ -654,13 +701,13 @@ void PairWindow::showEvent(QShowEvent* event)
         placeBesideSheet();
     }
     QWidget::showEvent(event);
-    emit pairChanged();
+    emit answerChanged();
 }
 
 void PairWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    emit pairChanged();
+    emit answerChanged();
 }
 
 // As large as the list with all its rows and the inputs ask for, inside the screen's available

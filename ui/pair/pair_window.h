@@ -32,6 +32,7 @@ class QTableWidget;
 
 namespace gear::ui {
 
+class PairProposal;
 class PairView;
 
 class PairWindow : public QWidget {
@@ -64,10 +65,15 @@ public:
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
 
+    PairProposal* proposal() const { return proposal_; }
+
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
-    // The pair was computed again, or the window shown or hidden: what pairOfSheet gives may differ.
-    void pairChanged();
+    // Computed again, or the window shown or hidden: what the sheets show of the pair may change.
+    void answerChanged();
+    // 采用建议 for a gear taken from a sheet (the internal one where `ringSheet`): its thickness (the
+    // ring's space width) deviations, to be typed there and calculated.
+    void deviationsAdopted(bool ringSheet, const QString& upper, const QString& lower);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -94,6 +100,8 @@ private:
     void showKind();
     Known known() const;
     void placeBesideSheet();
+    bool holdsSheetGear(std::size_t g) const;
+    void adoptProposal();
     void print();
     void savePdf();
 
@@ -128,6 +136,7 @@ private:
     QLabel* message_;
     QTableWidget* list_;
     PairView* view_;
+    PairProposal* proposal_ = nullptr;
     pair::PairAnswer answer_;
 };
 

@@ -37,7 +37,7 @@ void withoutVerdicts(PairRecord& record, const QString& why)
 
 SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
 {
-    SheetPairPart part{pair.record, {}, {}};
+    SheetPairPart part{pair.record, {}, pair.mate, {}};
     // The pair took the gear after the sheet's last run: a box that run read and that changed since
     // makes it stale, as it does the checks.
     if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("齿轮副")); !changed.isEmpty())

@@ -10,6 +10,9 @@
 #include <optional>
 #include <vector>
 
+#ifndef Q_MOC_RUN
+#include "accuracy/data_table.h"
+#endif
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_record.h"
 #include "ui/record/sheet_state.h"
@@ -27,7 +30,10 @@ struct PairInSheet {
     };
     PairRecord record;  // as the pair window copies and records it
     std::vector<Held> held;
-    SheetGear sheetGear;                // the sheet's boxes as they stand
+    SheetGear sheetGear;  // the sheet's boxes as they stand
+    // The mate and the centre distance with its allowances, as the gear's data table states them;
+    // none where the pair has no centre distance.
+    std::optional<accuracy::MateData> mate;
     std::optional<double> tipDiameter;  // the pair's, of this gear
 };
 
@@ -35,6 +41,7 @@ struct PairInSheet {
 struct SheetPairPart {
     PairRecord record;
     QStringList standing;  // why the pair is not that of the sheet's gear as it stands; empty when it is
+    std::optional<accuracy::MateData> mate;  // as PairInSheet has it
     // The pair's tip diameter of the sheet's gear, where the pair is that of the gear as it stands:
     // the sheet's checks take it.
     std::optional<double> tipDiameter;

@@ -31,6 +31,7 @@
 #include "ui/record/record_document.h"
 #include "ui/record/record_pages.h"
 #include "ui/record/sheet_table_copy.h"
+#include "ui/table/table_part.h"
 
 namespace gear::ui {
 namespace {
@@ -162,7 +163,9 @@ void SheetWindow::runClicked(const RunButton& button)
     failedRuns_.removeAll(button.description);
     if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
+    if (keepTableBoxes_) keepTableBoxes_();
     refreshChecks();
+    refreshDataTable();
     if (failed) emit runFailed();
 }
 
@@ -234,6 +237,61 @@ void SheetWindow::showChecks()
     bringToFront(checkWindow_.get());
 }
 
+void SheetWindow::setUpDataTable(QAbstractButton* button, bool internal, std::function<void()> keepBoxes,
+                                 DataTableOf tableOf)
+{
+    tableInternal_ = internal;
+    keepTableBoxes_ = std::move(keepBoxes);
+    dataTableOf_ = std::move(tableOf);
+    keepTableBoxes_();
+    button->setToolTip(tr("参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG"));
+    connect(button, &QAbstractButton::clicked, this, &SheetWindow::showDataTable);
+}
+
+void SheetWindow::showDataTable()
+{
+    if (!tableWindow_) {
+        tableWindow_ =
+            std::make_unique<DataTableWindow>(this, tableInternal_, [this](const accuracy::DataTableInput& input) {
+                // The mate and the centre distance from the pair, where it holds this sheet's gear as it stands.
+                accuracy::DataTableInput in = input;
+                QString mateLine;
+                const std::optional<SheetPairPart> pair = pairPart();
+                if (!pair) {
+                    mateLine = tr("齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距");
+                } else if (!pair->standing.isEmpty()) {
+                    mateLine = tr("齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距");
+                } else if (!pair->mate) {
+                    mateLine = tr("齿轮副未算出中心距：不列配对齿轮齿数和中心距");
+                } else {
+                    in.mate = pair->mate;
+                    mateLine = tr("配对齿轮齿数和中心距取自%1").arg(pair->record.title);
+                }
+                SheetTable table = dataTableOf_(in);
+                if (runDescriptions_.isEmpty()) table.standing << tr("本页尚未计算：表中为各框现在的内容");
+                if (const QString changed = changedSinceRunLine(state(), tr("参数表")); !changed.isEmpty())
+                    table.standing << changed;
+                table.mateLine = mateLine;
+                table.filePath = recordFilePath();
+                return table;
+            });
+        connect(tableWindow_.get(), &DataTableWindow::helpPageRequested, this, &SheetWindow::helpPageRequested);
+    }
+    tableWindow_->refresh();
+    bringToFront(tableWindow_.get());
+}
+
+void SheetWindow::refreshDataTable()
+{
+    if (tableWindow_) tableWindow_->refresh();
+}
+
+std::optional<DataTablePart> SheetWindow::dataTablePart() const
+{
+    if (!tableWindow_ || !tableWindow_->isVisible()) return std::nullopt;
+    return tableWindow_->part();
+}
+
 void SheetWindow::enterPressed(QLineEdit* box)
 {
     for (QLineEdit* angle : setup_.angleBoxes) {
@@ -286,17 +344,19 @@ std::optional<SheetPairPart> SheetWindow::pairPart() const
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
-    const std::optional<SheetPairPart> pair = pairPart();
-    return pair ? tableTextWithPair(text, *pair) : text;
+    QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    if (const std::optional<SheetPairPart> pair = pairPart()) text = tableTextWithPair(text, *pair);
+    if (const std::optional<DataTablePart> table = dataTablePart()) text = tableTextWithDataTable(text, *table);
+    return text;
 }
 
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    const QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
-    const std::optional<SheetPairPart> pair = pairPart();
-    return pair ? tableHtmlWithPair(html, *pair) : html;
+    QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    if (const std::optional<SheetPairPart> pair = pairPart()) html = tableHtmlWithPair(html, *pair);
+    if (const std::optional<DataTablePart> table = dataTablePart()) html = tableHtmlWithDataTable(html, *table);
+    return html;
 }
 
 void SheetWindow::copyTable() const
@@ -356,14 +416,14 @@ void SheetWindow::printRecord(QPrinter& printer) const
 {
     const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
     const std::optional<SheetPairPart> pair = pairPart();
-    if (!pair) {
-        ui::printRecord(printer, state(), content ? &*content : nullptr);
-        return;
-    }
-    // The pair's part after the sheet's pages, numbered on from them.
+    const std::optional<DataTablePart> table = dataTablePart();
+    // The pair's part and the data table's after the sheet's pages, numbered on from them.
     const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
-    const auto pairPages = pairPartDocument(pair->record, pair->standing, printer);
-    printRecordPages(printer, {sheetPages.get(), pairPages.get()});
+    std::vector<QTextDocument*> documents{sheetPages.get()};
+    std::unique_ptr<QTextDocument> pairPages, tablePages;
+    if (pair) documents.push_back((pairPages = pairPartDocument(pair->record, pair->standing, printer)).get());
+    if (table) documents.push_back((tablePages = dataTablePartDocument(*table, printer)).get());
+    printRecordPages(printer, documents);
 }
 
 }  // namespace gear::ui

@@ -28,6 +28,7 @@
 #include "ui/pair/sheet_pair.h"
 #include "ui/record/sheet_state.h"
 #include "ui/sheets/sheet_controls.h"
+#include "ui/table/data_table_window.h"
 
 class QLabel;
 class QPrinter;
@@ -66,8 +67,20 @@ public:
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
     // The pair window's pair changed, or it was shown or hidden: the checks take its tip diameter
-    // while the sheet's gear is in it.
-    void pairChanged() { refreshChecks(); }
+    // while the sheet's gear is in it, the data table its mate and centre distance.
+    void pairChanged()
+    {
+        refreshChecks();
+        refreshDataTable();
+    }
+
+    // 参数表: the gear's data table and its window (made at the first click, one per sheet, closed
+    // with the sheet). It follows the sheet's runs and the pair its gear is in; the copy and the
+    // record carry the table while the window is shown.
+    DataTableWindow* dataTableWindow() const { return tableWindow_.get(); }
+    void showDataTable();
+    void refreshDataTable();
+    std::optional<DataTablePart> dataTablePart() const;
 
 signals:
     void runFailed();          // a run ended with its failure flag set: the error box is due
@@ -143,6 +156,11 @@ protected:
     using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing,
                                                 std::optional<PairTip> pairTip)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
+
+    // What 参数表 shows: the table from the boxes as the last run left them (`keepBoxes` keeps them,
+    // after every run), with what is typed in its window and the pair the gear is in.
+    using DataTableOf = std::function<SheetTable(const accuracy::DataTableInput&)>;
+    void setUpDataTable(QAbstractButton* button, bool internal, std::function<void()> keepBoxes, DataTableOf tableOf);
 
     ResultFreshness& freshness() { return freshness_; }
 
@@ -231,6 +249,10 @@ private:
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
     PairSource pairSource_;
+    bool tableInternal_ = false;
+    std::function<void()> keepTableBoxes_;
+    DataTableOf dataTableOf_;
+    std::unique_ptr<DataTableWindow> tableWindow_;
 };
 
 }  // namespace gear::ui

@@ -1,0 +1,36 @@
+// The data table as the windows show, copy and record it: the core's rows (accuracy/data_table.h)
+// with the core's texts translated where a person reads them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
+#include "accuracy/data_table.h"
+#endif
+#include "ui/common/core_texts.h"
+
+namespace gear::ui {
+
+// One row as the window lists it and the copy writes it: the symbol and the value on one line each.
+struct ShownRow {
+    QString name, symbol, value, unit;
+};
+
+std::vector<ShownRow> shownRows(const accuracy::DataTable& table);
+// The notes below the table, each once, in the order of their rows.
+QStringList shownNotes(const accuracy::DataTable& table);
+
+// The table with its names, hand and notes translated, for the drawings (DXF, SVG and the
+// record's): the rows name their texts by view, so the translated texts live beside them.
+struct TranslatedTable {
+    std::deque<std::string> texts;
+    accuracy::DataTable table;
+};
+TranslatedTable translatedTable(const accuracy::DataTable& table);
+
+}  // namespace gear::ui
