@@ -30,6 +30,7 @@
 #include "pdf_words.h"
 #include "shell/shell.h"
 #include "ui/common/look.h"
+#include "ui/common/wrapped_rows.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_painter.h"
@@ -373,7 +374,8 @@ private slots:
         QVERIFY(take->isEnabled());
     }
 
-    // At the default size the list shows every row and column whole, the window inside the screen.
+    // At the default size the list shows every row and column whole, the window inside the screen,
+    // beside the sheet where the screen has the room for the least of it.
     void everyRowInViewAtTheDefaultSize()
     {
         for (bool ring : {false, true}) {
@@ -391,25 +393,35 @@ private slots:
                                                                         .arg(window->height())));
             QTableWidget* list = window->list();
             QVERIFY(list->rowCount() > 30);
-            const QRect viewport = list->viewport()->rect();
-            for (int r = 0; r < list->rowCount(); ++r) {
-                const QRect shown = list->visualRect(list->model()->index(r, 0));
-                QVERIFY2(viewport.contains(shown), qPrintable(cell(list, r, 0)));
-            }
-            QVERIFY(!list->verticalScrollBar()->isVisible());
-            QVERIFY(!list->horizontalScrollBar()->isVisible());
-            // Each text whole in its column, none elided.
+            // Each text whole in its cell: on one line, or the advice wrapped onto lines that its
+            // row holds where the window beside its sheet is narrower than the longest advice.
             const QFontMetrics metrics(list->font());
+            bool wraps = false;
             for (int r = 0; r < list->rowCount(); ++r) {
                 for (int c = 0; c < 4; ++c) {
                     const int needed = metrics.horizontalAdvance(cell(list, r, c)) + 6;
-                    QVERIFY2(list->columnWidth(c) >= needed, qPrintable(QStringLiteral("%1 column %2: %3 < %4")
-                                                                            .arg(cell(list, r, 0))
-                                                                            .arg(c)
-                                                                            .arg(list->columnWidth(c))
-                                                                            .arg(needed)));
+                    const int lines = ui::wrappedLines(*list, r, c);
+                    wraps = wraps || lines > 1;
+                    QVERIFY2(list->columnWidth(c) >= needed ||
+                                 (c == 3 && list->rowHeight(r) >= lines * metrics.lineSpacing()),
+                             qPrintable(QStringLiteral("%1 column %2: %3 < %4")
+                                            .arg(cell(list, r, 0))
+                                            .arg(c)
+                                            .arg(list->columnWidth(c))
+                                            .arg(needed)));
                 }
             }
+            // Every row in view where no advice wraps; where some does, the list scrolls to the rest.
+            const QRect viewport = list->viewport()->rect();
+            for (int r = 0; r < list->rowCount(); ++r) {
+                const QRect shown = list->visualRect(list->model()->index(r, 0));
+                QVERIFY2(viewport.contains(shown) || (wraps && list->verticalScrollBar()->isVisible()),
+                         qPrintable(cell(list, r, 0)));
+            }
+            QVERIFY(wraps || !list->verticalScrollBar()->isVisible());
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            // The external sheet leaves the room for it, at 1× on 1366×768 too: its boxes stay in view.
+            if (!ring) QVERIFY(!window->frameGeometry().intersects(shell.externalSheet()->frameGeometry()));
             QVERIFY(window->view()->width() >= window->view()->minimumWidth());
             QVERIFY(window->view()->height() >= window->view()->minimumHeight());
         }

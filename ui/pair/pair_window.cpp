@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -26,7 +27,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +36,8 @@
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
 #include "ui/common/look.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/wrapped_rows.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_proposal.h"
@@ -57,7 +59,16 @@ public:
         static const int rows = static_cast<int>(pairRows(pair::PairResult{}).size());
         int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
         height += std::max(rows, rowCount()) * verticalHeader()->defaultSectionSize();
-        // As wide as the longest name, value, verdict and advice that any pair can show.
+        return {widthFor(false), height};
+    }
+    // Narrower, the advice wraps onto more lines in the room it keeps.
+    QSize minimumSizeHint() const override { return {widthFor(true), 150}; }
+
+private:
+    // As wide as the longest name, value, verdict and advice that any pair can show, or with the
+    // advice's least room.
+    int widthFor(bool leastAdvice) const
+    {
         const QFontMetrics metrics(font());
         auto widest = [&](auto texts) {
             int w = 0;
@@ -74,14 +85,23 @@ public:
         verdicts.push_back(pair::contactByTransverseText);
         advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
+        const int verdict = std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论")));
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
-                               std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
-                               widest(advice)};
+                               leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
+                               leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (const int column : columns) width += column + padding;
-        return {width, height};
+        return width;
     }
-    QSize minimumSizeHint() const override { return {300, 150}; }
+
+protected:
+    // Narrower than its advice, the advice wraps: the rows as high as their lines.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableWidget::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) fitRowsToWrappedText(*this);
+    }
 };
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
@@ -243,8 +263,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideRight);
+    list_->setWordWrap(true);
     // Rows close together: each gear's own limits and the tip interference make the list long, and
     // at 1366×768 every row stays in view.
     list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
@@ -440,6 +459,7 @@ void PairWindow::showRows(const std::vector<PairRow>& rows)
         }
     }
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    fitRowsToWrappedText(*list_);
     list_->updateGeometry();
 }
 
@@ -710,42 +730,39 @@ void PairWindow::hideEvent(QHideEvent* event)
     emit answerChanged();
 }
 
+// Narrower than the inputs and the list ask for, the list gives way first, down to its least (its
+// advice wraps): the inputs keep their width, their placeholders whole.
+void PairWindow::resizeEvent(QResizeEvent* event)
+{
+    QLayout* columns = layout();
+    const QMargins margins = columns->contentsMargins();
+    const int inputs = columns->itemAt(0)->sizeHint().width();
+    const int room = event->size().width() - margins.left() - margins.right() - columns->spacing() - inputs;
+    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), room));
+    QWidget::resizeEvent(event);
+}
+
 // As large as the list with all its rows and the inputs ask for, inside the screen's available
-// area, beside the sheet on the side with more room.
+// area, beside the sheet on the side with more room: where that side is narrower, the sheet moves to
+// the screen's edge and the window takes the room beside it, its list's advice wrapping, so that
+// the sheet's boxes stay in view.
 void PairWindow::placeBesideSheet()
 {
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
-    QMargins frame(0, 0, 0, 0);
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
+    const bool besideSheet = sheet_ && sheet_->isVisible();
+    const QMargins frame = besideSheet ? frameMargins(*sheet_) : QMargins();
     layout()->activate();
     const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());
     // Taller where the screen allows, for the drawing.
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
     const int height = std::min(std::max(wanted.height(), maxHeight * 5 / 6), maxHeight);
-    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
-    // Beside the sheet where there is room, else as far to the side with more room as the screen
-    // allows: the list and the drawing keep their size, the sheet is partly covered.
-    int x = avail.left(), y = avail.top();
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect s = sheet_->frameGeometry();
-        const int right = avail.right() - s.right(), left = s.left() - avail.left();
-        const int gap = 4;
-        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
-        y = s.top();
-    }
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
-    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
-    resize(width, height);
-    move(x, y);
-    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
+    const SidePlace place = besideSheet ? ui::besideSheet(*sheet_, avail, frame, width, minimumSizeHint().width())
+                                        : SidePlace{width, avail.topLeft()};
+    placeWindow(*this, avail, frame, place, height);
 }
 
 }  // namespace gear::ui

@@ -128,6 +128,7 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
     // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
     for (const ModeLook& look : looks_) {
         if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+        drawReadOrNot(look, setup_.openingMode);
     }
 }
 
@@ -136,10 +137,28 @@ void SheetWindow::setMode(int mode)
     for (const ModeLook& look : looks_) {
         if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
         if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+        drawReadOrNot(look, mode);
     }
     for (const RunButton& run : runs_) {
         if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
     }
+}
+
+void SheetWindow::drawReadOrNot(const ModeLook& look, int mode)
+{
+    if (!look.known) return;
+    // Before a mode is chosen, 计算 runs the one on top, which reads every known box it shows.
+    const bool read = mode == noModeChosen || !look.shownIn.contains(mode) || look.typedIn.contains(mode);
+    QPalette palette = look.box->palette();
+    palette.setColor(QPalette::Base, read ? colour::input : colour::notReadBox);
+    palette.setColor(QPalette::Text, read ? colour::text : colour::quietText);
+    look.box->setPalette(palette);
+    // Only the deviations of the known size are shown where a mode does not read them: with a
+    // known x, which carries no tolerance.
+    look.box->setToolTip(read ? look.quantity
+                              : look.quantity + QLatin1Char('\n') +
+                                    tr("已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。\n"
+                                       "齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。"));
 }
 
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.

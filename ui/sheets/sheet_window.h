@@ -115,7 +115,8 @@ protected:
             QLineEdit* box = controls.box(spec.box);
             box->setToolTip(qtText(spec.quantity));
             views.push_back({&boxFacts<Box>[static_cast<std::size_t>(spec.box)], box, controls.label(spec.box)});
-            looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn});
+            looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn, spec.typedIn,
+                             spec.role == BoxRole::Input && spec.section == Section::Known, qtText(spec.quantity)});
             if (spec.role == BoxRole::Input && spec.unit == Unit::degree) setup.angleBoxes.push_back(box);
         }
         // What each result may be computed from.
@@ -183,12 +184,17 @@ private:
         std::function<bool()> run;
         std::function<checks::MeasuredBoxes(checks::MeasuredBoxes)> measuredAfter;
     };
-    // What a mode changes of a box: its label's caption and whether it is shown.
+    // What a mode changes of a box: its label's caption, whether it is shown, and for a box of the
+    // known quantity, whether it looks read: shown in a mode whose run does not read it, it is drawn
+    // as not read, with a tooltip that says so.
     struct ModeLook {
         QLabel* label;
         PerMode<std::string_view> caption;
         QLineEdit* box;
         Modes shownIn;
+        Modes typedIn;
+        bool known;
+        QString quantity;
     };
 
     template <class Box>
@@ -213,8 +219,10 @@ private:
         return true;
     }
 
-    // Captions, the boxes shown, then the one visible calculate button; no box text changes.
+    // Captions, the boxes shown and how they look, then the one visible calculate button; no box
+    // text changes.
     void setMode(int mode);
+    void drawReadOrNot(const ModeLook& look, int mode);
     void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
                      std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources, std::vector<RunButton> runs,
