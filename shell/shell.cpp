@@ -117,10 +117,11 @@ void Shell::showPair(ui::SheetWindow* sheet)
         pairWindow_ = new ui::PairWindow;
         connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
         session_->adopt(pairWindow_);
-        // The sheets' data tables state the mate and the centre distance from the pair.
+        // The sheets follow the pair their gear is in: the checks take its tip diameter, the data
+        // tables state the mate and the centre distance from it.
         connect(pairWindow_, &ui::PairWindow::answerChanged, this, [this] {
-            if (externalSheet_) externalSheet_->refreshDataTable();
-            if (internalSheet_) internalSheet_->refreshDataTable();
+            if (externalSheet_) externalSheet_->pairChanged();
+            if (internalSheet_) internalSheet_->pairChanged();
         });
         // 采用建议: typed into the sheet each gear was taken from, and calculated there.
         connect(pairWindow_, &ui::PairWindow::deviationsAdopted, this,

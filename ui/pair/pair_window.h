@@ -18,6 +18,7 @@
 #ifndef Q_MOC_RUN
 #include "pair/pair.h"
 #endif
+#include "ui/pair/pair_content.h"
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_record.h"
 #include "ui/pair/sheet_pair.h"
@@ -75,7 +76,8 @@ public:
 
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
-    void answerChanged();      // computed again: what the sheets show of the pair may change
+    // Computed again, or the window shown or hidden: what the sheets show of the pair may change.
+    void answerChanged();
     // 采用建议 for a gear taken from a sheet (the internal one where `ringSheet`): its thickness (the
     // ring's space width) deviations, to be typed there and calculated.
     void deviationsAdopted(bool ringSheet, const QString& upper, const QString& lower);
@@ -83,6 +85,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -90,9 +93,18 @@ private:
     struct GearBoxes {
         QLineEdit *z, *x, *upper, *lower, *tip, *root, *form;
     };
+    // A box that the choice of what is known leaves to the pair (a, x1 or x2): while it is, it shows
+    // the value in use, and keeps what was typed there for when it is typed into again.
+    struct GivenBox {
+        QLineEdit* box = nullptr;
+        QString typed;
+    };
+    void leaveToPair(GivenBox& given, bool byPair);
+    void showGivenValues();
     void fillFrom(const SheetGear& gear, bool shared);
     void takeMate();
     void recompute();
+    void showRows(const std::vector<PairRow>& rows);
     void showKind();
     Known known() const;
     void placeBesideSheet();
@@ -125,6 +137,7 @@ private:
     QLineEdit *normalModule_, *pressureAngle_, *helixAngle_, *faceWidth_, *centreDistance_, *centreDistanceUpper_,
         *centreDistanceLower_, *toolDedendum_, *toolTipRadius_;
     std::array<GearBoxes, 2> gears_{};
+    std::array<GivenBox, 3> givenBoxes_{};  // a, x1, x2
     std::array<QLabel*, 2> gearHeadings_{};
     QLabel* thicknessUpperCaption_;
     QLabel* thicknessLowerCaption_;

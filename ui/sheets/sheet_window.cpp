@@ -20,6 +20,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "ui/common/angle_box.h"
 #include "ui/common/job_title.h"
@@ -34,6 +37,21 @@
 namespace gear::ui {
 namespace {
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+
+// Whether the checks take a typed diameter: they do where it holds a positive number.
+bool holdsDiameter(const std::string& typed)
+{
+    const checks::Length value = checks::readNumber(typed);
+    return value && std::isfinite(*value) && *value > 0;
+}
+
+// A number as a text that the number reader reads back as the same double.
+std::string exactText(double value)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), written.ptr};
+}
 }  // namespace
 
 SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), content_(new QWidget), freshness_(this)
@@ -217,8 +235,15 @@ CheckContent SheetWindow::checkContent(bool withDrawing) const
         const QStringList standing = checksStandingLines(state());
         return withoutVerdicts(*lastJudged_, standing.value(0));
     }
-    const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
-    return checksOf_(typed.inputs(), measured_, withDrawing);
+    TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
+    // While the sheet's gear is in the pair, the checks take the pair's tip (with its tip shortening)
+    // where none is typed beside them, so that the record holds one tip circle for the gear.
+    std::optional<PairTip> pairTip;
+    if (const std::optional<SheetPairPart> pair = pairPart(); pair && pair->tipDiameter) {
+        pairTip = PairTip{*pair->tipDiameter, !holdsDiameter(typed.tip)};
+        if (pairTip->taken) typed.tip = exactText(*pair->tipDiameter);
+    }
+    return checksOf_(typed.inputs(), measured_, withDrawing, pairTip);
 }
 
 // After a run, after a typed diameter and after an edit of a box that a run read: the window's

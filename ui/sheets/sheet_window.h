@@ -73,6 +73,13 @@ public:
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
+    // The pair window's pair changed, or it was shown or hidden: the checks take its tip diameter
+    // while the sheet's gear is in it, the data table its mate and centre distance.
+    void pairChanged()
+    {
+        refreshChecks();
+        refreshDataTable();
+    }
 
     // The buttons a job file replays, by name: the option of the last calculation's mode (where one
     // was chosen), that calculation and the runs after it, and the options clicked since.
@@ -165,7 +172,8 @@ protected:
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing,
+                                                std::optional<PairTip> pairTip)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
     // What 参数表 shows: the table from the boxes as the last run left them (`keepBoxes` keeps them,
