@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "geometry/cylinder_gear.h"
+#include "geometry/undercut_form.h"
 
 namespace gear::drawing {
 namespace {
@@ -94,29 +95,40 @@ Point upward(Point a, Point b)
 }
 
 // Between the root circle and the form circle, the fillet the rack cuts, where the root and form
-// circles are the rack's own (not typed) and it does not undercut; the fillet meets the involute at
-// the form circle (a helical gear's fillet is drawn from its transverse approximation, so it is
-// bent onto the involute there).
-void addRackFillet(TransverseSection& section, const checks::ExternalChecks& c, double beta, double m)
+// circles are the rack's own (not typed). Where it does not undercut, the envelope of its tip
+// rounding meets the involute at the form circle (a helical gear's fillet is drawn from its
+// transverse approximation, so it is bent onto the involute there); where it undercuts, the
+// trochoid that the rounding cut runs into the involute at the form circle, as it was found there.
+// True where the fillet is drawn.
+bool addRackFillet(TransverseSection& section, const checks::ExternalChecks& c, const geometry::CylinderGear& gear,
+                   double beta, double m)
 {
     const checks::GearReading& g = c.gear;
     const double formRadius = section.involuteFrom;
     if (!g.shift || !c.rootAssumed || !c.rootFormAssumed || !c.transversePressureAngle ||
         !(formRadius > section.baseRadius) || !(formRadius > section.innerRadius))
-        return;
+        return false;
+    if (c.undercut == checks::Verdict::Undercut) {
+        std::vector<geometry::FlankPoint> trochoid =
+            geometry::undercutFillet(gear, *g.shift, c.toolDedendum, c.toolTipRadius, 2 * formRadius);
+        if (trochoid.size() < 3 || std::fabs(trochoid.front().radius - section.innerRadius) > 1e-6 * m) return false;
+        section.fillet = std::move(trochoid);
+        return true;
+    }
     std::vector<geometry::FlankPoint> fillet =
         geometry::rackFillet(section.teeth, *c.referenceDiameter / 2, m, beta, *c.transversePressureAngle, *g.shift,
                              c.toolDedendum, c.toolTipRadius, formRadius);
-    if (fillet.size() < 3 || std::fabs(fillet.front().radius - section.innerRadius) > 1e-6 * m) return;
+    if (fillet.size() < 3 || std::fabs(fillet.front().radius - section.innerRadius) > 1e-6 * m) return false;
     // End it on the form circle, then close the small step to the involute there.
     const geometry::FlankPoint a = fillet[fillet.size() - 2], b = fillet.back();
     const double t = (formRadius - a.radius) / (b.radius - a.radius);
     fillet.back() = {formRadius, a.halfAngle + t * (b.halfAngle - a.halfAngle)};
     const double step = geometry::halfFigureAngle(section, formRadius) - fillet.back().halfAngle;
-    if (!(std::fabs(step) < 0.1 * pi / section.teeth)) return;
+    if (!(std::fabs(step) < 0.1 * pi / section.teeth)) return false;
     const double from = fillet.front().radius;
     for (geometry::FlankPoint& p : fillet) p.halfAngle += step * (p.radius - from) / (formRadius - from);
     section.fillet = std::move(fillet);
+    return true;
 }
 
 // The drawing's extent holds every dimension line with `room` for its value beside it.
@@ -149,9 +161,11 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     const geometry::CylinderGear gear = geometry::cylinderGear(z, m, geometry::radians(*g.pressureAngle), beta);
     TransverseSection section = geometry::transverseSection(teeth, false, d / 2, alphaT,
                                                             gear.halfAngleAtReference(*g.thickness), rf, ra, rFf, ra);
-    addRackFillet(section, c, beta, m);
-    if (c.undercut == checks::Verdict::Undercut)
-        drawing.notes.push_back("齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意");
+    const bool filleted = addRackFillet(section, c, gear, beta, m);
+    if (c.undercut == checks::Verdict::Undercut) {
+        drawing.notes.push_back(filleted ? "齿根根切：齿根为刀具齿顶圆角切出的过渡曲线，在 dFf 处切入渐开线"
+                                         : "齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意");
+    }
     if (!geometry::valid(section)) {
         drawing.reason = "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图";
         return drawing;

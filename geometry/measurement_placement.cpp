@@ -98,10 +98,15 @@ std::vector<Point> sectionOutline(const TransverseSection& s, double firstFigure
     const double from = std::clamp(s.involuteFrom, s.innerRadius, top),
                  to = std::clamp(s.involuteTo, s.innerRadius, top);
     for (int k = 0; k <= pointsPerFlank; ++k) radii.push_back(from + (to - from) * k / pointsPerFlank);
-    // Along the fillet, as many again from the inner circle up to the band.
+    // Along the fillet, as many again from the inner circle up to the band: at its own points,
+    // evenly along it, where it turns from the root circle (even radii would skip its curve there).
     if (!s.fillet.empty()) {
-        for (int k = 1; k < pointsPerFlank; ++k)
-            radii.push_back(s.innerRadius + (from - s.innerRadius) * k / pointsPerFlank);
+        const std::size_t last = s.fillet.size() - 1;
+        for (int k = 1; k < pointsPerFlank; ++k) {
+            const double r =
+                s.fillet[last * static_cast<std::size_t>(k) / static_cast<std::size_t>(pointsPerFlank)].radius;
+            if (r > s.innerRadius && r < from) radii.push_back(r);
+        }
     }
     radii.push_back(top);
     std::sort(radii.begin(), radii.end());

@@ -174,4 +174,38 @@ double undercutFormDiameter(const CylinderGear& g, double x, double dedendum, do
     return best;
 }
 
+std::vector<FlankPoint> undercutFillet(const CylinderGear& g, double x, double dedendum, double tipRadius,
+                                       double formDiameter, int points)
+{
+    if (!rackTipRoundingsFit(dedendum, tipRadius, g.normalPressureAngle) || !(tipRadius > 0) || !std::isfinite(x) ||
+        !(formDiameter > g.baseDiameter) || points < 2)
+        return {};
+    const RoundingCutter cutter(g, x, dedendum, tipRadius);
+    // The tooth whose flank the rounding cuts has its middle π/z clockwise of the space at π/2; the
+    // polar angle as the untouched point's plus the turn, as above.
+    const double toothMiddle = pi / 2 - pi / g.teeth, formRadius = formDiameter / 2;
+    auto at = [&](double omega) {
+        const auto [across, height, turn] = cutter(omega);
+        return FlankPoint{std::hypot(across, height), std::atan2(height, across) + turn - toothMiddle};
+    };
+    // From the tip line (the root circle) the cut point rises as the normal turns towards the
+    // flank; where it reaches the form circle it meets the involute.
+    double low = -pi / 2, high = -g.transversePressureAngle;
+    if (!(at(high).radius > formRadius) || !(at(low).radius < formRadius)) return {};
+    for (int k = 0; k < 200; ++k) {
+        const double mid = low + (high - low) / 2;
+        if (mid == low || mid == high) break;
+        (at(mid).radius < formRadius ? low : high) = mid;
+    }
+    std::vector<FlankPoint> fillet;
+    fillet.reserve(static_cast<std::size_t>(points) + 1);
+    for (int i = 0; i <= points; ++i) {
+        const FlankPoint p = at(-pi / 2 + (low + pi / 2) * i / points);
+        // The radius rises along the rounding up to the crossing; a point that does not is no fillet.
+        if (!fillet.empty() && !(p.radius > fillet.back().radius)) return {};
+        fillet.push_back(p);
+    }
+    return fillet;
+}
+
 }  // namespace gear::geometry

@@ -11,7 +11,10 @@
 // form circle.
 #pragma once
 
+#include <vector>
+
 #include "geometry/cylinder_gear.h"
+#include "geometry/measurement_placement.h"
 #include "geometry/point.h"
 
 namespace gear::geometry {
@@ -34,5 +37,13 @@ Point rackRoundingCut(const CylinderGear& gear, double shift, double dedendumCoe
 // that is not undercut).
 double undercutFormDiameter(const CylinderGear& gear, double shift, double dedendumCoefficient,
                             double tipRadiusCoefficient);
+
+// The undercut root of the tooth that `undercutFormDiameter` finds the form circle of: the
+// trochoid that the rack's tip rounding cuts, from the root circle up to the form circle
+// `formDiameter`, where it meets the involute, as radii and half angles of the tooth (`points`
+// even steps of the rounding's normal, the last on the form circle). Empty where the gear is not
+// undercut or the trochoid does not reach the form circle.
+std::vector<FlankPoint> undercutFillet(const CylinderGear& gear, double shift, double dedendumCoefficient,
+                                       double tipRadiusCoefficient, double formDiameter, int points = 32);
 
 }  // namespace gear::geometry

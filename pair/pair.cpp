@@ -484,6 +484,10 @@ PairAnswer computePair(const PairTexts& texts)
     r.rootFormDiameter2 = c.form2;
     r.topDiameter1 = 2 * c.top1;
     r.topDiameter2 = 2 * c.top2;
+    r.toolDedendum = setup.toolDedendum;
+    r.toolTipRadius = setup.toolTipRadius;
+    r.rackCutRoot1 = !setup.in1.root && !setup.in1.form;
+    r.rackCutRoot2 = !internal && !setup.in2.root && !setup.in2.form;
 
     // Each gear's own limits, as the checks judge them: undercut by the rack (not the ring, which
     // no rack cuts), and its tip's thickness.

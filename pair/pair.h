@@ -105,6 +105,10 @@ struct PairResult {
     // (start nearer T1, on gear 1's root).
     Value topDiameter1, topDiameter2;
     Value tangentPointsDistance, contactStartFromT1, contactEndFromT1;
+    // The generating rack's h*fP and ρ*fP, and for each external gear whether its root and root
+    // form circles are those the rack cuts (neither typed): an undercut root is drawn from them.
+    double toolDedendum = 0, toolTipRadius = 0;
+    bool rackCutRoot1 = false, rackCutRoot2 = false;
 };
 
 // Why a pair is refused. The reader's kinds name the box (`box`, as the English message names it,

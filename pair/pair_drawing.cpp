@@ -6,6 +6,7 @@
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/measurement_placement.h"
+#include "geometry/undercut_form.h"
 #include "kernel/translatable.h"
 
 namespace gear::pair {
@@ -25,6 +26,21 @@ bool all(std::initializer_list<const Value*> values)
                        [](const Value* v) { return v->has_value() && std::isfinite(**v); });
 }
 
+// An undercut root, where the rack cut the gear's root and form circles: the trochoid of the rack's
+// tip rounding from the root circle up to where it crosses the involute, on the form circle. Other
+// roots stay radial below the form circle, which lies close above them.
+void addUndercutRoot(geometry::TransverseSection& section, const geometry::CylinderGear& gear, double shift,
+                     const PairResult& r, double formRadius)
+{
+    const double crossing = geometry::undercutFormDiameter(gear, shift, r.toolDedendum, r.toolTipRadius);
+    if (!(std::fabs(crossing - 2 * formRadius) <= 1e-9 * crossing)) return;  // not undercut
+    std::vector<geometry::FlankPoint> trochoid =
+        geometry::undercutFillet(gear, shift, r.toolDedendum, r.toolTipRadius, crossing);
+    if (trochoid.size() < 3 || !(std::fabs(trochoid.front().radius - section.innerRadius) <= 1e-6 * gear.normalModule))
+        return;
+    section.fillet = std::move(trochoid);
+}
+
 }  // namespace
 
 PairDrawing pairDrawing(const PairResult& r)
@@ -40,7 +56,8 @@ PairDrawing pairDrawing(const PairResult& r)
     const double mt = *r.transverseModule, alphaT = geometry::radians(*r.transversePressureAngle);
     const double betaB = geometry::radians(*r.baseHelixAngle);
     // mn from mt and the helix angle at the reference circle: tan β = tan βb / cos αt.
-    const double mn = mt * std::cos(std::atan(std::tan(betaB) / std::cos(alphaT)));
+    const double beta = std::atan(std::tan(betaB) / std::cos(alphaT));
+    const double mn = mt * std::cos(beta), alphaN = std::atan(std::tan(alphaT) * std::cos(beta));
     const double d[] = {*r.referenceDiameter1, *r.referenceDiameter2};
     const double x[] = {*r.shift1, *r.shift2};
     const double tip[] = {*r.tipDiameter1 / 2, *r.tipDiameter2 / 2};
@@ -72,6 +89,8 @@ PairDrawing pairDrawing(const PairResult& r)
                                     : QT_TRANSLATE_NOOP("pair", "齿轮2的齿形无法作图");
             return drawing;
         }
+        if (!ring && (i == 0 ? r.rackCutRoot1 : r.rackCutRoot2))
+            addUndercutRoot(sections[i], geometry::cylinderGear(teeth, mn, alphaN, beta), x[i], r, formRadius);
     }
 
     // Gear 1's tooth and gear 2's space on the line of centres, at the pitch point.

@@ -26,6 +26,7 @@
 #include "geometry/undercut_form.h"
 #include "kernel/run.h"
 #include "tests/numeric_search.h"
+#include "tests/rolled_rack.h"
 
 namespace gear::checks {
 namespace {
@@ -527,12 +528,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ExternalGear>& row) { return std::string(row.param.name); });
 // clang-format on
 
-// An undercut gear: the rack, in the transverse section its normal profile stretched by 1 / cos β
-// along the rolling direction, rolled over the blank at sampled positions; the tooth is what it
-// never covers, and its outline leaves the involute at the highest point of the involute that some
-// position of the rack covers. A point is covered when, taken back into the rack's normal section,
-// it lies within ρ of the rack tooth shrunk by ρ (its rounded corners are that shrunk tooth's
-// corners grown by ρ), or inside the shrunk tooth.
+// An undercut gear: the rack rolled over the blank at sampled positions (tests/rolled_rack.h); the
+// tooth is what it never covers, and its outline leaves the involute at the highest point of the
+// involute that some position of the rack covers.
 struct UndercutRow {
     const char* name;
     double z, m, alpha, beta, x;
@@ -546,55 +544,10 @@ class UndercutConstruction : public testing::TestWithParam<UndercutRow> {};
 // (0 when it cuts none, NaN when its two tip roundings do not fit on its tooth).
 double rolledRackCutsUpTo(const Gear& g, double dedendum, double tipRadius)
 {
-    const double mn = g.m, r = g.d / 2, rho = tipRadius * mn, h = dedendum * mn;
-    const double cosB = std::cos(g.beta), pitchN = pi * mn;
-    // The shrunk rack tooth in the normal section: across ξ from the tooth's middle, η above the tip
-    // line; its corners, the roundings' centres, at (±ξc, ρ), its sides inclined at αn.
-    const double xiC = pitchN / 4 - (h - rho) * std::tan(g.alphaN) - rho / std::cos(g.alphaN);
-    if (!(xiC >= 0)) return std::numeric_limits<double>::quiet_NaN();
-    const Point side{std::sin(g.alphaN), std::cos(g.alphaN)};  // up the right side
-    auto distanceToSegment = [](Point p, Point a, Point b) {
-        const double lx = b.x - a.x, ly = b.y - a.y;
-        const double t = std::clamp(((p.x - a.x) * lx + (p.y - a.y) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
-        return std::hypot(p.x - a.x - t * lx, p.y - a.y - t * ly);
-    };
-    auto distanceToShrunkTooth = [&](Point p) {
-        // Inside, less than zero: how far it is from the nearest side (the corners stay sharp there).
-        const double halfWidth = xiC + (p.y - rho) * std::tan(g.alphaN);
-        if (p.y >= rho && std::fabs(p.x) <= halfWidth)
-            return -std::min(p.y - rho, (halfWidth - std::fabs(p.x)) * std::cos(g.alphaN));
-        const double far = 10 * g.d;  // the sides run far up, beyond the gear
-        const Point left{-xiC, rho}, right{xiC, rho};
-        return std::min({distanceToSegment(p, left, right),
-                         distanceToSegment(p, right, {right.x + far * side.x, right.y + far * side.y}),
-                         distanceToSegment(p, left, {left.x - far * side.x, left.y + far * side.y})});
-    };
-    // How deep the rack at roll φ reaches into the gear's point p (> 0: covered): the gear turned by
-    // φ, the rack moved r·φ along its rolling line y = r, its reference line x·mn beyond it.
-    const double tipLine = r + g.x * mn - h;
-    auto depth = [&](Point p, double phi) {
-        const double c = std::cos(phi), s = std::sin(phi);
-        const Point fixed{p.x * c + p.y * s, -p.x * s + p.y * c};
-        double across = (fixed.x - r * phi) * cosB;
-        across -= pitchN * std::nearbyint(across / pitchN);  // the nearest rack tooth
-        return rho - distanceToShrunkTooth({across, fixed.y - tipLine});
-    };
-    // The deepest reach over the roll: each local maximum of the samples refined (the rounding's
-    // and the straight flank's are near alike close to the form circle).
-    auto covered = [&](Point p) {
-        const int n = 4000;
-        const double span = 1.5, step = 2 * span / n;
-        std::vector<double> sampled(n + 1);
-        for (int i = 0; i <= n; ++i) sampled[static_cast<std::size_t>(i)] = depth(p, -span + step * i);
-        double deepest = -1;
-        for (std::size_t i = 1; i < static_cast<std::size_t>(n); ++i) {
-            if (sampled[i] < sampled[i - 1] || sampled[i] < sampled[i + 1]) continue;
-            const double phi0 = -span + step * static_cast<double>(i);
-            const double phi = argMin([&](double a) { return -depth(p, a); }, phi0 - step, phi0 + step, 100);
-            deepest = std::max(deepest, depth(p, phi));
-        }
-        return deepest;
-    };
+    const double mn = g.m;
+    const construction::RolledRack rack{g.z, mn, g.alphaN, g.beta, g.x, dedendum, tipRadius};
+    if (!(rack.cornerAcross() >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    auto covered = [&](Point p) { return rack.deepest(p); };
     // The flank on the +x side of the space at π/2, for the thickness the rack cuts.
     const TransverseFlank flank{g.db / 2, g.halfAngleAtBase(), pi / 2 - pi / g.z, 1};
     auto cutAt = [&](double radius) { return covered(flank.atRadius(radius)) > 1e-12 * mn; };

@@ -16,7 +16,9 @@
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/root_form.h"
+#include "geometry/undercut_form.h"
 #include "kernel/run.h"
+#include "tests/rolled_rack.h"
 
 namespace gear::drawing {
 namespace {
@@ -320,6 +322,66 @@ TEST(RackFillet, MeetsTheInvoluteOnTheFormCircle)
         const double s = m * (pi / 2 + 2 * x * std::tan(alpha));
         const geometry::TransverseFlank flank = geometry::toothFlank(gear.baseDiameter, gear.halfAngleAtBase(s), 0, 1);
         EXPECT_NEAR(atForm, flank.halfAngle(rFf), 2e-5) << "z " << z;
+    }
+}
+
+// An undercut gear's root as drawn is the path of the rack's tip rounding: every point of the
+// outline between the root circle and the form circle is touched by the rack rolled over the blank
+// (tests/rolled_rack.h), and covered by none of its positions; above the form circle the involute.
+TEST(UndercutRoot, IsThePathOfTheRacksTipRounding)
+{
+    struct Row {
+        const char *z, *m, *alpha, *beta, *x;
+    };
+    for (const Row row : {Row{"8", "1", "20", "0", "0"}, Row{"10", "2", "20", "0", "0"}, Row{"8", "1", "20", "20", "0"},
+                          Row{"9", "2.5", "17.5", "35", "-0.1"}, Row{"17", "2", "20", "0", "-0.4"}}) {
+        SCOPED_TRACE(testing::Message() << "z " << row.z << " β " << row.beta << " x " << row.x);
+        const MeasurementDrawing d =
+            external({{"齿数", row.z}, {"模数", row.m}, {"压力角", row.alpha}, {"螺旋角", row.beta}, {"变项A", row.x}});
+        ASSERT_TRUE(d.drawable);
+        ASSERT_FALSE(d.notes.empty());
+        EXPECT_NE(d.notes.front().find("过渡曲线，在 dFf 处切入渐开线"), std::string::npos) << d.notes.front();
+        const double z = std::stod(row.z), m = std::stod(row.m), x = std::stod(row.x);
+        const construction::RolledRack rack{
+            z, m, std::stod(row.alpha) * pi / 180, std::stod(row.beta) * pi / 180, x, 1.25, 0.38};
+        double rf = 0, rFf = 0;
+        for (const GearCircle& c : d.circles) {
+            if (c.role == GearCircle::Role::Root) rf = c.diameter / 2;
+            if (c.role == GearCircle::Role::Form) rFf = c.diameter / 2;
+        }
+        ASSERT_GT(rFf, rf);
+        // The drawing's spaces lie at 0, 2π/z, ...; the rack's at π/2 when it has not rolled: each
+        // point turned there with its space, where the rack rolls over it.
+        const double pitch = 2 * pi / z;
+        auto inRack = [&](Point p) {
+            const double turn = pi / 2 + pitch * std::nearbyint(-std::atan2(p.y, p.x) / pitch);
+            return Point{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+        };
+        int onRoot = 0;
+        for (const Point& p : d.outline) {
+            const double r = length(p);
+            if (!(r > rf + 1e-6 * m && r < rFf - 1e-6 * m)) continue;
+            ++onRoot;
+            EXPECT_NEAR(rack.deepest(inRack(p)), 0, 1e-7 * m) << "r " << r;
+        }
+        // A few points on each flank of every tooth, not two ends of a radial line.
+        EXPECT_GE(onRoot, 2 * 8 * static_cast<int>(z));
+        // The trochoid ends on the involute: no step where the two meet.
+        const geometry::CylinderGear gear = geometry::cylinderGear(z, m, rack.alphaN, rack.beta);
+        const double form = geometry::undercutFormDiameter(gear, x, 1.25, 0.38);
+        const std::vector<geometry::FlankPoint> trochoid = geometry::undercutFillet(gear, x, 1.25, 0.38, form);
+        ASSERT_FALSE(trochoid.empty());
+        const double s = m * (pi / 2 + 2 * x * std::tan(rack.alphaN));
+        const geometry::TransverseFlank flank = geometry::toothFlank(gear.baseDiameter, gear.halfAngleAtBase(s), 0, 1);
+        EXPECT_NEAR(trochoid.back().radius, form / 2, 1e-12 * form);
+        EXPECT_NEAR(trochoid.back().halfAngle, flank.halfAngle(form / 2), 1e-9);
+        // Just above the form circle the involute stands clear of the rack, as it was generated: to
+        // the sheet's thickness, which is rounded to four decimals.
+        for (const Point& p : d.outline) {
+            const double r = length(p);
+            if (!(r > rFf + 0.05 * m && r < rFf + 0.3 * m)) continue;
+            EXPECT_LT(rack.deepest(inRack(p)), 0.5e-4) << "r " << r;
+        }
     }
 }
 

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "pair/pair.h"
 #include "pair/pair_drawing.h"
+#include "tests/rolled_rack.h"
 
 namespace {
 
@@ -148,6 +150,58 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"internal", pair(PairKind::Internal, "2", "0", "20", "0.5", "60", "0.5")},
                     Case{"internalShifted", pair(PairKind::Internal, "1.5", "0", "24", "0.2", "71", "0.6")}),
     [](const testing::TestParamInfo<Case>& entry) { return entry.param.name; });
+
+// An undercut gear's root as drawn is the path of the rack's tip rounding: each outline point
+// between its root and form circles is touched by the rack rolled over the blank, and covered by
+// none of its positions (tests/rolled_rack.h).
+TEST(PairDrawing, UndercutRootIsThePathOfTheRacksTipRounding)
+{
+    constexpr double pi = std::numbers::pi;
+    for (const PairTexts& texts : {pair(PairKind::External, "2", "0", "8", "0", "9", "0"),
+                                   pair(PairKind::External, "1.5", "20", "8", "0", "31", "0.1")}) {
+        SCOPED_TRACE(texts.gear1.z + "/" + texts.gear2.z);
+        const auto answer = gear::pair::computePair(texts);
+        ASSERT_TRUE(std::holds_alternative<PairResult>(answer));
+        const PairResult& r = std::get<PairResult>(answer);
+        const PairDrawing d = gear::pair::pairDrawing(r);
+        ASSERT_TRUE(d.drawable);
+        const double mn = std::stod(texts.normalModule), beta = std::stod(texts.helixAngle) * pi / 180;
+        // Gear 1's tooth at 0, gear 2's at π + π/z2: their spaces at π/z1 and at π.
+        struct Gear {
+            const std::vector<Point>* outline;
+            Point centre;
+            double z, x, root, form, space;
+        };
+        const double z1 = std::stod(texts.gear1.z), z2 = std::stod(texts.gear2.z);
+        const Gear gears[] = {
+            {&d.outline1, d.centre1, z1, *r.shift1, *r.rootDiameter1 / 2, *r.rootFormDiameter1 / 2, pi / z1},
+            {&d.outline2, d.centre2, z2, *r.shift2, *r.rootDiameter2 / 2, *r.rootFormDiameter2 / 2, pi}};
+        int undercut = 0;
+        for (const Gear& g : gears) {
+            const gear::construction::RolledRack rack{g.z, mn, 20 * pi / 180, beta, g.x, 1.25, 0.38};
+            const double pitch = 2 * pi / g.z;
+            int onRoot = 0;
+            for (const Point& p : *g.outline) {
+                const Point q{p.x - g.centre.x, p.y - g.centre.y};
+                const double radius = std::hypot(q.x, q.y);
+                if (!(radius > g.root + 1e-6 * mn && radius < g.form - 1e-6 * mn)) continue;
+                ++onRoot;
+                // Turned so that its space stands at π/2, where the rack rolls over it.
+                const double angle = std::atan2(q.y, q.x);
+                const double turn = pi / 2 - g.space - pitch * std::nearbyint((angle - g.space) / pitch);
+                const Point inRack{q.x * std::cos(turn) - q.y * std::sin(turn),
+                                   q.x * std::sin(turn) + q.y * std::cos(turn)};
+                EXPECT_NEAR(rack.deepest(inRack), 0, 1e-7 * mn) << "r " << radius;
+            }
+            // An undercut root has its points; another's root is a short radial line below its form circle.
+            if (onRoot > 0) {
+                ++undercut;
+                EXPECT_GE(onRoot, 2 * 8 * static_cast<int>(g.z));
+            }
+        }
+        EXPECT_GE(undercut, 1);
+    }
+}
 
 TEST(PairDrawing, SaysWhyItCannotBeDrawn)
 {

@@ -20,6 +20,7 @@
 
 #include "ui/checks/check_window.h"
 #include "ui/common/look.h"
+#include "ui/common/wrapped_rows.h"
 #include "ui/record/record_document.h"
 #include "ui/sheets/external_gear_sheet.h"
 #include "ui/sheets/internal_gear_sheet.h"
@@ -477,6 +478,61 @@ private slots:
             QVERIFY(allInView);
             QVERIFY(list->columnWidth(3) >= 120);  // the advice has its room
         }
+    }
+
+    // Each cell's text whole: on one line where its column holds it, else wrapped onto lines its row
+    // holds. From run to run the split between the drawing and the list stays where it was, unless
+    // the list needs more; on 1366×768 too, where the advice has the least room.
+    void adviceWrapsAndTheSplitStays_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::newRow("1600×1000") << "";
+        QTest::newRow("1366×768 at 1x") << "1366x768";
+    }
+    void adviceWrapsAndTheSplitStays()
+    {
+        QFETCH(QString, screenName);
+        ui::ExternalGearSheet sheet;
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s->name() == screenName) sheet.move(s->availableGeometry().topLeft() + QPoint(300, 40));
+        }
+        ui::CheckWindow* window = openChecks(sheet, helicalOdd, "变位系数A");
+        QVERIFY(window);
+        QTableWidget* list = window->table();
+        auto allWhole = [&] {
+            const QFontMetrics metrics(list->font());
+            for (int r = 0; r < list->rowCount(); ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    const QString text = list->item(r, c)->text();
+                    const int lines = ui::wrappedLines(*list, r, c);
+                    const bool whole = lines == 1 ? list->columnWidth(c) >= metrics.horizontalAdvance(text) + 6
+                                                  : list->rowHeight(r) >= lines * metrics.lineSpacing();
+                    if (!whole) return QStringLiteral("%1: %2").arg(list->item(r, 0)->text(), text);
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(allWhole(), QString());
+        const int split = list->mapTo(window, QPoint(0, 0)).x(), heldWidth = list->width();
+        // A spur gear with a pin far too large: other advice, a shorter list.
+        fill(&sheet, {{"齿数", "20"}, {"螺旋角", "0"}, {"变项A", "0"}});
+        click(&sheet, "变位系数A");
+        fill(&sheet, {{"Text7", "8"}});
+        click(&sheet, "Command1");
+        QApplication::processEvents();
+        QVERIFY(cell(window, QStringLiteral("量棒接触点直径 dc"), 3).size() > 20);
+        QCOMPARE(allWhole(), QString());
+        // Moved only where the list at the width it held could not show its columns.
+        QVERIFY(list->mapTo(window, QPoint(0, 0)).x() <= split);
+        QVERIFY(list->mapTo(window, QPoint(0, 0)).x() == split || list->minimumSizeHint().width() > heldWidth);
+        const int spurSplit = list->mapTo(window, QPoint(0, 0)).x();
+        // And back: where it was.
+        fill(&sheet, helicalOdd);
+        click(&sheet, "变位系数A");
+        QApplication::processEvents();
+        QCOMPARE(list->mapTo(window, QPoint(0, 0)).x(), spurSplit);
+        QCOMPARE(allWhole(), QString());
+        QVERIFY(list->columnWidth(3) >= 120);
     }
 
     // A notice above the list, or a changed list, leaves the typed inputs where they stand; the

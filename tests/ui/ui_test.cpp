@@ -372,18 +372,19 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("secondBoxShown");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("deviationsRead");
         QTest::newRow("known shift") << "Option1"
                                      << "变位系数"
-                                     << "" << false << "变位系数A";
+                                     << "" << false << "变位系数A" << false;
         QTest::newRow("known thickness") << "Option2"
                                          << "弧齿厚"
-                                         << "" << false << "齿厚A";
+                                         << "" << false << "齿厚A" << true;
         QTest::newRow("known base tangent") << "Option3"
                                             << "跨齿数"
-                                            << "公法线尺寸" << true << "公法线A";
+                                            << "公法线尺寸" << true << "公法线A" << true;
         QTest::newRow("known dimension over pins") << "Option4"
                                                    << "量棒直径"
-                                                   << "跨棒距尺寸" << true << "跨棒距A";
+                                                   << "跨棒距尺寸" << true << "跨棒距A" << true;
     }
 
     void form2Modes()
@@ -393,10 +394,12 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, secondBoxShown);
         QFETCH(QString, button);
+        QFETCH(bool, deviationsRead);
         ui::ExternalGearSheet form;
         form.show();
         box(&form, "变项A")->setText("3");
         box(&form, "变项B")->setText("15.658");
+        QTest::mouseClick(form.findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);  // and back
         for (int twice = 0; twice < 2; ++twice) {
             QTest::mouseClick(form.findChild<QRadioButton*>(option), Qt::LeftButton);
             QCOMPARE(named<QLabel>(&form, "变项1")->text(), first);
@@ -405,6 +408,16 @@ private slots:
             for (const char* b : {"变位系数A", "齿厚A", "公法线A", "跨棒距A"})
                 QCOMPARE(named<QPushButton>(&form, b)->isVisible(), button == QString::fromUtf8(b));
             QVERIFY(box(&form, "Text1")->isVisible());
+            // The deviations of the known size, shown in every mode: a known x reads them not, and
+            // they look so, with a tooltip that says where the thickness deviations go.
+            for (const char* deviation : {"Text1", "Text2"}) {
+                const QLineEdit* shown = box(&form, deviation);
+                QCOMPARE(shown->palette().color(QPalette::Base),
+                         deviationsRead ? ui::colour::input : ui::colour::notReadBox);
+                QCOMPARE(shown->toolTip().contains(QStringLiteral("已知弧齿厚")), !deviationsRead);
+                QVERIFY(!shown->isReadOnly() && shown->isEnabled());
+            }
+            QCOMPARE(box(&form, "变项A")->palette().color(QPalette::Base), ui::colour::input);
             QCOMPARE(box(&form, "变项A")->text(), QStringLiteral("3"));
             QCOMPARE(box(&form, "变项B")->text(), QStringLiteral("15.658"));
         }

@@ -17,7 +17,8 @@ start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
   display_file=$(mktemp "$work/display.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$display_file" >>"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  # Up to 20 s each for the server and the window manager: a loaded machine starts them slowly.
+  for _ in $(seq 400); do [ -s "$display_file" ] && break; sleep 0.05; done
   export DISPLAY=":$(head -n1 "$display_file")"
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -26,7 +27,7 @@ start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
 start_openbox() {  # openbox on $DISPLAY, once it manages the screen; sets $wm_pid
   openbox --sm-disable >>"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0; sleep 0.05; done
+  for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0; sleep 0.05; done
   echo "openbox did not start" >&2
   return 1
 }

@@ -2,7 +2,8 @@
 # The 齿轮副 window under a window manager (openbox in Xvfb), as a user opens it: from the external
 # sheet with its gear as gear 1 and the mate typed, then from the internal sheet with the ring as
 # gear 2 and the pinion typed; each time titled for its kind, inside the screen and following its
-# sheet. At 1× on 1366×768, at 2× on 3840×2160. SHOTS=DIR keeps screenshots.
+# sheet; opened, beside its sheet with the sheet's boxes in view. At 1× on 1366×768, at 2× on
+# 3840×2160. SHOTS=DIR keeps screenshots.
 # usage: xvfb_pair_window.sh BUILD_DIR [SCALE]
 set -euo pipefail
 build=$1
@@ -33,12 +34,13 @@ pair=$(window '齿轮副 — 外啮合') || fail "no window titled 齿轮副 —
 sleep 0.5
 inside_screen "$pair" "external pair"
 shot external-refused  # the mate not yet typed: its refusal in words
-if [ "$scale" = 2 ]; then  # room beside the sheet: the window leaves it in view
-  read -r sl _ sr _ < <(frame_of "$sheet")
-  read -r pl _ pr _ < <(frame_of "$pair")
-  [ "$pl" -ge "$sr" ] || [ "$pr" -le "$sl" ] || fail "the pair window $pl–$pr covers its sheet $sl–$sr"
-  ok "the pair window beside its sheet"
-fi
+# Beside the sheet, which moves to the screen's edge where the room asks for it: its boxes in view.
+read -r sl st sr sb < <(frame_of "$sheet")
+read -r pl _ pr _ < <(frame_of "$pair")
+[ "$pl" -ge "$sr" ] || [ "$pr" -le "$sl" ] || fail "the pair window $pl–$pr covers its sheet $sl–$sr"
+[ "$sl" -ge 0 ] && [ "$st" -ge 0 ] && [ "$sr" -le "$screen_width" ] && [ "$sb" -le "$screen_height" ] ||
+  fail "the sheet $sl,$st–$sr,$sb left the screen"
+ok "the pair window beside its sheet"
 # The mate's number of teeth has the focus, then its shift.
 xdotool windowactivate --sync "$pair"
 sleep 0.2

@@ -13,11 +13,12 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/common/look.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/wrapped_rows.h"
 
 namespace gear::ui {
 namespace {
@@ -30,17 +31,21 @@ constexpr int twoColumnWidth = 470;
 // The least width of a window that scrolls to show the rest.
 constexpr int scrollingWidth = 200;
 
-// The advice column's room: what it asks for at most, and the least it keeps (the rest elided,
-// the whole text in the tooltip).
+// The advice column's room: what it asks for at most, and the least it keeps. Narrower than its
+// text, the advice wraps onto more lines; no cell is cut.
 constexpr int adviceWidest = 320, adviceLeast = 120;
 
 // The list shows every row: it is as high as its rows, and as wide as its first three columns and
-// the advice's room.
+// the advice's room. Once the window has placed it, it keeps its width (the split between the
+// drawing and the list stays where it was) unless a later list needs more.
 class CheckList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override { return {widthFor(adviceWidest), allRowsHeight()}; }
-    QSize minimumSizeHint() const override { return {widthFor(adviceLeast), allRowsHeight()}; }
+    QSize sizeHint() const override
+    {
+        return {held_ > 0 ? std::max(held_, leastWidth()) : widthFor(adviceWidest), allRowsHeight()};
+    }
+    QSize minimumSizeHint() const override { return {leastWidth(), allRowsHeight()}; }
 
     int allRowsHeight() const
     {
@@ -48,8 +53,28 @@ public:
         for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
         return height;
     }
+    // The width it asks for from now on: what it asks for now; a later list that needs more than
+    // that, as much as it would ask for.
+    void holdWidth() { held_ = std::max(held_, sizeHint().width()); }
+    // The rows as high as their wrapped texts at the columns' widths, the list as high as its rows.
+    void fitRows()
+    {
+        fitRowsToWrappedText(*this);
+        setFixedHeight(allRowsHeight());
+        // A list that needs more than it holds takes the room it would ask for afresh.
+        if (held_ > 0 && leastWidth() > held_) held_ = widthFor(adviceWidest);
+        updateGeometry();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableWidget::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) fitRows();
+    }
 
 private:
+    int leastWidth() const { return widthFor(adviceLeast); }
     int widthFor(int advice) const
     {
         int width = 2 * frameWidth();
@@ -61,6 +86,8 @@ private:
         }
         return width + std::clamp(asked, adviceLeast, advice);
     }
+
+    int held_ = 0;
 };
 
 // A notice of a few wrapped lines, as high as its lines at the width it has: a wrapped label would
@@ -126,8 +153,7 @@ CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    table_->setWordWrap(false);
-    table_->setTextElideMode(Qt::ElideRight);
+    table_->setWordWrap(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->setTabKeyNavigation(false);  // Tab leaves the list for the typed inputs
 
@@ -248,6 +274,20 @@ void CheckWindow::showNotice()
     notice_->setVisible(!lines.isEmpty());
 }
 
+// The tip box, left empty, says where the tip diameter comes from: the pair's while the sheet's gear
+// is in the pair window (with the pair's tip shortening), else the standard's.
+void CheckWindow::showTipSource(const CheckContent& content)
+{
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        if (typedInputs[i].sets != &TypedTexts::tip) continue;
+        const bool fromPair = content.tipFromPair && content.tip;
+        boxes_[i]->setPlaceholderText(fromPair ? tr("按齿轮副 %1").arg(QString::number(*content.tip, 'f', 3))
+                                               : QString::fromUtf8(typedInputs[i].placeholder));
+        boxes_[i]->setToolTip(fromPair ? tr("齿顶圆直径 da，mm；空着时取齿轮副中的 da")
+                                       : QString::fromUtf8(typedInputs[i].tooltip));
+    }
+}
+
 void CheckWindow::setContent(const CheckContent& content, const QStringList& standing)
 {
     standing_->setText(standing.join(QLatin1Char('\n')));
@@ -283,8 +323,9 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     }
     gear_ = content.gear;
     haveGear_ = true;
-    if (content.tipAssumed) assumedTip_ = content.tip;
+    if (content.tipAssumed || content.tipFromPair) assumedTip_ = content.tip;
     if (content.rootAssumed) assumedRoot_ = content.root;
+    showTipSource(content);
     // The typed tip was judged against the circles known when the checks were asked for; with this
     // content's circles the judgement may differ.
     refusedTip_ = refusesTip();
@@ -319,12 +360,8 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
 }
 
 // The list as high as all its rows: the drawing beside it takes what the list leaves of the
-// window's width, also when the list becomes narrower.
-void CheckWindow::fitList()
-{
-    table_->setFixedHeight(static_cast<CheckList*>(table_)->allRowsHeight());
-    table_->updateGeometry();
-}
+// window's width.
+void CheckWindow::fitList() { static_cast<CheckList*>(table_)->fitRows(); }
 
 // The five inputs in two columns, or in one where the window is narrow (a small screen at 2x).
 void CheckWindow::arrangeInputs(bool twoColumns)
@@ -381,12 +418,7 @@ void CheckWindow::placeBesideSheet()
     const QRect avail = screen->availableGeometry();
     const bool besideSheet = sheet_ && sheet_->isVisible();
     // The window manager's frame is not known before the window is shown: the sheet's is the best guess.
-    QMargins frame(0, 0, 0, 0);
-    if (besideSheet) {
-        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
+    const QMargins frame = besideSheet ? frameMargins(*sheet_) : QMargins();
     arrangeInputs(true);
     QWidget* body = scroll_->widget();
     body->layout()->activate();
@@ -397,42 +429,15 @@ void CheckWindow::placeBesideSheet()
     // width that suits its two panels one above the other.
     const int height = std::min(std::max({wanted.height(), least.height(), maxHeight * 9 / 10}), maxHeight);
     const int taller = std::max(0, height * 4 / 5 - view_->sizeHint().width());
-    int width = std::min(wanted.width() + taller, maxWidth);
-
-    int x = avail.left(), y = avail.top();
-    if (besideSheet) {
-        QRect s = sheet_->frameGeometry();
-        const int gap = 4;  // the frames' outer edges, which the guess may miss by a pixel
-        const int outerWanted = width + frame.left() + frame.right() + gap;
-        int right = avail.right() - s.right(), left = s.left() - avail.left();
-        if (std::max(right, left) < outerWanted) {
-            // Room for the window: the sheet to the edge away from the side with more room.
-            const int shift = right >= left ? avail.left() - s.left() : avail.right() - s.right();
-            if (shift != 0) {
-                s.translate(shift, 0);
-                sheet_->move(s.topLeft());
-                if (QWindow* window = sheet_->windowHandle()) window->setFramePosition(s.topLeft());
-                right = avail.right() - s.right();
-                left = s.left() - avail.left();
-            }
-        }
-        const int room = std::max(right, left) - frame.left() - frame.right() - gap;
-        // Narrower than its least, it scrolls rather than cover the sheet, down to a width where
-        // scrolling would show too little at a time.
-        width = std::max(std::min(width, room), std::min(scrollingWidth, maxWidth));
-        const int outerWidth = width + frame.left() + frame.right();
-        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
-        y = s.top();
-    }
-    fitSide(width);
-    resize(width, height);
-    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
-    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
-    move(x, y);
-    // A move to where a new window already stands changes nothing, and the window manager would
-    // then place it by its own rule: ask for the place itself.
-    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
+    const int width = std::min(wanted.width() + taller, maxWidth);
+    // Narrower than its least, it scrolls rather than cover the sheet, down to a width where
+    // scrolling would show too little at a time.
+    const SidePlace place = besideSheet
+                                ? ui::besideSheet(*sheet_, avail, frame, width, std::min(scrollingWidth, maxWidth))
+                                : SidePlace{width, avail.topLeft()};
+    fitSide(place.width);
+    placeWindow(*this, avail, frame, place, height);
+    static_cast<CheckList*>(table_)->holdWidth();
 }
 
 }  // namespace gear::ui

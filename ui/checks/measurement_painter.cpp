@@ -114,31 +114,25 @@ void paintMeasurement(QPainter& painter, const MeasurementDrawing& d, bool pinWa
     painter.setBrush(Qt::NoBrush);
 }
 
-// The dimensions' values beside their lines, upright, in device units: `toDevice` maps the
-// drawing's coordinates. Clear of the arrowheads; only those that lie whole inside `panel`, as a
-// clipped text would still be found in a PDF.
-void paintDimensionLabels(QPainter& painter, const MeasurementDrawing& d, const QTransform& toDevice,
-                          const QRectF& panel, double unitsPerMm)
+// The dimensions' values beside their lines, upright, in the painter's units: `toPanel` maps the
+// drawing's coordinates. Clear of the arrowheads, on the side away from the gear's axis (above a
+// line through it) where that is free; only inside `room`, as a clipped text would still be found
+// in a PDF.
+std::vector<PlacedLabel> dimensionLabels(const MeasurementDrawing& d, const QTransform& toPanel, const QRectF& room,
+                                         const QFontMetricsF& metrics, double unitsPerMm,
+                                         const std::vector<QRectF>& taken)
 {
     const double clearance = 2 + 0.4 * 2.5 * unitsPerMm;  // half an arrowhead's width and a little
-    const QFontMetricsF metrics(painter.font());
-    painter.setPen(colour::dimension);
+    std::vector<LabelWish> wishes;
     for (const Dimension& dim : d.dimensions) {
-        const QPointF a = toDevice.map(painterPoint(dim.line.a)), b = toDevice.map(painterPoint(dim.line.b));
+        const QPointF a = toPanel.map(painterPoint(dim.line.a)), b = toPanel.map(painterPoint(dim.line.b));
         const QPointF middle = (a + b) / 2;
-        const QString text = dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value);
-        // Beside the line on the side away from the gear's axis (above a line through it).
-        QPointF away = middle - toDevice.map(QPointF(0, 0));
+        QPointF away = middle - toPanel.map(QPointF(0, 0));
         const double length = std::hypot(away.x(), away.y());
         away = length > metrics.height() ? away / length : QPointF(0, -1);
-        const double width = metrics.horizontalAdvance(text), height = metrics.height();
-        const QPointF centre =
-            middle + away * (std::fabs(away.x()) * width / 2 + std::fabs(away.y()) * height / 2 + clearance);
-        const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
-        if (!panel.contains(box)) continue;
-        painter.fillRect(box.adjusted(-2, 0, 2, 0), colour::paper);
-        painter.drawText(box, Qt::AlignCenter, text);
+        wishes.push_back({dimensionName(dim.kind) + QStringLiteral(" = ") + fixed(dim.value), middle, away, clearance});
     }
+    return placeLabels(wishes, room, metrics, taken);
 }
 
 // The circles' names, styles and diameters, for the legend.
@@ -155,6 +149,76 @@ std::vector<LegendEntry> legendEntries(const MeasurementDrawing& d)
 
 }  // namespace
 
+MeasurementPanels measurementPanels(const QRectF& area, const MeasurementDrawing& drawing, const QFontMetricsF& metrics,
+                                    double unitsPerMm)
+{
+    MeasurementPanels out;
+    // The notes below both panels, as many lines as they need.
+    const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
+    out.legend = legendEntries(drawing);
+    double legendHeight = metrics.height();
+    if (const std::vector<QRectF> places = legendPlaces(out.legend, notesRoom, metrics, unitsPerMm); !places.empty())
+        legendHeight = places.back().bottom() - notesRoom.top();
+    legendHeight += 4;
+    // The notes wrapped; where they would take more than a third of a small drawing, a line each.
+    QStringList lines;
+    for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
+    out.notes = lines.join(QLatin1Char('\n'));
+    double notesHeight =
+        out.notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, out.notes).height() + 4;
+    if (notesHeight > area.height() / 3) {
+        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, notesRoom.width());
+        const int fit = std::max(0, static_cast<int>(area.height() / 3 / metrics.height()));
+        while (lines.size() > fit) lines.removeLast();
+        out.notes = lines.join(QLatin1Char('\n'));
+        notesHeight = lines.isEmpty() ? 0 : static_cast<double>(lines.size()) * metrics.height() + 4;
+    }
+    const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
+    out.legendRoom = QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight);
+    out.legendPlaces = legendPlaces(out.legend, out.legendRoom, metrics, unitsPerMm);
+    out.notesRoom = QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight);
+
+    // The whole gear to the left, the first pin's space close up to the right, each to scale.
+    // Side by side, or one above the other where that draws the whole gear larger (the check window
+    // beside its list). Stacked, the whole gear takes the larger share: the close-up needs less.
+    const double w = panelsArea.width(), h = panelsArea.height();
+    const bool stacked = std::min(w, 0.6 * h) > std::min(w / 2, h);
+    const double half = stacked ? panelsArea.height() * 0.6 : panelsArea.width() / 2;
+    const QRectF rects[] = {
+        stacked ? QRectF(panelsArea.left(), panelsArea.top(), panelsArea.width(), half)
+                : QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
+        stacked ? QRectF(panelsArea.left(), panelsArea.top() + half, panelsArea.width(), panelsArea.height() - half)
+                : QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
+    out.rule = stacked ? QLineF(QPointF(panelsArea.left(), panelsArea.top() + half),
+                                QPointF(panelsArea.right(), panelsArea.top() + half))
+                       : QLineF(QPointF(panelsArea.left() + half, panelsArea.top()),
+                                QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    const double radii[] = {drawing.extent, drawing.focusRadius};
+    const QPointF centres[] = {QPointF(0, 0), painterPoint(drawing.focus)};
+    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
+    const double margin = metrics.height() + 4;
+    for (int i = 0; i < 2; ++i) {
+        MeasurementPanel& panel = out.panels[static_cast<std::size_t>(i)];
+        panel.rect = rects[i];
+        const QString caption = metrics.elidedText(captions[i], Qt::ElideRight, rects[i].width() - 8);
+        panel.caption = {caption, QRectF(rects[i].left() + 6, rects[i].top() + 2, metrics.horizontalAdvance(caption),
+                                         metrics.height())};
+        // Below the caption: the close-up fills its panel, and would run under the caption.
+        panel.drawn = rects[i].adjusted(0, margin - 2, 0, 0);
+        const QRectF inner = rects[i].adjusted(6, margin, -6, -6);
+        // The whole gear leaves room above and below for the values of M and W beside their lines.
+        const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
+        panel.scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
+        if (!(panel.scale > 0) || !std::isfinite(panel.scale)) continue;
+        panel.toPanel.translate(inner.center().x(), inner.center().y());
+        panel.toPanel.scale(panel.scale, panel.scale);
+        panel.toPanel.translate(-centres[i].x(), -centres[i].y());
+        panel.values = dimensionLabels(drawing, panel.toPanel, panel.drawn.adjusted(2, 2, -2, -2), metrics, unitsPerMm,
+                                       {panel.caption.box});
+    }
+    return out;
+}
+
 void paintMeasurementPanels(QPainter& painter, const QRectF& area, const MeasurementDrawing& drawing, bool pinWarns,
                             bool spanWarns)
 {
@@ -165,80 +229,29 @@ void paintMeasurementPanels(QPainter& painter, const QRectF& area, const Measure
     }
     const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
     const QFontMetricsF metrics(painter.font());
-    // The notes below both panels, as many lines as they need.
-    const QRectF notesRoom = area.adjusted(6, 0, -6, 0);
-    const std::vector<LegendEntry> entries = legendEntries(drawing);
-    const double legendHeight = paintLegend(painter, entries, notesRoom, deviceUnitsPerMm, false) + 4;
-    // The notes wrapped; where they would take more than a third of a small drawing, a line each.
-    QStringList lines;
-    for (const std::string& note : drawing.notes) lines << QString::fromStdString(note);
-    QString notes = lines.join(QLatin1Char('\n'));
-    double notesHeight = notes.isEmpty() ? 0 : metrics.boundingRect(notesRoom, Qt::TextWordWrap, notes).height() + 4;
-    if (notesHeight > area.height() / 3) {
-        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, notesRoom.width());
-        const int fit = std::max(0, static_cast<int>(area.height() / 3 / metrics.height()));
-        while (lines.size() > fit) lines.removeLast();
-        notes = lines.join(QLatin1Char('\n'));
-        notesHeight = lines.isEmpty() ? 0 : static_cast<double>(lines.size()) * metrics.height() + 4;
-    }
-    const QRectF panelsArea = area.adjusted(0, 0, 0, -notesHeight - legendHeight);
-
-    // The whole gear to the left, the first pin's space close up to the right, each to scale.
-    // Side by side, or one above the other where that draws the whole gear larger (the check window
-    // beside its list). Stacked, the whole gear takes the larger share: the close-up needs less.
-    const double w = panelsArea.width(), h = panelsArea.height();
-    const bool stacked = std::min(w, 0.6 * h) > std::min(w / 2, h);
-    const double half = stacked ? panelsArea.height() * 0.6 : panelsArea.width() / 2;
-    const QRectF panels[] = {
-        stacked ? QRectF(panelsArea.left(), panelsArea.top(), panelsArea.width(), half)
-                : QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
-        stacked ? QRectF(panelsArea.left(), panelsArea.top() + half, panelsArea.width(), panelsArea.height() - half)
-                : QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
-    const double radii[] = {drawing.extent, drawing.focusRadius};
-    const QPointF centres[] = {QPointF(0, 0), painterPoint(drawing.focus)};
-    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
-    const double margin = metrics.height() + 4;
-    for (int i = 0; i < 2; ++i) {
-        const QRectF inner = panels[i].adjusted(6, margin, -6, -6);
-        // The whole gear leaves room above and below for the values of M and W beside their lines.
-        const double labels = i == 0 ? 2 * (metrics.height() + 2) : 0;
-        const double scale = std::min(inner.width(), inner.height() - labels) / (2 * radii[i]);
-        if (!(scale > 0) || !std::isfinite(scale)) continue;
-        // Below the caption: the close-up fills its panel, and would run under the caption.
-        const QRectF drawn = panels[i].adjusted(0, margin - 2, 0, 0);
-        painter.save();
-        painter.setClipRect(drawn);
-        painter.translate(inner.center());
-        painter.scale(scale, scale);
-        painter.translate(-centres[i]);
-        const QTransform toDevice = painter.transform();
-        paintMeasurement(painter, drawing, pinWarns, spanWarns, deviceUnitsPerMm / scale);
-        painter.resetTransform();
-        painter.setTransform(QTransform());
-        painter.restore();
-        painter.save();
-        painter.setClipRect(drawn);
-        // The painter's own transform before the panel's, for the labels in device units.
-        paintDimensionLabels(painter, drawing, toDevice * painter.transform().inverted(), drawn, deviceUnitsPerMm);
-        painter.restore();
+    const MeasurementPanels panels = measurementPanels(area, drawing, metrics, deviceUnitsPerMm);
+    for (const MeasurementPanel& panel : panels.panels) {
+        if (panel.scale > 0 && std::isfinite(panel.scale)) {
+            painter.save();
+            painter.setClipRect(panel.drawn);
+            painter.setTransform(panel.toPanel, true);
+            paintMeasurement(painter, drawing, pinWarns, spanWarns, deviceUnitsPerMm / panel.scale);
+            painter.restore();
+            painter.setPen(colour::dimension);
+            for (const PlacedLabel& value : panel.values) {
+                painter.fillRect(value.box.adjusted(-2, 0, 2, 0), colour::paper);
+                painter.drawText(value.box, Qt::AlignCenter, value.text);
+            }
+        }
         painter.setPen(colour::text);
-        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
+        painter.drawText(panel.caption.box, Qt::AlignLeft | Qt::AlignTop, panel.caption.text);
     }
-    paintLegend(painter, entries, QRectF(notesRoom.left(), panelsArea.bottom() + 2, notesRoom.width(), legendHeight),
-                deviceUnitsPerMm, true);
+    paintLegend(painter, panels.legend, panels.legendRoom, deviceUnitsPerMm, true);
     painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
-    if (stacked) {
-        painter.drawLine(QPointF(panelsArea.left(), panelsArea.top() + half),
-                         QPointF(panelsArea.right(), panelsArea.top() + half));
-    } else {
-        painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
-                         QPointF(panelsArea.left() + half, panelsArea.bottom()));
-    }
-    if (!notes.isEmpty()) {
+    painter.drawLine(panels.rule);
+    if (!panels.notes.isEmpty()) {
         painter.setPen(colour::quietText);
-        painter.drawText(QRectF(notesRoom.left(), panelsArea.bottom() + legendHeight, notesRoom.width(), notesHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
+        painter.drawText(panels.notesRoom, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, panels.notes);
     }
     painter.restore();
 }

@@ -38,6 +38,8 @@ inline const QColor staleText{140, 140, 140};
 inline const QColor warning{255, 170, 60};
 inline const QColor warningText{200, 30, 30};
 inline const QColor quietText{110, 110, 110};  // notes, captions, "cannot be drawn"
+// An input box that the chosen mode's calculation does not read, with its text in quietText.
+inline const QColor notReadBox{224, 224, 224};
 
 // The gear drawings: the body and its edge, the circles, the measuring elements.
 inline const QColor paper{255, 255, 255};

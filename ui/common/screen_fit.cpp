@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace gear::ui {
@@ -30,6 +31,50 @@ void fitOnScreen(QWidget* window, Fit fit)
     const int x = std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - frameWidth));
     const int y = std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - frameHeight));
     if (x != window->x() || y != window->y()) window->move(x, y);
+}
+
+QMargins frameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+SidePlace besideSheet(QWidget& sheet, const QRect& avail, const QMargins& frame, int width, int least)
+{
+    QRect s = sheet.frameGeometry();
+    const int gap = 4;  // between the frames' outer edges, which a guessed frame may miss by a pixel
+    const int outerWanted = width + frame.left() + frame.right() + gap;
+    int right = avail.right() - s.right(), left = s.left() - avail.left();
+    if (std::max(right, left) < outerWanted) {
+        // Room for the window: the sheet to the edge away from the side with more room.
+        const int shift = right >= left ? avail.left() - s.left() : avail.right() - s.right();
+        if (shift != 0) {
+            s.translate(shift, 0);
+            sheet.move(s.topLeft());
+            if (QWindow* handle = sheet.windowHandle()) handle->setFramePosition(s.topLeft());
+            right = avail.right() - s.right();
+            left = s.left() - avail.left();
+        }
+    }
+    const int room = std::max(right, left) - frame.left() - frame.right() - gap;
+    const int taken = std::max(std::min(width, room), std::min(least, width));
+    const int outerWidth = taken + frame.left() + frame.right();
+    const int x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
+    return {taken, QPoint(x, s.top())};
+}
+
+void placeWindow(QWidget& window, const QRect& avail, const QMargins& frame, const SidePlace& place, int height)
+{
+    const int outerWidth = place.width + frame.left() + frame.right();
+    const int outerHeight = height + frame.top() + frame.bottom();
+    const int x =
+        std::clamp(place.frameTopLeft.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
+    const int y =
+        std::clamp(place.frameTopLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
+    window.resize(place.width, height);
+    window.move(x, y);
+    if (QWindow* handle = window.windowHandle()) handle->setFramePosition(QPoint(x, y));
 }
 
 }  // namespace gear::ui

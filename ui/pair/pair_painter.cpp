@@ -84,41 +84,36 @@ void paintPair(QPainter& painter, const PairDrawing& d, double unitsPerMm)
     painter.setBrush(Qt::NoBrush);
 }
 
-// The points' names beside them, upright, in device units: `toDevice` maps the drawing's
-// coordinates; `within` is the panel, where names outside it are left out.
-void paintPointNames(QPainter& painter, const PairDrawing& d, const QTransform& toDevice, const QRectF& within,
-                     bool centres)
+// The points' names, upright beside them in the painter's units: `toPanel` maps the drawing's
+// coordinates; only the points inside `room` are named. Along the line of action T1 and A lie on
+// one side of C, E and T2 on the other: the names stand beside the line, C first.
+std::vector<PlacedLabel> pointNames(const PairDrawing& d, const QTransform& toPanel, const QRectF& room,
+                                    const QFontMetricsF& metrics, bool whole)
 {
-    const QFontMetricsF metrics(painter.font());
+    const QPointF alongLine = toPanel.map(painterPoint(d.tangentPoint1)) - toPanel.map(painterPoint(d.pitchPoint));
+    const double length = std::hypot(alongLine.x(), alongLine.y());
+    const QPointF across = length > 0 ? QPointF(alongLine.y(), -alongLine.x()) / length : QPointF(1, 0);
     struct Name {
         QString text;
         Point at;
-        QPointF away;  // the side to put it on, in device directions
+        QPointF away;
     };
-    // Along the line of action, T1 and A on one side of C, E and T2 on the other: beside the line.
-    const QPointF alongLine = toDevice.map(painterPoint(d.tangentPoint1)) - toDevice.map(painterPoint(d.pitchPoint));
-    const double length = std::hypot(alongLine.x(), alongLine.y());
-    const QPointF across = length > 0 ? QPointF(alongLine.y(), -alongLine.x()) / length : QPointF(1, 0);
-    std::vector<Name> names{{QStringLiteral("T1"), d.tangentPoint1, across},
-                            {QStringLiteral("T2"), d.tangentPoint2, across},
-                            {QStringLiteral("C"), d.pitchPoint, -across}};
+    std::vector<Name> names{{QStringLiteral("C"), d.pitchPoint, -across}};
     // A and E lie too close to C to be named in the whole view: the close-up names them.
-    if (d.contactStart && !centres) names.push_back({QStringLiteral("A"), *d.contactStart, -across});
-    if (d.contactEnd && !centres) names.push_back({QStringLiteral("E"), *d.contactEnd, -across});
-    if (centres) {
+    if (d.contactStart && !whole) names.push_back({QStringLiteral("A"), *d.contactStart, -across});
+    if (d.contactEnd && !whole) names.push_back({QStringLiteral("E"), *d.contactEnd, -across});
+    names.push_back({QStringLiteral("T1"), d.tangentPoint1, across});
+    names.push_back({QStringLiteral("T2"), d.tangentPoint2, across});
+    if (whole) {
         names.push_back({QStringLiteral("O1"), d.centre1, QPointF(0, 1)});
         names.push_back({QStringLiteral("O2"), d.centre2, QPointF(0, 1)});
     }
+    std::vector<LabelWish> wishes;
     for (const Name& name : names) {
-        const QPointF at = toDevice.map(painterPoint(name.at));
-        if (!within.contains(at)) continue;
-        const double width = metrics.horizontalAdvance(name.text), height = metrics.height();
-        const QPointF centre = at + name.away * (std::fabs(name.away.x()) * width / 2 +
-                                                 std::fabs(name.away.y()) * height / 2 + 0.35 * height);
-        const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
-        painter.setPen(colour::text);
-        painter.drawText(box, Qt::AlignCenter, name.text);
+        const QPointF at = toPanel.map(painterPoint(name.at));
+        if (room.contains(at)) wishes.push_back({name.text, at, name.away, 0.35 * metrics.height()});
     }
+    return placeLabels(wishes, room, metrics);
 }
 
 std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& lengthOfAction)
@@ -140,30 +135,31 @@ std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& 
 
 }  // namespace
 
-void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& drawing,
-                     const pair::Value& lengthOfAction)
+PairPanels pairPanels(const QRectF& area, const PairDrawing& drawing, const pair::Value& lengthOfAction,
+                      const QFontMetricsF& metrics, double unitsPerMm)
 {
-    painter.save();
-    if (!startDrawing(painter, area, drawing.drawable, drawing.reason)) {
-        painter.restore();
-        return;
-    }
-    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
-    const QFontMetricsF metrics(painter.font());
-    const std::vector<LegendEntry> entries = legendEntries(drawing, lengthOfAction);
+    PairPanels out;
+    out.legend = legendEntries(drawing, lengthOfAction);
     const QRectF legendRoom = area.adjusted(6, 0, -6, 0);
-    const double legendHeight = paintLegend(painter, entries, legendRoom, deviceUnitsPerMm, false) + 4;
+    double legendHeight = metrics.height();
+    if (const std::vector<QRectF> places = legendPlaces(out.legend, legendRoom, metrics, unitsPerMm); !places.empty())
+        legendHeight = places.back().bottom() - legendRoom.top();
+    legendHeight += 4;
     const QRectF panelsArea = area.adjusted(0, 0, 0, -legendHeight);
+    out.legendRoom = QRectF(legendRoom.left(), panelsArea.bottom() + 2, legendRoom.width(), legendHeight);
+    out.legendPlaces = legendPlaces(out.legend, out.legendRoom, metrics, unitsPerMm);
 
     // Both gears to the left, the mesh zone close up to the right, each to scale: the width shared
     // as the two views are wide for their height (the close-up is square).
     const double wideness = std::clamp((drawing.right - drawing.left) / (drawing.top - drawing.bottom), 1.0, 2.5);
     const double half = panelsArea.width() * wideness / (wideness + 1);
-    const QRectF panels[] = {
+    out.rule = QLineF(QPointF(panelsArea.left() + half, panelsArea.top()),
+                      QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    const QRectF rects[] = {
         QRectF(panelsArea.left(), panelsArea.top(), half, panelsArea.height()),
         QRectF(panelsArea.left() + half, panelsArea.top(), panelsArea.width() - half, panelsArea.height())};
     const double margin = metrics.height() + 4;
-    const QRectF whole = panels[0].adjusted(6, margin, -6, -6), close = panels[1].adjusted(6, margin, -6, -6);
+    const QRectF whole = rects[0].adjusted(6, margin, -6, -6), close = rects[1].adjusted(6, margin, -6, -6);
     const double wholeWidth = drawing.right - drawing.left, wholeHeight = drawing.top - drawing.bottom;
     const double scales[] = {std::min(whole.width() / wholeWidth, whole.height() / wholeHeight),
                              std::min(close.width(), close.height()) / (2 * drawing.focusRadius)};
@@ -175,30 +171,52 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
         QStringLiteral("啮合区放大 ×%1").arg(scales[0] > 0 ? fixed(scales[1] / scales[0], 1) : QStringLiteral("—"))};
     const QRectF inners[] = {whole, close};
     for (int i = 0; i < 2; ++i) {
-        const double scale = scales[i];
-        if (!(scale > 0) || !std::isfinite(scale)) continue;
-        painter.save();
-        painter.setClipRect(panels[i]);
-        painter.translate(inners[i].center());
-        painter.scale(scale, scale);
-        painter.translate(-centres[i]);
-        const QTransform toDevice = painter.transform();
-        paintPair(painter, drawing, deviceUnitsPerMm / scale);
-        painter.restore();
-        painter.save();
-        painter.setClipRect(panels[i]);
-        paintPointNames(painter, drawing, toDevice * painter.transform().inverted(), panels[i], i == 0);
-        painter.restore();
-        painter.setPen(colour::text);
-        painter.fillRect(QRectF(panels[i].left(), panels[i].top(), panels[i].width(), margin - 2), colour::paper);
-        painter.drawText(panels[i].adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(captions[i], Qt::ElideRight, panels[i].width() - 8));
+        PairPanel& panel = out.panels[static_cast<std::size_t>(i)];
+        panel.rect = rects[i];
+        panel.band = QRectF(rects[i].left(), rects[i].top(), rects[i].width(), margin - 2);
+        const QString caption = metrics.elidedText(captions[i], Qt::ElideRight, rects[i].width() - 8);
+        panel.caption = {caption, QRectF(rects[i].left() + 6, rects[i].top() + 2, metrics.horizontalAdvance(caption),
+                                         metrics.height())};
+        panel.scale = scales[i];
+        if (!(panel.scale > 0) || !std::isfinite(panel.scale)) continue;
+        panel.toPanel.translate(inners[i].center().x(), inners[i].center().y());
+        panel.toPanel.scale(panel.scale, panel.scale);
+        panel.toPanel.translate(-centres[i].x(), -centres[i].y());
+        // Below the caption, off the rule between the panels.
+        const QRectF room = rects[i].adjusted(2, margin, -2, -2);
+        panel.names = pointNames(drawing, panel.toPanel, room, metrics, i == 0);
     }
-    paintLegend(painter, entries, QRectF(legendRoom.left(), panelsArea.bottom() + 2, legendRoom.width(), legendHeight),
-                deviceUnitsPerMm, true);
+    return out;
+}
+
+void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& drawing,
+                     const pair::Value& lengthOfAction)
+{
+    painter.save();
+    if (!startDrawing(painter, area, drawing.drawable, drawing.reason)) {
+        painter.restore();
+        return;
+    }
+    const double deviceUnitsPerMm = pixelsPerMm(*painter.device());
+    const QFontMetricsF metrics(painter.font());
+    const PairPanels panels = pairPanels(area, drawing, lengthOfAction, metrics, deviceUnitsPerMm);
+    for (const PairPanel& panel : panels.panels) {
+        if (panel.scale > 0 && std::isfinite(panel.scale)) {
+            painter.save();
+            painter.setClipRect(panel.rect);
+            painter.setTransform(panel.toPanel, true);
+            paintPair(painter, drawing, deviceUnitsPerMm / panel.scale);
+            painter.restore();
+            painter.setPen(colour::text);
+            for (const PlacedLabel& name : panel.names) painter.drawText(name.box, Qt::AlignCenter, name.text);
+        }
+        painter.fillRect(panel.band, colour::paper);
+        painter.setPen(colour::text);
+        painter.drawText(panel.caption.box, Qt::AlignLeft | Qt::AlignTop, panel.caption.text);
+    }
+    paintLegend(painter, panels.legend, panels.legendRoom, deviceUnitsPerMm, true);
     painter.setPen(ui::pen(colour::rule, line::thinMm, deviceUnitsPerMm));
-    painter.drawLine(QPointF(panelsArea.left() + half, panelsArea.top()),
-                     QPointF(panelsArea.left() + half, panelsArea.bottom()));
+    painter.drawLine(panels.rule);
     painter.restore();
 }
 

@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -26,7 +27,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +35,10 @@
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/wrapped_rows.h"
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_proposal.h"
@@ -44,9 +47,11 @@ namespace gear::ui {
 namespace {
 
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+const QString inputSection = QStringLiteral("输入");
+const QString refusalName = QStringLiteral("拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
-// fixed; a refusal shows none), so that the window opens showing every one.
+// fixed; a refusal shows fewer, the inputs), so that the window opens showing every one.
 class PairList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -55,7 +60,16 @@ public:
         static const int rows = static_cast<int>(pairRows(pair::PairResult{}).size());
         int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
         height += std::max(rows, rowCount()) * verticalHeader()->defaultSectionSize();
-        // As wide as the longest name, value, verdict and advice that any pair can show.
+        return {widthFor(false), height};
+    }
+    // Narrower, the advice wraps onto more lines in the room it keeps.
+    QSize minimumSizeHint() const override { return {widthFor(true), 150}; }
+
+private:
+    // As wide as the longest name, value, verdict and advice that any pair can show, or with the
+    // advice's least room.
+    int widthFor(bool leastAdvice) const
+    {
         const QFontMetrics metrics(font());
         auto widest = [&](auto texts) {
             int w = 0;
@@ -72,17 +86,33 @@ public:
         verdicts.push_back(pair::contactByTransverseText);
         advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
+        const int verdict = std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论")));
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
-                               std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论"))),
-                               widest(advice)};
+                               leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
+                               leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (const int column : columns) width += column + padding;
-        return {width, height};
+        return width;
     }
-    QSize minimumSizeHint() const override { return {300, 150}; }
+
+protected:
+    // Narrower than its advice, the advice wraps: the rows as high as their lines.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableWidget::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width()) fitRowsToWrappedText(*this);
+    }
 };
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
+
+// The decimals the list shows a value with.
+int decimalsOf(pair::Value pair::PairResult::*value)
+{
+    const auto field = std::ranges::find(pair::pairFields, value, &pair::PairField::number);
+    return field != pair::pairFields.end() ? field->decimals : 4;
+}
 
 }  // namespace
 
@@ -234,8 +264,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideRight);
+    list_->setWordWrap(true);
     // Rows close together: each gear's own limits and the tip interference make the list long, and
     // at 1366×768 every row stays in view.
     list_->verticalHeader()->setMinimumSectionSize(list_->fontMetrics().height() + 1);
@@ -281,6 +310,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     }
     order.push_back(list_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    givenBoxes_ = {{{centreDistance_, {}}, {gears_[0].x, {}}, {gears_[1].x, {}}}};
 
     auto* copy = new QShortcut(copyTableKeys, this);
     connect(copy, &QShortcut::activated, this, &PairWindow::copyTable);
@@ -313,10 +343,38 @@ void PairWindow::showKind()
     thicknessLowerCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 下偏差，mm")
                                            : QStringLiteral("齿厚下偏差，mm"));
     const Known k = known();
-    gears_[0].x->setEnabled(k != Known::CentreDistanceSplit);
-    gears_[1].x->setEnabled(k == Known::Shifts);
-    centreDistance_->setEnabled(k != Known::Shifts);
+    leaveToPair(givenBoxes_[0], k == Known::Shifts);
+    leaveToPair(givenBoxes_[1], k == Known::CentreDistanceSplit);
+    leaveToPair(givenBoxes_[2], k != Known::Shifts);
     recompute();
+}
+
+void PairWindow::leaveToPair(GivenBox& given, bool byPair)
+{
+    if (byPair == !given.box->isEnabled()) return;
+    const QSignalBlocker quiet(given.box);
+    if (byPair) {
+        given.typed = given.box->text();
+        given.box->setEnabled(false);  // the pair's value in it once the pair is computed
+    } else {
+        given.box->setEnabled(true);
+        given.box->setText(given.typed);
+    }
+}
+
+// The boxes left to the pair show the values it uses, at the list's decimals; "—" where it has none.
+void PairWindow::showGivenValues()
+{
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    constexpr pair::Value pair::PairResult::*values[] = {&pair::PairResult::centreDistance, &pair::PairResult::shift1,
+                                                         &pair::PairResult::shift2};
+    for (std::size_t i = 0; i < givenBoxes_.size(); ++i) {
+        QLineEdit* box = givenBoxes_[i].box;
+        if (box->isEnabled()) continue;
+        const QSignalBlocker quiet(box);
+        box->setText(result ? pairValueText(result->*values[i], decimalsOf(values[i])) : pairValueText({}, 0));
+        box->setCursorPosition(0);
+    }
 }
 
 pair::PairTexts PairWindow::texts() const
@@ -353,27 +411,33 @@ void PairWindow::recompute()
     answer_ = pair::computePair(texts());
     if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
+        const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
+        message_->setText(QStringLiteral("无法计算：") + why);
         message_->show();
-        list_->setRowCount(0);
+        // The list keeps the inputs in view, as the record has them, and the refusal after them.
+        std::vector<PairRow> rows;
+        for (const TableRow& row : record().rows) {
+            if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
+        }
+        rows.push_back({refusalName, {}, {}, tr("无法计算"), why, true});
+        showRows(rows);
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
-        for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
-            if (!box->isEnabled()) box->setPlaceholderText({});
-        }
+        showGivenValues();
         emit answerChanged();
         return;
     }
     message_->hide();
     const auto& result = std::get<pair::PairResult>(answer_);
-    // The boxes the known quantities leave out show what the pair gives them.
-    const std::pair<QLineEdit*, const pair::Value*> given[] = {
-        {centreDistance_, &result.centreDistance}, {gears_[0].x, &result.shift1}, {gears_[1].x, &result.shift2}};
-    for (const auto& [box, value] : given) {
-        box->setPlaceholderText(box->isEnabled() ? QString() : QStringLiteral("= ") + pairValueText(*value, 4));
-    }
-    const std::vector<PairRow> rows = pairRows(result);
+    showGivenValues();
+    showRows(pairRows(result));
+    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit answerChanged();
+}
+
+void PairWindow::showRows(const std::vector<PairRow>& rows)
+{
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const PairRow& row = rows[static_cast<std::size_t>(i)];
@@ -396,9 +460,8 @@ void PairWindow::recompute()
         }
     }
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    fitRowsToWrappedText(*list_);
     list_->updateGeometry();
-    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
-    emit answerChanged();
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -413,6 +476,12 @@ void PairWindow::fillFrom(const SheetGear& gear, bool shared)
             {{normalModule_, gear.module}, {pressureAngle_, gear.pressureAngle}, {helixAngle_, gear.helixAngle}});
     }
     for (const auto& [box, value] : texts) {
+        // A box left to the pair keeps the sheet's text for when it is typed into again.
+        const auto given = std::ranges::find(givenBoxes_, box, &GivenBox::box);
+        if (given != givenBoxes_.end() && !box->isEnabled()) {
+            given->typed = value;
+            continue;
+        }
         const QSignalBlocker quiet(box);
         box->setText(value);
     }
@@ -484,8 +553,8 @@ void PairWindow::takeMate()
 PairRecord PairWindow::record() const
 {
     PairRecord r;
-    r.title = windowTitle();
-    const QString in = QStringLiteral("输入");
+    r.title = plainTitle(this);
+    const QString& in = inputSection;
     r.rows.push_back({in,
                       QStringLiteral("类型"),
                       internalPair_->isChecked() ? internalPair_->text() : externalPair_->text(),
@@ -506,7 +575,7 @@ PairRecord PairWindow::record() const
         r.lengthOfAction = result->lengthOfAction;
     } else {
         r.message = message();
-        r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
+        r.rows.push_back({QStringLiteral("结果"), refusalName, r.message, {}, {}, {}, true});
     }
     // The proposal after the pair's results, in its own section.
     for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
@@ -546,9 +615,15 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
     pair.mate = mateInPair(texts(), answer_, ringSheet);
+    // The ring's tip where the pair has it as a ring.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    if (result && (!ringSheet || result->kind == pair::PairKind::Internal))
+        pair.tipDiameter = ringSheet ? result->tipDiameter2 : result->tipDiameter1;
     return pair;
 }
 
+QString PairWindow::tableText() const { return ui::tableText(plainTitle(this), record().rows); }
+QString PairWindow::tableHtml() const { return ui::tableHtml(plainTitle(this), record().rows); }
 // Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
 bool PairWindow::holdsSheetGear(std::size_t g) const
 {
@@ -585,9 +660,6 @@ void PairWindow::adoptProposal()
         }
     }
 }
-
-QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
-QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
 
 void PairWindow::copyTable() const
 {
@@ -631,6 +703,7 @@ void PairWindow::savePdf()
 void PairWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
@@ -649,44 +722,48 @@ void PairWindow::showEvent(QShowEvent* event)
         placeBesideSheet();
     }
     QWidget::showEvent(event);
+    emit answerChanged();
+}
+
+void PairWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit answerChanged();
+}
+
+// Narrower than the inputs and the list ask for, the list gives way first, down to its least (its
+// advice wraps): the inputs keep their width, their placeholders whole.
+void PairWindow::resizeEvent(QResizeEvent* event)
+{
+    QLayout* columns = layout();
+    const QMargins margins = columns->contentsMargins();
+    const int inputs = columns->itemAt(0)->sizeHint().width();
+    const int room = event->size().width() - margins.left() - margins.right() - columns->spacing() - inputs;
+    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), room));
+    QWidget::resizeEvent(event);
 }
 
 // As large as the list with all its rows and the inputs ask for, inside the screen's available
-// area, beside the sheet on the side with more room.
+// area, beside the sheet on the side with more room: where that side is narrower, the sheet moves to
+// the screen's edge and the window takes the room beside it, its list's advice wrapping, so that
+// the sheet's boxes stay in view.
 void PairWindow::placeBesideSheet()
 {
     QScreen* screen = sheet_ ? sheet_->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
-    QMargins frame(0, 0, 0, 0);
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect outer = sheet_->frameGeometry(), inner = sheet_->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
+    const bool besideSheet = sheet_ && sheet_->isVisible();
+    const QMargins frame = besideSheet ? frameMargins(*sheet_) : QMargins();
     layout()->activate();
     const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());
     // Taller where the screen allows, for the drawing.
     const int maxHeight = avail.height() - frame.top() - frame.bottom();
     const int height = std::min(std::max(wanted.height(), maxHeight * 5 / 6), maxHeight);
-    const int outerWidth = width + frame.left() + frame.right(), outerHeight = height + frame.top() + frame.bottom();
-    // Beside the sheet where there is room, else as far to the side with more room as the screen
-    // allows: the list and the drawing keep their size, the sheet is partly covered.
-    int x = avail.left(), y = avail.top();
-    if (sheet_ && sheet_->isVisible()) {
-        const QRect s = sheet_->frameGeometry();
-        const int right = avail.right() - s.right(), left = s.left() - avail.left();
-        const int gap = 4;
-        x = right >= left ? s.right() + 1 + gap : s.left() - outerWidth - gap;
-        y = s.top();
-    }
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - outerWidth));
-    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - outerHeight));
-    resize(width, height);
-    move(x, y);
-    if (QWindow* window = windowHandle()) window->setFramePosition(QPoint(x, y));
+    const SidePlace place = besideSheet ? ui::besideSheet(*sheet_, avail, frame, width, minimumSizeHint().width())
+                                        : SidePlace{width, avail.topLeft()};
+    placeWindow(*this, avail, frame, place, height);
 }
 
 }  // namespace gear::ui

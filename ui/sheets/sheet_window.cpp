@@ -20,8 +20,12 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "ui/common/angle_box.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/common/screen_fit.h"
 #include "ui/pair/pair_record.h"
@@ -33,6 +37,21 @@
 namespace gear::ui {
 namespace {
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+
+// Whether the checks take a typed diameter: they do where it holds a positive number.
+bool holdsDiameter(const std::string& typed)
+{
+    const checks::Length value = checks::readNumber(typed);
+    return value && std::isfinite(*value) && *value > 0;
+}
+
+// A number as a text that the number reader reads back as the same double.
+std::string exactText(double value)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), written.ptr};
+}
 }  // namespace
 
 SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), content_(new QWidget), freshness_(this)
@@ -110,6 +129,7 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
     // The boxes shown as the sheet opens; the calculate buttons all stay as they are made.
     for (const ModeLook& look : looks_) {
         if (!look.shownIn.contains(setup_.openingMode)) look.box->hide();
+        drawReadOrNot(look, setup_.openingMode);
     }
 }
 
@@ -118,17 +138,49 @@ void SheetWindow::setMode(int mode)
     for (const ModeLook& look : looks_) {
         if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
         if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
+        drawReadOrNot(look, mode);
     }
     for (const RunButton& run : runs_) {
         if (run.mode != noModeChosen) run.button->setVisible(run.mode == mode);
     }
 }
 
+void SheetWindow::drawReadOrNot(const ModeLook& look, int mode)
+{
+    if (!look.known) return;
+    // Before a mode is chosen, 计算 runs the one on top, which reads every known box it shows.
+    const bool read = mode == noModeChosen || !look.shownIn.contains(mode) || look.typedIn.contains(mode);
+    QPalette palette = look.box->palette();
+    palette.setColor(QPalette::Base, read ? colour::input : colour::notReadBox);
+    palette.setColor(QPalette::Text, read ? colour::text : colour::quietText);
+    look.box->setPalette(palette);
+    // Only the deviations of the known size are shown where a mode does not read them: with a
+    // known x, which carries no tolerance.
+    look.box->setToolTip(read ? look.quantity
+                              : look.quantity + QLatin1Char('\n') +
+                                    tr("已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。\n"
+                                       "齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。"));
+}
+
 // A run on the window's boxes; the freshness learns what it read and wrote, the record what it did.
 void SheetWindow::runClicked(const RunButton& button)
 {
     measured_ = button.measuredAfter(measured_);
-    if (button.mode > 0) freshness_.startCalculation();
+    if (button.mode > 0) {
+        freshness_.startCalculation();
+        // A calculation starts the runs a job file keeps: the mode's option, where one is chosen, then it.
+        clicks_.clear();
+        typedBeforeClicks_.clear();
+        if (QAbstractButton* option = optionOf(button.mode); option && option->isChecked()) {
+            clicks_.push_back(option->objectName().toStdString());
+            typedBeforeClicks_.emplace_back();
+        }
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.emplace_back();
+    } else {
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.push_back(typedSinceLastClick());
+    }
     freshness_.beginRun();
     inRun_ = true;
     const bool failed = button.run();
@@ -146,9 +198,27 @@ void SheetWindow::runClicked(const RunButton& button)
     if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
     if (keepTableBoxes_) keepTableBoxes_();
+    textsAtLastClick_ = boxTexts();
     refreshChecks();
     refreshDataTable();
     if (failed) emit runFailed();
+}
+
+std::map<std::string, std::string> SheetWindow::boxTexts() const
+{
+    std::map<std::string, std::string> texts;
+    for (const BoxView& view : views_) texts[std::string(view.spec->name)] = view.box->text().toStdString();
+    return texts;
+}
+
+std::map<std::string, std::string> SheetWindow::typedSinceLastClick() const
+{
+    std::map<std::string, std::string> typed;
+    for (const auto& [name, text] : boxTexts()) {
+        const auto before = textsAtLastClick_.find(name);
+        if (before != textsAtLastClick_.end() && before->second != text) typed[name] = text;
+    }
+    return typed;
 }
 
 void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
@@ -165,8 +235,15 @@ CheckContent SheetWindow::checkContent(bool withDrawing) const
         const QStringList standing = checksStandingLines(state());
         return withoutVerdicts(*lastJudged_, standing.value(0));
     }
-    const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
-    return checksOf_(typed.inputs(), measured_, withDrawing);
+    TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
+    // While the sheet's gear is in the pair, the checks take the pair's tip (with its tip shortening)
+    // where none is typed beside them, so that the record holds one tip circle for the gear.
+    std::optional<PairTip> pairTip;
+    if (const std::optional<SheetPairPart> pair = pairPart(); pair && pair->tipDiameter) {
+        pairTip = PairTip{*pair->tipDiameter, !holdsDiameter(typed.tip)};
+        if (pairTip->taken) typed.tip = exactText(*pair->tipDiameter);
+    }
+    return checksOf_(typed.inputs(), measured_, withDrawing, pairTip);
 }
 
 // After a run, after a typed diameter and after an edit of a box that a run read: the window's
@@ -296,7 +373,7 @@ int SheetWindow::shownMode() const
 SheetState SheetWindow::state() const
 {
     SheetState sheet;
-    sheet.title = windowTitle();
+    sheet.title = plainTitle(this);
     sheet.gearName = setup_.gearName;
     sheet.boxes = views_;
     sheet.shownMode = shownMode();
@@ -319,7 +396,7 @@ std::optional<SheetPairPart> SheetWindow::pairPart() const
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    QString text = ui::tableText(plainTitle(this), tableRows(state(), checks));
     if (const std::optional<SheetPairPart> pair = pairPart()) text = tableTextWithPair(text, *pair);
     if (const std::optional<DataTablePart> table = dataTablePart()) text = tableTextWithDataTable(text, *table);
     return text;
@@ -328,7 +405,7 @@ QString SheetWindow::tableText() const
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    QString html = ui::tableHtml(plainTitle(this), tableRows(state(), checks));
     if (const std::optional<SheetPairPart> pair = pairPart()) html = tableHtmlWithPair(html, *pair);
     if (const std::optional<DataTablePart> table = dataTablePart()) html = tableHtmlWithDataTable(html, *table);
     return html;
@@ -346,6 +423,7 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // A text box keeps its own edit menu; it takes the event before the window sees it.
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
@@ -387,18 +465,25 @@ bool SheetWindow::saveRecordPdf(const QString& path) const
     return QFileInfo::exists(path);
 }
 
-void SheetWindow::printRecord(QPrinter& printer) const
+std::vector<std::unique_ptr<QTextDocument>> SheetWindow::recordDocuments(QPrinter& printer) const
 {
     const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
-    const std::optional<SheetPairPart> pair = pairPart();
-    const std::optional<DataTablePart> table = dataTablePart();
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    documents.push_back(recordDocument(state(), content ? &*content : nullptr, printer));
     // The pair's part and the data table's after the sheet's pages, numbered on from them.
-    const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
-    std::vector<QTextDocument*> documents{sheetPages.get()};
-    std::unique_ptr<QTextDocument> pairPages, tablePages;
-    if (pair) documents.push_back((pairPages = pairPartDocument(pair->record, pair->standing, printer)).get());
-    if (table) documents.push_back((tablePages = dataTablePartDocument(*table, printer)).get());
-    printRecordPages(printer, documents);
+    if (const std::optional<SheetPairPart> pair = pairPart())
+        documents.push_back(pairPartDocument(pair->record, pair->standing, printer));
+    if (const std::optional<DataTablePart> table = dataTablePart())
+        documents.push_back(dataTablePartDocument(*table, printer));
+    return documents;
+}
+
+void SheetWindow::printRecord(QPrinter& printer) const
+{
+    const auto documents = recordDocuments(printer);
+    std::vector<QTextDocument*> pages;
+    for (const auto& document : documents) pages.push_back(document.get());
+    printRecordPages(printer, pages);
 }
 
 }  // namespace gear::ui
