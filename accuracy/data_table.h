@@ -27,10 +27,17 @@ inline constexpr std::array defaultInspected{Tolerance::TotalCumulativePitch, To
 
 // The order of the tolerance rows in the table, whichever are chosen and in whatever order they
 // are listed: the defaults' order (Fp before ±fpt), the others where the formula table has them.
-inline constexpr std::array inspectionOrder{
-    Tolerance::TotalCumulativePitch, Tolerance::SinglePitch, Tolerance::TotalProfile, Tolerance::ProfileForm,
-    Tolerance::ProfileSlope,         Tolerance::TotalHelix,  Tolerance::HelixForm,    Tolerance::HelixSlope,
-    Tolerance::Runout,               Tolerance::RadialCompositeTotal, Tolerance::RadialCompositeToothToTooth};
+inline constexpr std::array inspectionOrder{Tolerance::TotalCumulativePitch,
+                                            Tolerance::SinglePitch,
+                                            Tolerance::TotalProfile,
+                                            Tolerance::ProfileForm,
+                                            Tolerance::ProfileSlope,
+                                            Tolerance::TotalHelix,
+                                            Tolerance::HelixForm,
+                                            Tolerance::HelixSlope,
+                                            Tolerance::Runout,
+                                            Tolerance::RadialCompositeTotal,
+                                            Tolerance::RadialCompositeToothToTooth};
 static_assert(inspectionOrder.size() == toleranceFormulas.size(), "every tolerance has its place in the table");
 
 // The pair the gear is in, as the table states it: the mate's teeth and the centre distance with
