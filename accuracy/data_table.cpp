@@ -149,7 +149,10 @@ void accuracyRows(DataTable& table, const GearData& gear, const DataTableInput& 
     const double beta = geometry::radians(numberOf(gear.helixAngle).value_or(0));
     const double d = std::fabs(z * mn / std::cos(beta));
     const Tolerances tolerances = tolerancesOf(*input.grade, {mn, d, input.faceWidth});
-    for (const Tolerance tolerance : input.inspected) table.rows.push_back(toleranceRow(tolerances[tolerance]));
+    for (const Tolerance tolerance : inspectionOrder) {
+        if (std::find(input.inspected.begin(), input.inspected.end(), tolerance) != input.inspected.end())
+            table.rows.push_back(toleranceRow(tolerances[tolerance]));
+    }
 }
 
 void mateRows(DataTable& table, const DataTableInput& input)

@@ -25,6 +25,21 @@ constexpr Hand mateHand(Hand hand) { return hand == Hand::Left ? Hand::Right : H
 inline constexpr std::array defaultInspected{Tolerance::TotalCumulativePitch, Tolerance::SinglePitch,
                                              Tolerance::TotalProfile, Tolerance::TotalHelix, Tolerance::Runout};
 
+// The order of the tolerance rows in the table, whichever are chosen and in whatever order they
+// are listed: the defaults' order (Fp before ±fpt), the others where the formula table has them.
+inline constexpr std::array inspectionOrder{Tolerance::TotalCumulativePitch,
+                                            Tolerance::SinglePitch,
+                                            Tolerance::TotalProfile,
+                                            Tolerance::ProfileForm,
+                                            Tolerance::ProfileSlope,
+                                            Tolerance::TotalHelix,
+                                            Tolerance::HelixForm,
+                                            Tolerance::HelixSlope,
+                                            Tolerance::Runout,
+                                            Tolerance::RadialCompositeTotal,
+                                            Tolerance::RadialCompositeToothToTooth};
+static_assert(inspectionOrder.size() == toleranceFormulas.size(), "every tolerance has its place in the table");
+
 // The pair the gear is in, as the table states it: the mate's teeth and the centre distance with
 // its allowances (mm).
 struct MateData {
@@ -43,7 +58,7 @@ struct DataTableInput {
     std::optional<double> faceWidth;   // b, mm, for the helix rows
     Hand hand = Hand::Right;           // for a helical gear
     double addendumCoefficient = 1.0;  // ha*, the standard basic rack's unless typed
-    std::vector<Tolerance> inspected{defaultInspected.begin(), defaultInspected.end()};
+    std::vector<Tolerance> inspected{defaultInspected.begin(), defaultInspected.end()};  // rows in inspectionOrder
     std::optional<MateData> mate;
 };
 

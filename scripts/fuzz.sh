@@ -13,7 +13,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 # A working copy of the seeds, so that what the fuzzer adds stays out of the sources.
 rm -rf build-fuzz/corpus
 cp -r fuzz/corpus build-fuzz/corpus
-for target in number_from_text number_round_trip number_text_reference sheet_runs batch_line; do
+for target in number_from_text number_round_trip number_text_reference sheet_runs batch_line job_file; do
   echo "fuzz_$target for ${seconds}s"
   status=0
   (cd build-fuzz && ./fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -12,7 +12,7 @@ packages=(
   fonts-arphic-uming fonts-dejavu-core
   xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev
-  python3 dpkg-dev appstream desktop-file-utils
+  python3 dpkg-dev appstream desktop-file-utils shared-mime-info
   lintian devscripts man-db bsdextrautils
   libdxflib-dev python3-ezdxf python3-matplotlib
 )

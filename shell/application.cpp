@@ -27,6 +27,8 @@ bool loadQtTranslations(QApplication& app)
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("gearcalc"));
+    // Where the last files opened are kept (QSettings); a test sets its own.
+    if (QApplication::organizationName().isEmpty()) QApplication::setOrganizationName(QStringLiteral("gearcalc"));
     QApplication::setDesktopFileName(QStringLiteral("org.gearcalc.gearcalc"));
     QApplication::setFont(ui::songFont(9));
     QApplication::setWindowIcon(pictures::programIcon());

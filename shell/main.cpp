@@ -7,16 +7,18 @@
 
 #include "kernel/version.h"
 #include "shell/application.h"
+#include "shell/job_export.h"
+#include "shell/job_session.h"
 #include "shell/shell.h"
 
 namespace {
 
-// --version and --help only print: they must answer without a display, so they get the offscreen
+// --version, --help and --export show no window: they must answer without a display, so they get the offscreen
 // platform (a -platform on the command line still wins). Qt takes its own options from argv first.
 bool onlyPrints(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-v", "--version", "-h", "--help", "-?", "--help-all"}) {
+        for (const char* option : {"-v", "--version", "-h", "--help", "-?", "--help-all", "--export"}) {
             if (std::strcmp(argv[i], option) == 0) return true;
         }
     }
@@ -52,15 +54,28 @@ int main(int argc, char** argv)
                        "between pins, with their deviations."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the record of the job FILE to OUT (%1) without showing a window, and exit: 0 when "
+                       "written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.")
+            .arg(gear::shell::exportExtensions().join(QStringLiteral(", "))),
+        QStringLiteral("OUT"));
+    parser.addOption(exportOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A job file (.gearcalc) to open, as saved by 保存."),
+                                 QStringLiteral("[FILE]"));
     parser.process(withFullHelp(QApplication::arguments()));
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "gearcalc: takes no arguments, not '%s'\nTry 'gearcalc --help'.\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 || (parser.isSet(exportOption) && files.isEmpty())) {
+        std::fprintf(stderr, "gearcalc: %s\nTry 'gearcalc --help'.\n",
+                     files.size() > 1 ? "takes one job file at most" : "--export wants the job file after OUT");
         return 1;
     }
 
     gear::shell::setUpApplication(app);
     gear::shell::Shell shell;
+    if (parser.isSet(exportOption)) return gear::shell::exportJob(shell, parser.value(exportOption), files.first());
     shell.start();
+    if (!files.isEmpty()) shell.session()->openFile(files.first());
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "shell/job_session.h"
 #include "ui/common/controls.h"
 
 namespace gear::shell {
@@ -32,14 +33,16 @@ Sheet* newSheet(Shell* shell)
 
 }  // namespace
 
-Shell::Shell()
+Shell::Shell() : session_(std::make_unique<JobSession>(*this))
 {
     connect(&launcher_, &ui::LauncherWindow::externalSheetRequested, this, &Shell::showExternalSheet);
     connect(&launcher_, &ui::LauncherWindow::internalSheetRequested, this, &Shell::showInternalSheet);
+    session_->adopt(&launcher_);
 }
 
 Shell::~Shell()
 {
+    session_.reset();
     delete externalSheet_;
     delete internalSheet_;
     delete notice_;
@@ -57,6 +60,7 @@ void Shell::showExternalSheet()
         connect(externalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
         connect(externalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
         connect(externalSheet_, &ui::ExternalGearSheet::helpRequested, this, &Shell::showNotice);
+        session_->adopt(externalSheet_);
         passSheetsToPair();
     }
     ui::bringToFront(externalSheet_);
@@ -68,6 +72,7 @@ void Shell::showInternalSheet()
         internalSheet_ = newSheet<ui::InternalGearSheet>(this);
         connect(internalSheet_->pairLink(), &ui::PairLink::gearChanged, this, &Shell::passSheetsToPair);
         connect(internalSheet_, &QObject::destroyed, this, &Shell::passSheetsToPair, Qt::QueuedConnection);
+        session_->adopt(internalSheet_);
         passSheetsToPair();
     }
     ui::bringToFront(internalSheet_);
@@ -94,6 +99,8 @@ void Shell::showHelpPage()
 
 void Shell::showErrorBox()
 {
+    // The runs an opened job replays say what failed once the job is open.
+    if (session_ && session_->replaying()) return;
     if (!errorBox_) {
         errorBox_ = new ui::ErrorBox;
         // Hiding is no close, so Qt's own rule for the last window does not see it.
@@ -109,10 +116,12 @@ void Shell::showPair(ui::SheetWindow* sheet)
     if (!pairWindow_) {
         pairWindow_ = new ui::PairWindow;
         connect(pairWindow_, &ui::PairWindow::helpPageRequested, this, &Shell::showHelpPage);
-        // The sheets' data tables state the mate and the centre distance from the pair.
+        session_->adopt(pairWindow_);
+        // The sheets follow the pair their gear is in: the checks take its tip diameter, the data
+        // tables state the mate and the centre distance from it.
         connect(pairWindow_, &ui::PairWindow::answerChanged, this, [this] {
-            if (externalSheet_) externalSheet_->refreshDataTable();
-            if (internalSheet_) internalSheet_->refreshDataTable();
+            if (externalSheet_) externalSheet_->pairChanged();
+            if (internalSheet_) internalSheet_->pairChanged();
         });
         // 采用建议: typed into the sheet each gear was taken from, and calculated there.
         connect(pairWindow_, &ui::PairWindow::deviationsAdopted, this,
@@ -134,6 +143,34 @@ void Shell::passSheetsToPair()
     if (externalSheet_) external = externalSheet_->pairLink()->gear();
     if (internalSheet_) ring = internalSheet_->pairLink()->gear();
     pairWindow_->setSheets(external, ring);
+}
+
+ui::ExternalGearSheet* Shell::openExternalSheet()
+{
+    showExternalSheet();
+    return externalSheet_;
+}
+
+ui::InternalGearSheet* Shell::openInternalSheet()
+{
+    showInternalSheet();
+    return internalSheet_;
+}
+
+ui::PairWindow* Shell::openPair(bool fromRing)
+{
+    ui::SheetWindow* sheet = fromRing ? static_cast<ui::SheetWindow*>(openInternalSheet())
+                                      : static_cast<ui::SheetWindow*>(openExternalSheet());
+    showPair(sheet);
+    return pairWindow_;
+}
+
+void Shell::closeJobWindows()
+{
+    if (pairWindow_) pairWindow_->hide();
+    delete externalSheet_;
+    delete internalSheet_;
+    passSheetsToPair();
 }
 
 void Shell::quitIfNothingIsShown()

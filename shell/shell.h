@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "ui/common/error_box.h"
 #include "ui/common/help_window.h"
@@ -14,6 +15,8 @@
 #include "ui/sheets/internal_gear_sheet.h"
 
 namespace gear::shell {
+
+class JobSession;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -43,6 +46,14 @@ public:
     ui::HelpWindow* helpPage() { return helpPage_; }
     ui::PairWindow* pairWindow() { return pairWindow_; }
 
+    // The job the windows hold, and what opening one does to the windows: the sheets shown (made
+    // afresh where closed), the pair window opened from one of them, every job window closed.
+    JobSession* session() { return session_.get(); }
+    ui::ExternalGearSheet* openExternalSheet();
+    ui::InternalGearSheet* openInternalSheet();
+    ui::PairWindow* openPair(bool fromRing);
+    void closeJobWindows();
+
 private:
     void quitIfNothingIsShown();
     void passSheetsToPair();
@@ -54,6 +65,7 @@ private:
     QPointer<ui::NoticeWindow> notice_;
     QPointer<ui::HelpWindow> helpPage_;
     QPointer<ui::PairWindow> pairWindow_;  // made at the first 齿轮副, then only hidden and shown
+    std::unique_ptr<JobSession> session_;
 };
 
 }  // namespace gear::shell

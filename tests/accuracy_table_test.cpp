@@ -105,6 +105,20 @@ TEST(DataTable, ExternalHelicalGearInTheTablesOrder)
     EXPECT_EQ(table.rows[10].symbol.mark, "″");
 }
 
+// The window lists what is ticked in the order of its boxes, the batch tool the defaults: the
+// same table either way.
+TEST(DataTable, ToleranceRowsInTheTablesOrderHoweverListed)
+{
+    DataTableInput input;
+    input.grade = 7;
+    input.inspected = {Tolerance::Runout, Tolerance::SinglePitch, Tolerance::TotalCumulativePitch};
+    std::vector<std::string> symbols;
+    for (const DataTableRow& row : externalDataTable(externalSheet("0", nullptr), input).rows)
+        if (row.unit == "mm" && row.symbol.base.find_first_of("Ff") != std::string::npos)
+            symbols.push_back(row.symbol.plain());
+    EXPECT_EQ(symbols, (std::vector<std::string>{"Fp", "±fpt", "Fr"}));
+}
+
 TEST(DataTable, TakesTheRecommendedSpanWhereTheSheetsCannotBeMeasured)
 {
     const DataTable table = externalDataTable(externalSheet("15", "9"), {});

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a folder uses a folder above it, by an include or by a target dependency of the
 build itself (links, and programs that a build step runs), or when the folders' graph has a cycle.
-The core (kernel, external, internal, geometry, checks, pair, accuracy) has no Qt: no Qt include, no Qt in its
+The core (kernel, external, internal, geometry, checks, pair, accuracy, job) has no Qt: no Qt include, no Qt in its
 targets' include paths.
 
 usage: layering_check.py [BUILD_DIR]
@@ -28,6 +28,7 @@ ALLOWED = {
     "checks": {"kernel", "external", "internal", ".", "geometry", "checks"},
     "pair": {"kernel", "geometry", "pair"},
     "accuracy": {"kernel", "external", "internal", ".", "geometry", "checks", "pair", "accuracy"},
+    "job": {"kernel", "external", "internal", ".", "geometry", "pair", "job"},
 }
 CORE = set(ALLOWED)
 # The windows' folders, each a family, each above the ones listed before it that it names.

@@ -33,6 +33,7 @@ check "the package's version is the project's" bash -c "[ \"\$(dpkg-deb -f '$deb
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
 expected=(./usr/bin/gearcalc ./usr/bin/gearcalc-batch
           ./usr/share/applications/org.gearcalc.gearcalc.desktop
+          ./usr/share/mime/packages/gearcalc.xml
           ./usr/share/metainfo/org.gearcalc.gearcalc.metainfo.xml
           ./usr/share/man/man1/gearcalc.1.gz ./usr/share/man/man1/gearcalc-batch.1.gz
           ./usr/share/doc/gearcalc/copyright ./usr/share/doc/gearcalc/changelog.Debian.gz
@@ -106,6 +107,15 @@ for language in '' '[zh_CN]'; do
     check "menu entry has $key$language" grep -qF "$key$language=" "$root/usr/share/applications/org.gearcalc.gearcalc.desktop"
   done
 done
+
+# The job file's type: the shared-mime-info database built from the package's file alone knows it
+# by its extension and its content, and the menu entry opens it.
+check "menu entry opens job files" grep -qx 'MimeType=application/x-gearcalc+json;' \
+  "$root/usr/share/applications/org.gearcalc.gearcalc.desktop"
+mkdir -p "$work/mime/packages" && cp "$root/usr/share/mime/packages/gearcalc.xml" "$work/mime/packages/"
+check "the MIME type builds into a database" update-mime-database "$work/mime"
+check "the database has the job's type" grep -q 'application/x-gearcalc+json' "$work/mime/globs2"
+check "the database finds it by *.gearcalc" grep -q ':application/x-gearcalc+json:\*\.gearcalc' "$work/mime/globs2"
 
 # Debian's hardening in both programs: PIE, stack protector, fortify, RELRO and immediate binding.
 # Fortify is left out of the sanitizer build, whose interceptors it would clash with. Control-flow

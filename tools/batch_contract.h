@@ -96,6 +96,9 @@ inline constexpr std::array options{
     Option{"--max-line-bytes", "", "N",
            "the longest line taken, in bytes, without its line end (default 67108864, 64 MiB); a longer "
            "line is refused without being read into memory"},
+    Option{"--job", "", "FILE",
+           "answer the requests of a job file (.gearcalc, as gearcalc saves it) in their order instead of "
+           "standard input: its \"requests\" are request objects of this contract, each answered as a line"},
     Option{"--version", "", "", "print the name and version and stop"},
     Option{"--help", "-h", "", "print this text and stop"},
 };
@@ -115,8 +118,8 @@ inline constexpr std::array exitStatuses{
     ExitStatus{exitRefused, "some line was refused; every other line was answered"},
     ExitStatus{exitUsage, "the command line was wrong"},
     ExitStatus{exitIoError,
-               "standard input could not be read or standard output could not be written: the tool stops at once "
-               "with a message on standard error"},
+               "standard input or the job file could not be read, or standard output could not be written: the "
+               "tool stops at once with a message on standard error (for a job file: what is wrong and where)"},
 };
 
 // An error message quotes at most this many bytes of what it names.

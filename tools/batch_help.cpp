@@ -96,7 +96,7 @@ std::string synopsis()
 {
     std::string out = "gearcalc-batch";
     for (const Option& option : options) {
-        if (option.name == "--version" || option.name == "--help") continue;
+        if (option.name == "--version" || option.name == "--help" || option.name == "--job") continue;
         out += " [" + std::string(option.name);
         if (!option.argument.empty()) out += " " + std::string(option.argument);
         out += "]";
@@ -106,7 +106,9 @@ std::string synopsis()
 
 std::string helpText()
 {
-    std::string out = "Usage: " + synopsis() + "\n       gearcalc-batch --version\n       gearcalc-batch --help\n\n";
+    std::string out = "Usage: " + synopsis() +
+                      "\n       gearcalc-batch --version\n       gearcalc-batch --help\n"
+                      "       gearcalc-batch [--checks] --job FILE\n\n";
     out += R"(Drives the gear sheets of gearcalc from scripts. Each line of standard input is one JSON object;
 each gets one JSON line on standard output, in the same order.
 

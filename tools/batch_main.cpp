@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tools/batch.h"
+#include "tools/batch_job.h"
 
 namespace {
 
@@ -24,12 +25,18 @@ int print(const std::string& text)
 int main(int argc, char** argv)
 {
     gear::batch::Options options;
+    const char* job = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return print(gear::batch::helpText());
         if (arg == "--version") return print(gear::batch::versionText());
         if (arg == "--checks") {
             options.checks = true;
+            continue;
+        }
+        if (arg == "--job") {
+            if (i + 1 >= argc) return usage("--job wants the job file");
+            job = argv[++i];
             continue;
         }
         std::string_view value;
@@ -47,5 +54,6 @@ int main(int argc, char** argv)
         }
         options.maxLineBytes = bytes;
     }
+    if (job) return gear::batch::runJob(job, std::cout, std::cerr, options.checks);
     return gear::batch::run(0, 1, std::cerr, options);
 }

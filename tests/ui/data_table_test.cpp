@@ -75,6 +75,10 @@ const Texts helicalGear{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, 
 const Texts spurGear{{"齿数", "20"}, {"模数", "2"}, {"压力角", "20"}, {"螺旋角", "0"}, {"变项A", "0.3"}};
 const Texts ringGear{{"Text1", "60"}, {"Text2", "2"}, {"Text3", "20"}, {"Text4", "0.5"}};
 
+// The least backlash a typed proposal gives: jbn,min, or above it by what rounding the second
+// share up to the fourth decimal adds (less than its unit times about 1).
+bool leastBacklashFits(double least, double wanted) { return least >= wanted - 1e-12 && least <= wanted + 1.05e-4; }
+
 }  // namespace
 
 class DataTableTest : public QObject {
@@ -332,10 +336,10 @@ private slots:
         QCOMPARE(box(pair, "thicknessLower2")->text(), box(ring, "Text11")->text());
         const auto* result = std::get_if<pair::PairResult>(&pair->answer());
         QVERIFY(result && result->normalBacklashMin);
-        // The deviations typed to four decimals, the second making up for the first's rounding: the
-        // sum is off by at most half a unit of the fourth decimal, and the backlash by that times how
-        // much it moves with the deviations (cos αn / cos αwt, a little above 1, here 1.02).
-        QVERIFY2(std::abs(*result->normalBacklashMin - least) <= 0.55e-4,
+        // The deviations typed to four decimals, the second making up for the first's rounding, up:
+        // the sum is at most a unit of the fourth decimal above, never below, and the backlash by
+        // that times how much it moves with the deviations (cos αn / cos αwt, here 1.02).
+        QVERIFY2(leastBacklashFits(*result->normalBacklashMin, least),
                  qPrintable(QStringLiteral("%1 against %2").arg(*result->normalBacklashMin).arg(least)));
 
         // The data tables state the mate and the centre distance from the pair.
@@ -372,7 +376,17 @@ private slots:
         QCOMPARE(box(sheet, "Text1")->text(), pair->proposal()->typed(0)->upper);
         const auto* result = std::get_if<pair::PairResult>(&pair->answer());
         QVERIFY(result && result->normalBacklashMin);
-        QVERIFY(std::abs(*result->normalBacklashMin - 0.15) <= 0.55e-4);
+        QVERIFY(leastBacklashFits(*result->normalBacklashMin, 0.15));
+        // Each share's rounding, whichever way its fourth decimal goes, leaves jbn,min reached
+        // (0.15 gives shares of 0.07981: both rounded down, 0.1500 would fall short).
+        for (const char* least : {"0.1501", "0.1502", "0.1503", "0.15"}) {
+            fill(pair, {{"minimumBacklash", least}});
+            click(pair, "adoptProposal");
+            result = std::get_if<pair::PairResult>(&pair->answer());
+            QVERIFY(result && result->normalBacklashMin);
+            QVERIFY2(leastBacklashFits(*result->normalBacklashMin, QString::fromLatin1(least).toDouble()),
+                     qPrintable(QStringLiteral("%1 for %2").arg(*result->normalBacklashMin).arg(least)));
+        }
         // The pair's copy and record hold the proposal in a section of its own.
         const QString copied = pair->tableText();
         QVERIFY(copied.contains(QStringLiteral("\n齿厚偏差建议\t最小法向侧隙 jbn,min（输入）\t0.1500\tmm")));

@@ -1,9 +1,11 @@
 // The 齿轮副 window on Qt's offscreen platform, through the shell as a user meets it: opened from
 // each sheet with that sheet's gear, the mate typed or taken from the other sheet, following its
-// sheet's runs; the core's answers shown row for row with units, verdicts and advice; a refusal's
-// message; every row in view at the default size; the copy and the record; the pair in the copy
-// and the record of a sheet whose gear is in it, and what they say where it is stale. The screen is
-// 1366×768 at 1×, or 3840×2160 at 2× when GEARCALC_TEST_SCALE is 2.
+// sheet's runs; the core's answers shown row for row with units, verdicts and advice; the values in
+// use in the boxes a choice leaves to the pair; a refusal's message with the inputs in the list;
+// every row in view at the default size; the copy and the record; the pair in the copy and the
+// record of a sheet whose gear is in it, and what they say where it is stale; the sheet's checks
+// with the pair's tip diameter. The screen is 1366×768 at 1×, or 3840×2160 at 2× when
+// GEARCALC_TEST_SCALE is 2.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_window.h"
+#include "ui/record/record_document.h"
 
 using namespace gear;
 
@@ -161,9 +164,10 @@ private slots:
         QTableWidget* list = window->list();
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("中心距 a")), 1), QStringLiteral("60.9465 mm"));
         QCOMPARE(cell(list, rowNamed(list, QStringLiteral("啮合角 αwt")), 1), QStringLiteral("22.3167 °"));
-        // The known a is shown in its box, which this choice leaves out.
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("齿数比 u")), 1), QStringLiteral("2.0000"));  // z2/z1
+        // The a in use is shown in its box, which this choice leaves out.
         QVERIFY(!box(window, "centreDistance")->isEnabled());
-        QCOMPARE(box(window, "centreDistance")->placeholderText(), QStringLiteral("= 60.9465"));
+        QCOMPARE(box(window, "centreDistance")->text(), QStringLiteral("60.9465"));
         // No deviations: no backlash, in the warning colour with advice in words.
         const int least = rowNamed(list, QStringLiteral("最小圆周侧隙 jwt min"));
         QVERIFY(least >= 0);
@@ -194,6 +198,66 @@ private slots:
         holdsTheCoresRows(window);
     }
 
+    // The boxes a choice of the known quantities leaves to the pair show the values in use, as the
+    // list shows them, never the text typed there before; that text comes back when the box is
+    // typed into again, also where the sheet gave it in between.
+    void boxesLeftToThePairShowTheValuesInUse()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        QLineEdit *a = box(window, "centreDistance"), *x1 = box(window, "x1"), *x2 = box(window, "x2");
+        auto inUse = [&](pair::Value pair::PairResult::*value) {
+            return ui::pairValueText(std::get<pair::PairResult>(window->answer()).*value, 4);
+        };
+        auto listed = [&](const char* name) {
+            return cell(window->list(), rowNamed(window->list(), QString::fromUtf8(name)), 1);
+        };
+        QCOMPARE(a->text(), QStringLiteral("60.9465"));
+        QCOMPARE(listed("中心距 a"), a->text() + QStringLiteral(" mm"));
+
+        click(window, "knownCentreDistanceAndShift1");
+        QVERIFY(a->isEnabled());
+        QCOMPARE(a->text(), QString());  // nothing was typed there
+        fill(window, {{"centreDistance", "61"}});
+        QVERIFY(!x2->isEnabled());
+        QCOMPARE(x1->text(), QStringLiteral("0.3"));
+        QCOMPARE(x2->text(), inUse(&pair::PairResult::shift2));
+        QCOMPARE(listed("变位系数 x2"), x2->text());
+        QVERIFY(x2->text() != QStringLiteral("0.2"));
+
+        // Split at a = 63: both shifts from the pair.
+        click(window, "knownCentreDistance");
+        fill(window, {{"centreDistance", "63"}});
+        QVERIFY(!x1->isEnabled() && !x2->isEnabled());
+        QCOMPARE(x1->text(), inUse(&pair::PairResult::shift1));
+        QCOMPARE(x2->text(), inUse(&pair::PairResult::shift2));
+        QCOMPARE(listed("变位系数 x1"), x1->text());
+        QCOMPARE(listed("变位系数 x2"), x2->text());
+        QCOMPARE(a->text(), QStringLiteral("63"));
+        // Refused: the pair uses no shifts.
+        fill(window, {{"centreDistance", "50"}});
+        QVERIFY(!window->message().isEmpty());
+        QCOMPARE(x1->text(), QStringLiteral("—"));
+        QCOMPARE(x2->text(), QStringLiteral("—"));
+        fill(window, {{"centreDistance", "63"}});
+        // The sheet runs again: its x waits for the box to be typed into again.
+        fill(shell.externalSheet(), {{"变项A", "0.4"}});
+        click(shell.externalSheet(), "变位系数A");
+        QCOMPARE(x1->text(), inUse(&pair::PairResult::shift1));
+        QCOMPARE(window->texts().gear1.x, std::string());
+
+        click(window, "knownShifts");
+        QCOMPARE(x1->text(), QStringLiteral("0.4"));
+        QCOMPARE(x2->text(), QStringLiteral("0.2"));
+        QCOMPARE(window->texts().gear2.x, std::string("0.2"));
+        QVERIFY(!a->isEnabled());
+        QCOMPARE(a->text(), inUse(&pair::PairResult::centreDistance));
+        click(window, "knownCentreDistanceAndShift1");
+        QCOMPARE(a->text(), QStringLiteral("63"));
+    }
+
     void showsARefusalsMessage()
     {
         shell::Shell shell;
@@ -213,12 +277,31 @@ private slots:
         fill(window, {{"z2", "40"}, {"x1", "-1.5"}, {"x2", "-1.5"}});
         QVERIFY(window->message().startsWith(QStringLiteral("inv αwt = -")));
         QVERIFY(window->message().endsWith(QStringLiteral(" 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距")));
-        QCOMPARE(window->list()->rowCount(), 0);
         QVERIFY(!window->view()->drawing().drawable);
+        // The list keeps the inputs in view, as the record has them, and the refusal after them.
+        QTableWidget* list = window->list();
+        std::vector<ui::TableRow> inputs = window->record().rows;
+        std::erase_if(inputs, [](const ui::TableRow& row) { return row.section != QStringLiteral("输入"); });
+        QCOMPARE(list->rowCount(), static_cast<int>(inputs.size()) + 1);
+        for (int r = 0; r < static_cast<int>(inputs.size()); ++r) {
+            const ui::TableRow& row = inputs[static_cast<std::size_t>(r)];
+            QCOMPARE(cell(list, r, 0), row.name);
+            QCOMPARE(cell(list, r, 1), row.unit.isEmpty() ? row.value : row.value + QLatin1Char(' ') + row.unit);
+        }
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("变位系数 x1")), 1), QStringLiteral("-1.5"));
+        QCOMPARE(cell(list, rowNamed(list, QStringLiteral("法向模数 mn")), 1), QStringLiteral("2 mm"));
+        const int refused = list->rowCount() - 1;
+        QCOMPARE(cell(list, refused, 0), QStringLiteral("拒算"));
+        QCOMPARE(cell(list, refused, 3), window->message());
+        QCOMPARE(list->item(refused, 0)->foreground().color(), ui::colour::warningText);
+        // Every row in view.
+        const QRect viewport = list->viewport()->rect();
+        for (int r = 0; r < list->rowCount(); ++r)
+            QVERIFY2(viewport.contains(list->visualRect(list->model()->index(r, 0))), qPrintable(cell(list, r, 0)));
         // Mended, the answers come back.
         fill(window, {{"x1", "0"}, {"x2", "0.2"}});
         QVERIFY(window->message().isEmpty());
-        QVERIFY(window->list()->rowCount() > 0);
+        holdsTheCoresRows(window);
     }
 
     void opensFromTheInternalSheetWithTheRingAsGear2()
@@ -241,6 +324,8 @@ private slots:
         holdsTheCoresRows(window);
         QCOMPARE(cell(window->list(), rowNamed(window->list(), QStringLiteral("中心距 a")), 1),
                  QStringLiteral("40.0000 mm"));
+        QCOMPARE(cell(window->list(), rowNamed(window->list(), QStringLiteral("齿数比 u")), 1),
+                 QStringLiteral("3.0000"));
         QVERIFY(window->view()->drawing().drawable);
         QVERIFY(window->view()->drawing().internal);
     }
@@ -362,7 +447,9 @@ private slots:
         ui::PairWindow* window = openFromExternal(shell);
         QVERIFY(window);
         fill(window, {{"z2", "40"}, {"x2", "0.2"}, {name, text}});
-        QCOMPARE(window->message().isEmpty(), window->list()->rowCount() > 0);
+        QTableWidget* list = window->list();
+        QVERIFY(list->rowCount() > 0);
+        QCOMPARE(window->message().isEmpty(), cell(list, list->rowCount() - 1, 0) != QStringLiteral("拒算"));
         const pair::PairDrawing& drawing = window->view()->drawing();
         QVERIFY(drawing.drawable || !drawing.reason.empty());
         QImage image(400, 250, QImage::Format_ARGB32);
@@ -418,6 +505,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("齿轮副 — 外啮合\n")), qPrintable(text.left(40)));
         QVERIFY(text.contains(QStringLiteral("输入\t齿数 z2\t40\t\t\t\n")));
         QVERIFY(text.contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("结果\t齿数比 u\t2.0000\t\t\t\n")));
         QVERIFY(text.contains(QStringLiteral("结果\t最小圆周侧隙 jwt min\t")));
         QVERIFY(copied->html().contains(QStringLiteral("<td>60.9465</td>")));
 
@@ -431,7 +519,8 @@ private slots:
         const ui::PairRecord record = window->record();
         const auto document = ui::pairRecordDocument(record, printer);
         const QString plain = document->toPlainText();
-        for (const char* expected : {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "啮合角 αwt", "无侧隙", "啮合示意"})
+        for (const char* expected :
+             {"齿轮副 — 外啮合 记录", "中心距 a", "60.9465", "齿数比 u", "啮合角 αwt", "无侧隙", "啮合示意"})
             QVERIFY2(plain.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(window->recordFilePath().endsWith(QStringLiteral("齿轮副_z20_z40.pdf")));
     }
@@ -520,6 +609,114 @@ private slots:
         }
     }
 
+    // The check window's tip diameter row: its value and where it comes from.
+    static QString tipRow(ui::SheetWindow* sheet, bool ring)
+    {
+        const QTableWidget* list = sheet->checkWindow()->table();
+        const int r = rowNamed(list, ring ? QStringLiteral("齿顶圆直径 da（内）") : QStringLiteral("齿顶圆直径 da"));
+        return cell(list, r, 1) + QLatin1Char(' ') + cell(list, r, 3);
+    }
+
+    // While the sheet's gear is in the pair window's pair, its checks take the pair's tip diameter
+    // (the pair's tip shortening, or its typed da), and say so; a tip typed beside the checks is
+    // taken, and the pair's named beside it; another gear in the pair, the pair refused or the
+    // window closed, the checks assume the standard tip again.
+    void theChecksTakeThePairsTipWhileTheGearIsInIt()
+    {
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        ui::ExternalGearSheet* sheet = shell.externalSheet();
+        sheet->showChecks();
+        ui::CheckWindow* checks = sheet->checkWindow();
+        QLineEdit* typedTip = box(checks, "tipDiameter");
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        fill(window, {{"z2", "40"}, {"x2", "0.2"}});
+        const double da1 = *std::get<pair::PairResult>(window->answer()).tipDiameter1;
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        QCOMPARE(typedTip->placeholderText(), QStringLiteral("按齿轮副 45.093"));
+        // The checks of the pair's tip are those of that tip typed, to the last bit.
+        std::vector<ui::CheckRow> taken = sheet->checkContent(false).rows;
+        typedTip->setText(QString::number(da1, 'g', 17));
+        std::vector<ui::CheckRow> typed = sheet->checkContent(false).rows;
+        QCOMPARE(typed.size(), taken.size());
+        for (std::size_t r = 0; r < typed.size(); ++r) {
+            QCOMPARE(typed[r].value, taken[r].value);
+            QCOMPARE(typed[r].verdict, taken[r].verdict);
+        }
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按输入"));
+        typedTip->setText(QStringLiteral("45.15"));
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.150 mm 按输入（齿轮副中为 45.093）"));
+        typedTip->setText(QStringLiteral("abc"));  // no number: as not typed
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        typedTip->clear();
+
+        // A tip typed in the pair window; its tip too big, the sheet's 校核 warns.
+        auto* checksButton = sheet->findChild<QAbstractButton*>(QStringLiteral("校核"));
+        QCOMPARE(checksButton->text(), QStringLiteral("校核"));
+        fill(window, {{"tipDiameter1", "48"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("48.000 mm 按齿轮副"));
+        QCOMPARE(checksButton->text(), QStringLiteral("校核 !"));
+        fill(window, {{"tipDiameter1", ""}});
+        QCOMPARE(checksButton->text(), QStringLiteral("校核"));
+
+        // Another gear in the pair, a refused pair, the window closed: the standard tip.
+        fill(window, {{"x1", "0.35"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        QCOMPARE(typedTip->placeholderText(), QStringLiteral("按标准齿高"));
+        fill(window, {{"x1", "0.3"}, {"z2", "abc"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        fill(window, {{"z2", "40"}});
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        window->close();
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.200 mm 按标准齿高假定"));
+        click(sheet, "齿轮副");
+        QApplication::processEvents();
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.093 mm 按齿轮副"));
+        // The sheet runs with another x: the pair takes it, the checks the pair's tip for it.
+        fill(sheet, {{"变项A", "0.4"}});
+        click(sheet, "变位系数A");
+        const double da1Again = *std::get<pair::PairResult>(window->answer()).tipDiameter1;
+        QVERIFY(da1Again != da1);
+        QCOMPARE(tipRow(sheet, false), QString::number(da1Again, 'f', 3) + QStringLiteral(" mm 按齿轮副"));
+
+        // The ring, opened from its sheet: its tip typed in the pair window.
+        window->close();
+        shell.showInternalSheet();
+        ui::InternalGearSheet* ringSheet = shell.internalSheet();
+        fill(ringSheet, ringGear);
+        click(ringSheet, "X");
+        ringSheet->showChecks();
+        click(ringSheet, "齿轮副");
+        QApplication::processEvents();
+        fill(window, {{"z1", "20"}, {"x1", "0.5"}, {"tipDiameter2", "118.4"}});
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(tipRow(ringSheet, true), QStringLiteral("118.400 mm 按齿轮副"));
+        QCOMPARE(tipRow(sheet, false), QStringLiteral("45.600 mm 按标准齿高假定"));  // not in this pair
+        // Taken into an external pair, the ring is no ring there: its checks keep their own tip.
+        click(window, "externalPair");
+        QVERIFY(window->message().isEmpty());
+        QCOMPARE(tipRow(ringSheet, true), QStringLiteral("118.000 mm 按标准齿高假定"));
+    }
+
+    // A sheet's copy with the pair its gear is in: its own table, as it was alone but for the
+    // checks, which take the pair's tip diameter (`tipRow`); then the pair's, as the pair window
+    // copies it.
+    static void carriesThePair(const QString& copy, const QString& alone, const QString& pairCopy,
+                               const QString& tipRow)
+    {
+        QVERIFY2(copy.endsWith(QLatin1Char('\n') + pairCopy), qPrintable(copy.right(200)));
+        const QString own = copy.left(copy.size() - pairCopy.size() - 1);
+        auto outsideTheChecks = [](const QString& text) {
+            QStringList lines = text.split(QLatin1Char('\n'));
+            lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("校核\t")); });
+            return lines;
+        };
+        QCOMPARE(outsideTheChecks(own), outsideTheChecks(alone));
+        QVERIFY2(own.contains(QLatin1Char('\n') + tipRow + QLatin1Char('\n')),
+                 qPrintable(own.split(QLatin1Char('\n')).filter(QStringLiteral("齿顶圆直径")).join(QLatin1Char('\n'))));
+    }
+
     // A sheet's copy carries the pair that its gear is in, after its own table and as the pair
     // window copies it; without such a pair, the sheet's copy is what it was, byte for byte.
     void sheetCopiesCarryThePairTheirGearIsIn()
@@ -541,8 +738,11 @@ private slots:
         QVERIFY(window);
         QApplication::processEvents();
         fill(window, {{"z2", "40"}, {"x2", "0.2"}});
-        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
-        QCOMPARE(sheet->tableHtml(), aloneHtml + window->tableHtml());
+        // da1 = d1 + 2mn(1 + x1 − k), k = 0.0267.
+        carriesThePair(sheet->tableText(), alone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da\t45.093\tmm\t\t按齿轮副"));
+        QVERIFY(sheet->tableHtml().endsWith(window->tableHtml()));
+        QVERIFY(sheet->tableHtml().contains(QStringLiteral("<td>按齿轮副</td>")));
         QVERIFY(sheet->tableText().contains(QStringLiteral("\n\n齿轮副 — 外啮合\n区\t项目\t数值\t单位\t结论\t建议\n")));
         QVERIFY(sheet->tableText().contains(QStringLiteral("结果\t中心距 a\t60.9465\tmm\t\t\n")));
         sheet->copyTable();
@@ -554,8 +754,11 @@ private slots:
         click(window, "takeMate");
         QVERIFY(window->message().isEmpty());
         QCOMPARE(window->windowTitle(), QStringLiteral("齿轮副 — 内啮合"));
-        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
-        QCOMPARE(sheet->tableText(), alone + QLatin1Char('\n') + window->tableText());
+        // Inside, no tip shortening: the tips the checks assume.
+        carriesThePair(ring->tableText(), ringAlone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da（内）\t118.000\tmm\t\t按齿轮副"));
+        carriesThePair(sheet->tableText(), alone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da\t45.200\tmm\t\t按齿轮副"));
 
         // A refused pair: its inputs and the refusal, as the window copies them.
         fill(window, {{"x1", "abc"}});
@@ -575,7 +778,8 @@ private slots:
         QCOMPARE(shell.pairWindow(), window);
         fill(window, {{"z1", "20"}, {"x1", "0.5"}});
         QVERIFY(window->message().isEmpty());
-        QCOMPARE(ring->tableText(), ringAlone + QLatin1Char('\n') + window->tableText());
+        carriesThePair(ring->tableText(), ringAlone, window->tableText(),
+                       QStringLiteral("校核\t齿顶圆直径 da（内）\t118.000\tmm\t\t按齿轮副"));
         QCOMPARE(sheet->tableText(), alone);
     }
 
@@ -736,9 +940,25 @@ private slots:
             // No page holds its number alone.
             QVERIFY2(wordsOf({pages[p]}).size() >= 5, qPrintable(QString::number(p + 1)));
         }
-        // The sheet's pages as before, but for their count; the pair's part starts a page.
+        // The sheet's pages as its own record has them, but for their count; the pair's part
+        // starts a page. The checks take the pair's tip diameter, and say so.
+        QList<QList<PdfWord>> own;
+        {
+            const QString pdf = dir.filePath(QStringLiteral("own.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            ui::preparePrinter(printer, sheet->state());
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            const ui::CheckContent checks = sheet->checkContent();
+            ui::printRecord(printer, sheet->state(), &checks);
+            own = pdfPages(pdf);
+        }
+        QCOMPARE(own.size(), alone.size());
         const QList<QList<PdfWord>> sheetPart = pages.mid(0, alone.size());
-        if (!stale) QCOMPARE(wordsOf(sheetPart), wordsOf(alone));
+        QCOMPARE(wordsOf(sheetPart), wordsOf(own));
+        const QString sheetWords = wordsOf(sheetPart).join(QString());
+        QCOMPARE(sheetWords.contains(QStringLiteral("按齿轮副")), !stale);  // stale checks have no notes
+        QVERIFY(!sheetWords.contains(QStringLiteral("按标准齿高假定")));
         const QList<QList<PdfWord>> pairPart = pages.mid(alone.size());
         QCOMPARE(pairPart.first().first().text, QStringLiteral("齿轮副"));
         QStringList pairWords = wordsOf(pairPart);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The external sheet's own copy and record with the 齿轮副 window open, under a window manager
 # (openbox in Xvfb), as a user makes them: the sheet calculated, its copy alone; the pair computed,
-# the sheet's copy with the pair's table after its own, as the pair window copies it; a box of the
-# sheet changed, the pair said to be stale; the record saved as a PDF with the pair's pages after the
-# sheet's, numbered through all; the pair window closed, the copy as it was alone. At 1× on
-# 1366×768, at 2× on 3840×2160. SHOTS=DIR keeps screenshots, the record and its pages as PNG.
+# the sheet's copy with the pair's table after its own, as the pair window copies it, its checks
+# with the pair's tip diameter; a box of the sheet changed, the pair said to be stale; the record
+# saved as a PDF with the pair's pages after the sheet's, numbered through all; the pair window
+# closed, the copy as it was alone. At 1× on 1366×768, at 2× on 3840×2160. SHOTS=DIR keeps
+# screenshots, the record and its pages as PNG.
 # usage: xvfb_sheet_pair.sh BUILD_DIR [SCALE]
 set -euo pipefail
 build=$1
@@ -56,12 +57,24 @@ grep -q "^结果	中心距 a	60.9465	mm	" "$work/pair.txt" || fail "the pair win
 shot computed
 
 copy_sheet "$work/with-pair.txt"
-{ cat "$work/alone.txt"; printf '\n'; cat "$work/pair.txt"; } >"$work/expected.txt"
-cmp -s "$work/with-pair.txt" "$work/expected.txt" ||
-  fail "the sheet's copy is not its own table and then the pair's: $(diff "$work/expected.txt" "$work/with-pair.txt" | head -20)"
+# The sheet's own table, as it was alone but for its checks, which take the pair's tip diameter
+# (da1 45.093 with the pair's tip shortening); then the pair's.
+pair_size=$(stat -c %s "$work/pair.txt")
+tail -c "$pair_size" "$work/with-pair.txt" | cmp -s - "$work/pair.txt" ||
+  fail "the sheet's copy does not end with the pair's: $(tail -n 5 "$work/with-pair.txt")"
+head -c -"$((pair_size + 1))" "$work/with-pair.txt" >"$work/own.txt"
+cmp -s <(grep -v '^校核	' "$work/own.txt") <(grep -v '^校核	' "$work/alone.txt") ||
+  fail "the sheet's own table changed: $(diff <(grep -v '^校核	' "$work/alone.txt") <(grep -v '^校核	' "$work/own.txt") | head -20)"
+grep -q '^校核	齿顶圆直径 da	45.093	mm		按齿轮副$' "$work/own.txt" ||
+  fail "the checks do not take the pair's tip: $(grep '齿顶圆直径' "$work/own.txt")"
 xclip -o -selection clipboard -t text/html | grep '<caption>齿轮副 — 外啮合</caption>' >/dev/null || fail "no pair table in the HTML copy"
-ok "the sheet's copy carries the pair as the pair window copies it, also as HTML"
+ok "the sheet's copy carries the pair as the pair window copies it, also as HTML, its checks the pair's tip"
 shot sheet-copied
+# 校核: the check window with the pair's tip diameter (its box says 按齿轮副 45.093).
+click "$sheet" Form2 校核
+window '测量校核 — 外齿轮' >/dev/null || fail "no check window"
+sleep 0.5
+shot checks
 
 # z changed on the sheet and not calculated: the pair is stale for it.
 type_into "$sheet" Form2 齿数 21

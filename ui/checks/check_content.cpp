@@ -1,5 +1,6 @@
 #include "ui/checks/check_content.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace gear::ui {
@@ -103,14 +104,24 @@ CheckRow boxRow(const QString& name, const Length& fromThickness, Verdict verdic
     return row(name, mm(fromThickness), verdict, advice);
 }
 
+// Where the tip diameter comes from; a typed one that is not the pair's says what the pair's is.
+QString tipSource(const checks::SheetChecks& c, const std::optional<PairTip>& pairTip)
+{
+    if (c.tipAssumed) return QStringLiteral("按标准齿高假定");
+    if (pairTip && pairTip->taken) return QCoreApplication::translate("CheckContent", "按齿轮副");
+    if (pairTip && number(c.tipDiameter) != number(pairTip->diameter))
+        return QCoreApplication::translate("CheckContent", "按输入（齿轮副中为 %1）").arg(number(pairTip->diameter));
+    return QStringLiteral("按输入");
+}
+
 // The circles, the rack and the involute band: the same rows on both sheets.
-void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal)
+void addCircles(std::vector<CheckRow>& rows, const checks::SheetChecks& c, bool internal,
+                const std::optional<PairTip>& pairTip)
 {
     rows.push_back(plain(QStringLiteral("分度圆直径 d"), mm(c.referenceDiameter)));
     rows.push_back(plain(QStringLiteral("基圆直径 db"), mm(c.baseDiameter)));
     rows.push_back(plain(internal ? QStringLiteral("齿顶圆直径 da（内）") : QStringLiteral("齿顶圆直径 da"),
-                         mm(c.tipDiameter),
-                         c.tipAssumed ? QStringLiteral("按标准齿高假定") : QStringLiteral("按输入")));
+                         mm(c.tipDiameter), tipSource(c, pairTip)));
     rows.push_back(plain(internal ? QStringLiteral("齿根圆直径 df（外）") : QStringLiteral("齿根圆直径 df"),
                          mm(c.rootDiameter),
                          c.rootAssumed ? QStringLiteral("按 h*fP 假定") : QStringLiteral("按输入")));
@@ -176,24 +187,25 @@ std::array<std::optional<double>, 4> gearOf(const checks::GearReading& g)
 }
 
 template <class Checks>
-void circlesOf(CheckContent& content, const Checks& c)
+void circlesOf(CheckContent& content, const Checks& c, const std::optional<PairTip>& pairTip)
 {
     content.gear = gearOf(c.gear);
     content.tip = c.tipDiameter;
     content.root = c.rootDiameter;
     content.tipAssumed = c.tipAssumed;
     content.rootAssumed = c.rootAssumed;
+    content.tipFromPair = !c.tipAssumed && pairTip && pairTip->taken;
 }
 
 }  // namespace
 
-CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
+CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing, std::optional<PairTip> pairTip)
 {
     CheckContent content;
-    circlesOf(content, c);
+    circlesOf(content, c, pairTip);
     if (withDrawing) content.drawing = drawing::externalDrawing(c);
     auto& rows = content.rows;
-    addCircles(rows, c, false);
+    addCircles(rows, c, false, pairTip);
 
     const QString useSpan = c.spanRecommended ? QStringLiteral("改用 k = %1").arg(number(c.spanRecommended, 0))
                                               : QStringLiteral("没有测点在渐开线段内的跨齿数：改用跨棒距");
@@ -253,14 +265,14 @@ CheckContent externalContent(const checks::ExternalChecks& c, bool withDrawing)
     return content;
 }
 
-CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing)
+CheckContent internalContent(const checks::InternalChecks& c, bool withDrawing, std::optional<PairTip> pairTip)
 {
     CheckContent content;
     content.internal = true;
-    circlesOf(content, c);
+    circlesOf(content, c, pairTip);
     if (withDrawing) content.drawing = drawing::internalDrawing(c);
     auto& rows = content.rows;
-    addCircles(rows, c, true);
+    addCircles(rows, c, true, pairTip);
     rows.push_back(row(QStringLiteral("齿顶圆在基圆以外 da > db"), mm(c.tipDiameter), c.tip,
                        QStringLiteral("齿顶圆在基圆以内：增大齿顶圆直径或变位系数")));
     addPins(rows, c, true);

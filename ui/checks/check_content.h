@@ -19,6 +19,13 @@ struct CheckRow {
     bool warns = false;
 };
 
+// The tip diameter that the pair window's pair gives the sheet's gear, while that gear is in it:
+// the checks take it where no tip diameter is typed beside them (`taken`), and say so.
+struct PairTip {
+    double diameter = 0;
+    bool taken = false;
+};
+
 struct CheckContent {
     bool internal = false;
     drawing::MeasurementDrawing drawing;
@@ -31,10 +38,13 @@ struct CheckContent {
     // The tip and root the checks took, and whether each was assumed.
     std::optional<double> tip, root;
     bool tipAssumed = true, rootAssumed = true;
+    bool tipFromPair = false;  // the tip is the pair's
 };
 
 // Without the drawing the content serves the sheet's button, which needs only the warnings.
-CheckContent externalContent(const checks::ExternalChecks& checks, bool withDrawing = true);
-CheckContent internalContent(const checks::InternalChecks& checks, bool withDrawing = true);
+CheckContent externalContent(const checks::ExternalChecks& checks, bool withDrawing = true,
+                             std::optional<PairTip> pairTip = std::nullopt);
+CheckContent internalContent(const checks::InternalChecks& checks, bool withDrawing = true,
+                             std::optional<PairTip> pairTip = std::nullopt);
 
 }  // namespace gear::ui

@@ -274,6 +274,20 @@ void CheckWindow::showNotice()
     notice_->setVisible(!lines.isEmpty());
 }
 
+// The tip box, left empty, says where the tip diameter comes from: the pair's while the sheet's gear
+// is in the pair window (with the pair's tip shortening), else the standard's.
+void CheckWindow::showTipSource(const CheckContent& content)
+{
+    for (std::size_t i = 0; i < typedInputs.size(); ++i) {
+        if (typedInputs[i].sets != &TypedTexts::tip) continue;
+        const bool fromPair = content.tipFromPair && content.tip;
+        boxes_[i]->setPlaceholderText(fromPair ? tr("按齿轮副 %1").arg(QString::number(*content.tip, 'f', 3))
+                                               : QString::fromUtf8(typedInputs[i].placeholder));
+        boxes_[i]->setToolTip(fromPair ? tr("齿顶圆直径 da，mm；空着时取齿轮副中的 da")
+                                       : QString::fromUtf8(typedInputs[i].tooltip));
+    }
+}
+
 void CheckWindow::setContent(const CheckContent& content, const QStringList& standing)
 {
     standing_->setText(standing.join(QLatin1Char('\n')));
@@ -309,8 +323,9 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     }
     gear_ = content.gear;
     haveGear_ = true;
-    if (content.tipAssumed) assumedTip_ = content.tip;
+    if (content.tipAssumed || content.tipFromPair) assumedTip_ = content.tip;
     if (content.rootAssumed) assumedRoot_ = content.root;
+    showTipSource(content);
     // The typed tip was judged against the circles known when the checks were asked for; with this
     // content's circles the judgement may differ.
     refusedTip_ = refusesTip();

@@ -124,6 +124,7 @@ private:
     void typedEdited();
     bool refusesTip() const;
     void showNotice();
+    void showTipSource(const CheckContent& content);
 
     QPointer<QWidget> sheet_;
     bool placed_ = false;

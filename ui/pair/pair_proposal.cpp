@@ -208,8 +208,9 @@ std::optional<TypedDeviations> PairProposal::typed(std::size_t gear) const
     if (!proposal) return std::nullopt;
     // Each gear's thinning: its tooth's upper deviation taken off, its ring's least space widened.
     // The least backlash is linear in their sum with one factor for both, so the second gear's is
-    // typed to what the first's rounding left: the sum is then as near its proposed value as four
-    // decimals allow, and so is the least backlash.
+    // typed to what the first's rounding left, rounded up: the sum is then at least its proposed
+    // value and less than a unit of the fourth decimal above, and the least backlash is never
+    // below jbn,min. (The millionth of a unit keeps a sum that is whole to four decimals whole.)
     const accuracy::GearProposal* gears[] = {&proposal->gear1, &proposal->gear2};
     std::array<double, 2> thinning{};
     for (std::size_t g = 0; g < 2; ++g) {
@@ -217,9 +218,8 @@ std::optional<TypedDeviations> PairProposal::typed(std::size_t gear) const
         if (!setting) return std::nullopt;
         thinning[g] = gears[g]->ring ? *setting : -*setting;
     }
-    const auto fourDecimals = [](double value) { return std::nearbyint(value * 1e4) / 1e4; };
-    const double first = fourDecimals(thinning[0]);
-    const double thinned = gear == 0 ? first : fourDecimals(thinning[0] + thinning[1] - first);
+    const double first = std::nearbyint(thinning[0] * 1e4) / 1e4;
+    const double thinned = gear == 0 ? first : std::ceil((thinning[0] + thinning[1] - first) * 1e4 - 1e-6) / 1e4;
     const accuracy::GearProposal& g = *gears[gear];
     const double setting = g.ring ? thinned : -thinned;
     // The other deviation the tolerance away from the typed one; without a tolerance the same.

@@ -35,6 +35,7 @@
 #include "pair/pair_drawing.h"
 #include "pair/pair_fields.h"
 #include "pair/pair_refusals.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/common/screen_fit.h"
 #include "ui/common/wrapped_rows.h"
@@ -46,9 +47,11 @@ namespace gear::ui {
 namespace {
 
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+const QString inputSection = QStringLiteral("输入");
+const QString refusalName = QStringLiteral("拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
-// fixed; a refusal shows none), so that the window opens showing every one.
+// fixed; a refusal shows fewer, the inputs), so that the window opens showing every one.
 class PairList final : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -103,6 +106,13 @@ protected:
 };
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
+
+// The decimals the list shows a value with.
+int decimalsOf(pair::Value pair::PairResult::*value)
+{
+    const auto field = std::ranges::find(pair::pairFields, value, &pair::PairField::number);
+    return field != pair::pairFields.end() ? field->decimals : 4;
+}
 
 }  // namespace
 
@@ -300,6 +310,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     }
     order.push_back(list_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    givenBoxes_ = {{{centreDistance_, {}}, {gears_[0].x, {}}, {gears_[1].x, {}}}};
 
     auto* copy = new QShortcut(copyTableKeys, this);
     connect(copy, &QShortcut::activated, this, &PairWindow::copyTable);
@@ -332,10 +343,38 @@ void PairWindow::showKind()
     thicknessLowerCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 下偏差，mm")
                                            : QStringLiteral("齿厚下偏差，mm"));
     const Known k = known();
-    gears_[0].x->setEnabled(k != Known::CentreDistanceSplit);
-    gears_[1].x->setEnabled(k == Known::Shifts);
-    centreDistance_->setEnabled(k != Known::Shifts);
+    leaveToPair(givenBoxes_[0], k == Known::Shifts);
+    leaveToPair(givenBoxes_[1], k == Known::CentreDistanceSplit);
+    leaveToPair(givenBoxes_[2], k != Known::Shifts);
     recompute();
+}
+
+void PairWindow::leaveToPair(GivenBox& given, bool byPair)
+{
+    if (byPair == !given.box->isEnabled()) return;
+    const QSignalBlocker quiet(given.box);
+    if (byPair) {
+        given.typed = given.box->text();
+        given.box->setEnabled(false);  // the pair's value in it once the pair is computed
+    } else {
+        given.box->setEnabled(true);
+        given.box->setText(given.typed);
+    }
+}
+
+// The boxes left to the pair show the values it uses, at the list's decimals; "—" where it has none.
+void PairWindow::showGivenValues()
+{
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    constexpr pair::Value pair::PairResult::*values[] = {&pair::PairResult::centreDistance, &pair::PairResult::shift1,
+                                                         &pair::PairResult::shift2};
+    for (std::size_t i = 0; i < givenBoxes_.size(); ++i) {
+        QLineEdit* box = givenBoxes_[i].box;
+        if (box->isEnabled()) continue;
+        const QSignalBlocker quiet(box);
+        box->setText(result ? pairValueText(result->*values[i], decimalsOf(values[i])) : pairValueText({}, 0));
+        box->setCursorPosition(0);
+    }
 }
 
 pair::PairTexts PairWindow::texts() const
@@ -372,27 +411,33 @@ void PairWindow::recompute()
     answer_ = pair::computePair(texts());
     if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        message_->setText(QStringLiteral("无法计算：") + QString::fromStdString(pair::pairRefusalText(*refusal)));
+        const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
+        message_->setText(QStringLiteral("无法计算：") + why);
         message_->show();
-        list_->setRowCount(0);
+        // The list keeps the inputs in view, as the record has them, and the refusal after them.
+        std::vector<PairRow> rows;
+        for (const TableRow& row : record().rows) {
+            if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
+        }
+        rows.push_back({refusalName, {}, {}, tr("无法计算"), why, true});
+        showRows(rows);
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
         view_->setDrawing(none, {});
-        for (QLineEdit* box : {centreDistance_, gears_[0].x, gears_[1].x}) {
-            if (!box->isEnabled()) box->setPlaceholderText({});
-        }
+        showGivenValues();
         emit answerChanged();
         return;
     }
     message_->hide();
     const auto& result = std::get<pair::PairResult>(answer_);
-    // The boxes the known quantities leave out show what the pair gives them.
-    const std::pair<QLineEdit*, const pair::Value*> given[] = {
-        {centreDistance_, &result.centreDistance}, {gears_[0].x, &result.shift1}, {gears_[1].x, &result.shift2}};
-    for (const auto& [box, value] : given) {
-        box->setPlaceholderText(box->isEnabled() ? QString() : QStringLiteral("= ") + pairValueText(*value, 4));
-    }
-    const std::vector<PairRow> rows = pairRows(result);
+    showGivenValues();
+    showRows(pairRows(result));
+    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
+    emit answerChanged();
+}
+
+void PairWindow::showRows(const std::vector<PairRow>& rows)
+{
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const PairRow& row = rows[static_cast<std::size_t>(i)];
@@ -417,8 +462,6 @@ void PairWindow::recompute()
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
     fitRowsToWrappedText(*list_);
     list_->updateGeometry();
-    view_->setDrawing(pair::pairDrawing(result), result.lengthOfAction);
-    emit answerChanged();
 }
 
 // The sheet's gear into its column; `shared`: also the data both gears share.
@@ -433,6 +476,12 @@ void PairWindow::fillFrom(const SheetGear& gear, bool shared)
             {{normalModule_, gear.module}, {pressureAngle_, gear.pressureAngle}, {helixAngle_, gear.helixAngle}});
     }
     for (const auto& [box, value] : texts) {
+        // A box left to the pair keeps the sheet's text for when it is typed into again.
+        const auto given = std::ranges::find(givenBoxes_, box, &GivenBox::box);
+        if (given != givenBoxes_.end() && !box->isEnabled()) {
+            given->typed = value;
+            continue;
+        }
         const QSignalBlocker quiet(box);
         box->setText(value);
     }
@@ -504,8 +553,8 @@ void PairWindow::takeMate()
 PairRecord PairWindow::record() const
 {
     PairRecord r;
-    r.title = windowTitle();
-    const QString in = QStringLiteral("输入");
+    r.title = plainTitle(this);
+    const QString& in = inputSection;
     r.rows.push_back({in,
                       QStringLiteral("类型"),
                       internalPair_->isChecked() ? internalPair_->text() : externalPair_->text(),
@@ -526,7 +575,7 @@ PairRecord PairWindow::record() const
         r.lengthOfAction = result->lengthOfAction;
     } else {
         r.message = message();
-        r.rows.push_back({QStringLiteral("结果"), QStringLiteral("拒算"), r.message, {}, {}, {}, true});
+        r.rows.push_back({QStringLiteral("结果"), refusalName, r.message, {}, {}, {}, true});
     }
     // The proposal after the pair's results, in its own section.
     for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
@@ -566,9 +615,15 @@ std::optional<PairInSheet> PairWindow::pairOfSheet(bool ringSheet) const
     hold(b.upper, &SheetGear::upper);
     hold(b.lower, &SheetGear::lower);
     pair.mate = mateInPair(texts(), answer_, ringSheet);
+    // The ring's tip where the pair has it as a ring.
+    const auto* result = std::get_if<pair::PairResult>(&answer_);
+    if (result && (!ringSheet || result->kind == pair::PairKind::Internal))
+        pair.tipDiameter = ringSheet ? result->tipDiameter2 : result->tipDiameter1;
     return pair;
 }
 
+QString PairWindow::tableText() const { return ui::tableText(plainTitle(this), record().rows); }
+QString PairWindow::tableHtml() const { return ui::tableHtml(plainTitle(this), record().rows); }
 // Gear `g` is its sheet's gear as the sheet gave it: taken from it, and not typed over here since.
 bool PairWindow::holdsSheetGear(std::size_t g) const
 {
@@ -605,9 +660,6 @@ void PairWindow::adoptProposal()
         }
     }
 }
-
-QString PairWindow::tableText() const { return ui::tableText(windowTitle(), record().rows); }
-QString PairWindow::tableHtml() const { return ui::tableHtml(windowTitle(), record().rows); }
 
 void PairWindow::copyTable() const
 {
@@ -651,6 +703,7 @@ void PairWindow::savePdf()
 void PairWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
@@ -669,6 +722,13 @@ void PairWindow::showEvent(QShowEvent* event)
         placeBesideSheet();
     }
     QWidget::showEvent(event);
+    emit answerChanged();
+}
+
+void PairWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit answerChanged();
 }
 
 // Narrower than the inputs and the list ask for, the list gives way first, down to its least (its

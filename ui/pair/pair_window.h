@@ -11,12 +11,14 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #ifndef Q_MOC_RUN
 #include "pair/pair.h"
 #endif
+#include "ui/pair/pair_content.h"
 #include "ui/pair/pair_link.h"
 #include "ui/pair/pair_record.h"
 #include "ui/pair/sheet_pair.h"
@@ -24,6 +26,7 @@
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +51,9 @@ public:
     void openFrom(QWidget* sheet, bool fromRing);
 
     pair::PairTexts texts() const;
+    // Opened from the internal sheet (the ring is its gear), and the mate taken from the other sheet.
+    bool fromRing() const { return fromRing_; }
+    bool mateTaken() const { return mateTaken_; }
     const pair::PairAnswer& answer() const { return answer_; }
     QString message() const;  // the refusal's, or ""
     QTableWidget* list() const { return list_; }
@@ -63,12 +69,15 @@ public:
     void copyTable() const;
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
+    // Adds entries before the context menu's own (the job file's).
+    void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
 
     PairProposal* proposal() const { return proposal_; }
 
 signals:
     void helpPageRequested();  // F1 or the menu: the help page
-    void answerChanged();      // computed again: what the sheets show of the pair may change
+    // Computed again, or the window shown or hidden: what the sheets show of the pair may change.
+    void answerChanged();
     // 采用建议 for a gear taken from a sheet (the internal one where `ringSheet`): its thickness (the
     // ring's space width) deviations, to be typed there and calculated.
     void deviationsAdopted(bool ringSheet, const QString& upper, const QString& lower);
@@ -76,6 +85,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -83,9 +93,18 @@ private:
     struct GearBoxes {
         QLineEdit *z, *x, *upper, *lower, *tip, *root, *form;
     };
+    // A box that the choice of what is known leaves to the pair (a, x1 or x2): while it is, it shows
+    // the value in use, and keeps what was typed there for when it is typed into again.
+    struct GivenBox {
+        QLineEdit* box = nullptr;
+        QString typed;
+    };
+    void leaveToPair(GivenBox& given, bool byPair);
+    void showGivenValues();
     void fillFrom(const SheetGear& gear, bool shared);
     void takeMate();
     void recompute();
+    void showRows(const std::vector<PairRow>& rows);
     void showKind();
     Known known() const;
     void placeBesideSheet();
@@ -118,6 +137,7 @@ private:
     QLineEdit *normalModule_, *pressureAngle_, *helixAngle_, *faceWidth_, *centreDistance_, *centreDistanceUpper_,
         *centreDistanceLower_, *toolDedendum_, *toolTipRadius_;
     std::array<GearBoxes, 2> gears_{};
+    std::array<GivenBox, 3> givenBoxes_{};  // a, x1, x2
     std::array<QLabel*, 2> gearHeadings_{};
     QLabel* thicknessUpperCaption_;
     QLabel* thicknessLowerCaption_;
@@ -126,6 +146,7 @@ private:
     PairView* view_;
     PairProposal* proposal_ = nullptr;
     pair::PairAnswer answer_;
+    std::function<void(QMenu&)> menuExtension_;
 };
 
 }  // namespace gear::ui

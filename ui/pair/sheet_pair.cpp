@@ -37,7 +37,7 @@ void withoutVerdicts(PairRecord& record, const QString& why)
 
 SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
 {
-    SheetPairPart part{pair.record, {}, pair.mate};
+    SheetPairPart part{pair.record, {}, pair.mate, {}};
     // The pair took the gear after the sheet's last run: a box that run read and that changed since
     // makes it stale, as it does the checks.
     if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("齿轮副")); !changed.isEmpty())
@@ -53,7 +53,11 @@ SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
         part.standing << QStringLiteral("齿轮副中的齿轮与本页不同：%1。下列数值不属于本页的齿轮。")
                              .arg(differ.join(QStringLiteral("、")));
     }
-    if (!part.standing.isEmpty()) withoutVerdicts(part.record, QStringLiteral("齿轮副与本页现在的齿轮不符，不画。"));
+    if (!part.standing.isEmpty()) {
+        withoutVerdicts(part.record, QStringLiteral("齿轮副与本页现在的齿轮不符，不画。"));
+    } else {
+        part.tipDiameter = pair.tipDiameter;
+    }
     return part;
 }
 

@@ -34,6 +34,7 @@ struct PairInSheet {
     // The mate and the centre distance with its allowances, as the gear's data table states them;
     // none where the pair has no centre distance.
     std::optional<accuracy::MateData> mate;
+    std::optional<double> tipDiameter;  // the pair's, of this gear
 };
 
 // The pair as the sheet's copy and record carry it.
@@ -41,6 +42,9 @@ struct SheetPairPart {
     PairRecord record;
     QStringList standing;  // why the pair is not that of the sheet's gear as it stands; empty when it is
     std::optional<accuracy::MateData> mate;  // as PairInSheet has it
+    // The pair's tip diameter of the sheet's gear, where the pair is that of the gear as it stands:
+    // the sheet's checks take it.
+    std::optional<double> tipDiameter;
 };
 
 SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet);

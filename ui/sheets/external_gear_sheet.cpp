@@ -22,10 +22,10 @@ ExternalGearSheet::ExternalGearSheet(QWidget* parent) : SheetWindow(parent)
     controls_ = std::make_unique<SheetControls<Form2Box>>(content(), ButtonLook::Plain);
     boxes_ = std::make_unique<LineEditBoxes<Form2Box>>(controls_->boxes(), freshness());
     setUpSheet(*controls_, *boxes_);
-    setUpChecks(controls_->button(校核),
-                [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
-                    return externalContent(checks::externalChecks(*boxes_, typed, measured), withDrawing);
-                });
+    setUpChecks(controls_->button(校核), [this](checks::TypedInputs typed, checks::MeasuredBoxes measured,
+                                                bool withDrawing, std::optional<PairTip> pairTip) {
+        return externalContent(checks::externalChecks(*boxes_, typed, measured), withDrawing, pairTip);
+    });
     // Linked after the runs' buttons are connected, so that it hears of a run once the run is done.
     pairLink_ = addPairLink(this, *controls_, controls_->button(齿轮副), [this] { return externalSheetGear(*boxes_); });
     connect(controls_->button(Command3), &QAbstractButton::clicked, this, &ExternalGearSheet::helpRequested);

@@ -24,10 +24,10 @@ InternalGearSheet::InternalGearSheet(QWidget* parent) : SheetWindow(parent)
     for (Form5Button option : {Option1, Option2, Option3}) controls_->button(option)->setFont(songFont(9));
     boxes_ = std::make_unique<LineEditBoxes<Form5Box>>(controls_->boxes(), freshness());
     setUpSheet(*controls_, *boxes_);
-    setUpChecks(controls_->button(校核),
-                [this](checks::TypedInputs typed, checks::MeasuredBoxes measured, bool withDrawing) {
-                    return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing);
-                });
+    setUpChecks(controls_->button(校核), [this](checks::TypedInputs typed, checks::MeasuredBoxes measured,
+                                                bool withDrawing, std::optional<PairTip> pairTip) {
+        return internalContent(checks::internalChecks(*boxes_, typed, measured), withDrawing, pairTip);
+    });
     // Linked after the runs' buttons are connected, so that it hears of a run once the run is done.
     pairLink_ = addPairLink(this, *controls_, controls_->button(齿轮副), [this] { return internalSheetGear(*boxes_); });
     lastRun_ = std::make_unique<BoxModel<Form5Box>>();

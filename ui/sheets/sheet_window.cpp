@@ -20,8 +20,12 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "ui/common/angle_box.h"
+#include "ui/common/job_title.h"
 #include "ui/common/look.h"
 #include "ui/common/screen_fit.h"
 #include "ui/pair/pair_record.h"
@@ -33,6 +37,21 @@
 namespace gear::ui {
 namespace {
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
+
+// Whether the checks take a typed diameter: they do where it holds a positive number.
+bool holdsDiameter(const std::string& typed)
+{
+    const checks::Length value = checks::readNumber(typed);
+    return value && std::isfinite(*value) && *value > 0;
+}
+
+// A number as a text that the number reader reads back as the same double.
+std::string exactText(double value)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), written.ptr};
+}
 }  // namespace
 
 SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent), content_(new QWidget), freshness_(this)
@@ -147,7 +166,21 @@ void SheetWindow::drawReadOrNot(const ModeLook& look, int mode)
 void SheetWindow::runClicked(const RunButton& button)
 {
     measured_ = button.measuredAfter(measured_);
-    if (button.mode > 0) freshness_.startCalculation();
+    if (button.mode > 0) {
+        freshness_.startCalculation();
+        // A calculation starts the runs a job file keeps: the mode's option, where one is chosen, then it.
+        clicks_.clear();
+        typedBeforeClicks_.clear();
+        if (QAbstractButton* option = optionOf(button.mode); option && option->isChecked()) {
+            clicks_.push_back(option->objectName().toStdString());
+            typedBeforeClicks_.emplace_back();
+        }
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.emplace_back();
+    } else {
+        clicks_.push_back(button.button->objectName().toStdString());
+        typedBeforeClicks_.push_back(typedSinceLastClick());
+    }
     freshness_.beginRun();
     inRun_ = true;
     const bool failed = button.run();
@@ -165,9 +198,27 @@ void SheetWindow::runClicked(const RunButton& button)
     if (failed) failedRuns_ << button.description;
     runReads_.insert(freshness_.lastReads().begin(), freshness_.lastReads().end());
     if (keepTableBoxes_) keepTableBoxes_();
+    textsAtLastClick_ = boxTexts();
     refreshChecks();
     refreshDataTable();
     if (failed) emit runFailed();
+}
+
+std::map<std::string, std::string> SheetWindow::boxTexts() const
+{
+    std::map<std::string, std::string> texts;
+    for (const BoxView& view : views_) texts[std::string(view.spec->name)] = view.box->text().toStdString();
+    return texts;
+}
+
+std::map<std::string, std::string> SheetWindow::typedSinceLastClick() const
+{
+    std::map<std::string, std::string> typed;
+    for (const auto& [name, text] : boxTexts()) {
+        const auto before = textsAtLastClick_.find(name);
+        if (before != textsAtLastClick_.end() && before->second != text) typed[name] = text;
+    }
+    return typed;
 }
 
 void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
@@ -184,8 +235,15 @@ CheckContent SheetWindow::checkContent(bool withDrawing) const
         const QStringList standing = checksStandingLines(state());
         return withoutVerdicts(*lastJudged_, standing.value(0));
     }
-    const TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
-    return checksOf_(typed.inputs(), measured_, withDrawing);
+    TypedTexts typed = checkWindow_ ? checkWindow_->typedTexts() : TypedTexts{};
+    // While the sheet's gear is in the pair, the checks take the pair's tip (with its tip shortening)
+    // where none is typed beside them, so that the record holds one tip circle for the gear.
+    std::optional<PairTip> pairTip;
+    if (const std::optional<SheetPairPart> pair = pairPart(); pair && pair->tipDiameter) {
+        pairTip = PairTip{*pair->tipDiameter, !holdsDiameter(typed.tip)};
+        if (pairTip->taken) typed.tip = exactText(*pair->tipDiameter);
+    }
+    return checksOf_(typed.inputs(), measured_, withDrawing, pairTip);
 }
 
 // After a run, after a typed diameter and after an edit of a box that a run read: the window's
@@ -315,7 +373,7 @@ int SheetWindow::shownMode() const
 SheetState SheetWindow::state() const
 {
     SheetState sheet;
-    sheet.title = windowTitle();
+    sheet.title = plainTitle(this);
     sheet.gearName = setup_.gearName;
     sheet.boxes = views_;
     sheet.shownMode = shownMode();
@@ -338,7 +396,7 @@ std::optional<SheetPairPart> SheetWindow::pairPart() const
 QString SheetWindow::tableText() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    QString text = ui::tableText(windowTitle(), tableRows(state(), checks));
+    QString text = ui::tableText(plainTitle(this), tableRows(state(), checks));
     if (const std::optional<SheetPairPart> pair = pairPart()) text = tableTextWithPair(text, *pair);
     if (const std::optional<DataTablePart> table = dataTablePart()) text = tableTextWithDataTable(text, *table);
     return text;
@@ -347,7 +405,7 @@ QString SheetWindow::tableText() const
 QString SheetWindow::tableHtml() const
 {
     const std::vector<CheckRow> checks = checksOf_ ? checkContent(false).rows : std::vector<CheckRow>{};
-    QString html = ui::tableHtml(windowTitle(), tableRows(state(), checks));
+    QString html = ui::tableHtml(plainTitle(this), tableRows(state(), checks));
     if (const std::optional<SheetPairPart> pair = pairPart()) html = tableHtmlWithPair(html, *pair);
     if (const std::optional<DataTablePart> table = dataTablePart()) html = tableHtmlWithDataTable(html, *table);
     return html;
@@ -365,6 +423,7 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // A text box keeps its own edit menu; it takes the event before the window sees it.
     QMenu menu(this);
+    if (menuExtension_) menuExtension_(menu);
     QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
     copy->setShortcut(copyTableKeys);
     QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
@@ -406,18 +465,25 @@ bool SheetWindow::saveRecordPdf(const QString& path) const
     return QFileInfo::exists(path);
 }
 
-void SheetWindow::printRecord(QPrinter& printer) const
+std::vector<std::unique_ptr<QTextDocument>> SheetWindow::recordDocuments(QPrinter& printer) const
 {
     const std::optional<CheckContent> content = checksOf_ ? std::optional(checkContent()) : std::nullopt;
-    const std::optional<SheetPairPart> pair = pairPart();
-    const std::optional<DataTablePart> table = dataTablePart();
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    documents.push_back(recordDocument(state(), content ? &*content : nullptr, printer));
     // The pair's part and the data table's after the sheet's pages, numbered on from them.
-    const auto sheetPages = recordDocument(state(), content ? &*content : nullptr, printer);
-    std::vector<QTextDocument*> documents{sheetPages.get()};
-    std::unique_ptr<QTextDocument> pairPages, tablePages;
-    if (pair) documents.push_back((pairPages = pairPartDocument(pair->record, pair->standing, printer)).get());
-    if (table) documents.push_back((tablePages = dataTablePartDocument(*table, printer)).get());
-    printRecordPages(printer, documents);
+    if (const std::optional<SheetPairPart> pair = pairPart())
+        documents.push_back(pairPartDocument(pair->record, pair->standing, printer));
+    if (const std::optional<DataTablePart> table = dataTablePart())
+        documents.push_back(dataTablePartDocument(*table, printer));
+    return documents;
+}
+
+void SheetWindow::printRecord(QPrinter& printer) const
+{
+    const auto documents = recordDocuments(printer);
+    std::vector<QTextDocument*> pages;
+    for (const auto& document : documents) pages.push_back(document.get());
+    printRecordPages(printer, pages);
 }
 
 }  // namespace gear::ui

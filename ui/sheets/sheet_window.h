@@ -10,10 +10,13 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,7 +34,9 @@
 #include "ui/table/data_table_window.h"
 
 class QLabel;
+class QMenu;
 class QPrinter;
+class QTextDocument;
 
 namespace gear::ui {
 
@@ -46,8 +51,10 @@ public:
     QString tableHtml() const;
     void copyTable() const;
 
-    // The measurement record (ui/record/record_document.h).
+    // The measurement record (ui/record/record_document.h), and its documents laid out for the
+    // printer: the sheet's, then the pair's part where the pair holds this sheet's gear.
     void printRecord(QPrinter& printer) const;
+    std::vector<std::unique_ptr<QTextDocument>> recordDocuments(QPrinter& printer) const;
     bool saveRecordPdf(const QString& path) const;
     QString recordFilePath() const;
 
@@ -66,7 +73,21 @@ public:
     CheckContent checkContent(bool withDrawing = true) const;
     CheckWindow* checkWindow() const { return checkWindow_.get(); }
     void showChecks();
+    // The pair window's pair changed, or it was shown or hidden: the checks take its tip diameter
+    // while the sheet's gear is in it, the data table its mate and centre distance.
+    void pairChanged()
+    {
+        refreshChecks();
+        refreshDataTable();
+    }
 
+    // The buttons a job file replays, by name: the option of the last calculation's mode (where one
+    // was chosen), that calculation and the runs after it, and the options clicked since.
+    const std::vector<std::string>& clicksSinceCalculation() const { return clicks_; }
+    // For each of those clicks, the boxes typed since the click before it, with their texts.
+    const std::vector<std::map<std::string, std::string>>& typedBeforeClicks() const { return typedBeforeClicks_; }
+    // Adds entries before the context menu's own (the job file's).
+    void setMenuExtension(std::function<void(QMenu&)> extend) { menuExtension_ = std::move(extend); }
     // 参数表: the gear's data table and its window (made at the first click, one per sheet, closed
     // with the sheet). It follows the sheet's runs and the pair its gear is in; the copy and the
     // record carry the table while the window is shown.
@@ -129,7 +150,11 @@ protected:
             QAbstractButton* button = controls.button(spec.button);
             if (spec.kind == ButtonKind::Option) {
                 if (spec.mode == Layout::openingMode) button->setChecked(true);  // its click does not run
-                connect(button, &QAbstractButton::clicked, this, [this, mode = spec.mode] { setMode(mode); });
+                options_[static_cast<std::size_t>(spec.mode)] = button;
+                connect(button, &QAbstractButton::clicked, this, [this, button, mode = spec.mode] {
+                    setMode(mode);
+                    optionClicked(button);
+                });
             }
             if (spec.kind != ButtonKind::Run) continue;
             runs.push_back(
@@ -147,7 +172,8 @@ protected:
     }
 
     // What 校核 shows, from the sheet's boxes and what is typed into the check window.
-    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing)>;
+    using ChecksOf = std::function<CheckContent(checks::TypedInputs, checks::MeasuredBoxes, bool withDrawing,
+                                                std::optional<PairTip> pairTip)>;
     void setUpChecks(QAbstractButton* button, ChecksOf checksOf);
 
     // What 参数表 shows: the table from the boxes as the last run left them (`keepBoxes` keeps them,
@@ -215,6 +241,25 @@ private:
     // text changes.
     void setMode(int mode);
     void drawReadOrNot(const ModeLook& look, int mode);
+    QAbstractButton* optionOf(int mode) const { return options_[static_cast<std::size_t>(mode)]; }
+    // An option clicked after the runs: the last one counts.
+    void optionClicked(QAbstractButton* option)
+    {
+        if (!clicks_.empty() && optionOfName(clicks_.back())) {
+            clicks_.pop_back();
+            typedBeforeClicks_.pop_back();
+        }
+        clicks_.push_back(option->objectName().toStdString());
+        typedBeforeClicks_.push_back(typedSinceLastClick());
+        textsAtLastClick_ = boxTexts();
+    }
+    bool optionOfName(const std::string& name) const
+    {
+        for (const QAbstractButton* option : options_) {
+            if (option && option->objectName().toStdString() == name) return true;
+        }
+        return false;
+    }
     void fitSheet();
     void finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> looks,
                      std::vector<std::pair<QLineEdit*, std::set<QLineEdit*>>> sources, std::vector<RunButton> runs,
@@ -249,6 +294,13 @@ private:
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
     PairSource pairSource_;
+    std::array<QAbstractButton*, maxModes + 1> options_{};
+    std::vector<std::string> clicks_;
+    std::vector<std::map<std::string, std::string>> typedBeforeClicks_;
+    std::map<std::string, std::string> textsAtLastClick_;
+    std::map<std::string, std::string> boxTexts() const;
+    std::map<std::string, std::string> typedSinceLastClick() const;
+    std::function<void(QMenu&)> menuExtension_;
     bool tableInternal_ = false;
     std::function<void()> keepTableBoxes_;
     DataTableOf dataTableOf_;
