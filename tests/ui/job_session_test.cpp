@@ -257,6 +257,12 @@ void JobSessionTest::savedAndOpenedInEveryMode()
         gear::ui::plainTitle(external) + QStringLiteral(" — ") + QFileInfo(path).fileName() + QStringLiteral("[*]"),
         external->windowTitle());
     QVERIFY(!external->isWindowModified());
+    // A title the window sets itself (the pair's kind, a new gear) keeps the job's part after it.
+    const QString pairPlain = gear::ui::plainTitle(pair);
+    pair->setWindowTitle(QStringLiteral("齿轮副 — 内啮合"));
+    QCOMPARE(pair->windowTitle(),
+             QStringLiteral("齿轮副 — 内啮合 — ") + QFileInfo(path).fileName() + QStringLiteral("[*]"));
+    pair->setWindowTitle(pairPlain);
     QCOMPARE(session.recentFiles().value(0), path);
     const auto before = seen(shell);
     shoot(external, QStringLiteral("saved-external-%1").arg(externalMode));

@@ -9,6 +9,8 @@ namespace gear::ui {
 namespace {
 
 const char* const jobPartProperty = "gearcalcJobTitle";
+// The follower is found by its name: a class without its own meta-object would match any child.
+const char* const followerName = "gearcalcJobTitleFollower";
 
 QString jobPartOf(const QWidget* window) { return window->property(jobPartProperty).toString(); }
 
@@ -47,8 +49,11 @@ QString plainTitle(const QWidget* window)
 void setJobTitle(QWidget* window, const QString& jobPart)
 {
     const QString plain = plainTitle(window);
-    if (!window->findChild<JobTitleFollower*>(QString(), Qt::FindDirectChildrenOnly))
-        window->installEventFilter(new JobTitleFollower(window));
+    if (!window->findChild<QObject*>(QLatin1String(followerName), Qt::FindDirectChildrenOnly)) {
+        auto* follower = new JobTitleFollower(window);
+        follower->setObjectName(QLatin1String(followerName));
+        window->installEventFilter(follower);
+    }
     window->setProperty(jobPartProperty, jobPart);
     window->setWindowTitle(plain + jobPart);
 }
