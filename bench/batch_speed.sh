@@ -5,7 +5,8 @@
 # usage: bench/batch_speed.sh BUILD_DIR [OTHER] [LINES] [CPU]
 # BUILD_DIR holds gearcalc-batch and batch_runs_alone. OTHER is another gearcalc-batch, or a commit
 # (default 56f89b9) that is checked out beside this worktree (git worktree, base-COMMIT) and built
-# there with its own ci preset, without the windows, unless that build is there already.
+# there with its own ci preset, without the windows, unless that build is there already
+# (bench/other_batch.sh).
 # The mixes: the mixed lines, and the same with 70 % sweeps, where about a third of all lines have
 # a failing step. The timings are the least of ROUNDS (default 5) runs of each tool in turn (user +
 # system time), pinned to CPU (default 2). With SAME=another gearcalc-batch (the build before a change), every answer of both
@@ -17,17 +18,8 @@ lines=${3:-300000}
 cpu=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 batch=$build/gearcalc-batch
-if [ ! -x "$other" ]; then
-  commit=$other
-  repo=$(git -C "$here" rev-parse --show-toplevel)
-  base=$(dirname "$repo")/base-$commit
-  if [ ! -x "$base/build/gearcalc-batch" ]; then
-    [ -d "$base" ] || git -C "$repo" worktree add --detach "$base" "$commit" >/dev/null || exit 1
-    (cd "$base" && cmake --preset ci -DGEARCALC_GUI=OFF >/dev/null && cmake --build --preset ci --target gearcalc-batch >/dev/null) ||
-      { echo "cannot build gearcalc-batch at $commit in $base"; exit 1; }
-  fi
-  other=$base/build/gearcalc-batch
-fi
+. "$here/other_batch.sh"
+other_batch "$other" || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/batch_mixed_lines.py" "$lines" >"$work/mixed.jsonl"

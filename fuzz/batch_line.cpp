@@ -1,14 +1,17 @@
 // One input line of gearcalc-batch, as arbitrary bytes: nothing crashes, hangs or reads out of
 // bounds; every answer is one valid JSON object, whatever the line held; a line the JSON library
 // does not accept is refused; an answered line is answered alike when the library writes it out
-// again in its own spelling (escapes, blanks and the order of the keys differ); and an answered
-// pair line holds every pair field in order, each a number, null or a verdict's name.
+// again in its own spelling (escapes, blanks and the order of the keys differ); an answered pair
+// line holds every pair field in order, each a number, null or a verdict's name; and where the
+// tool's own scan reads a line, its events and their end are the library's, also when the handler
+// refuses one of them.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "fuzz/sax_events.h"
 #include "pair/pair_fields.h"
 #include "tools/batch.h"
 
@@ -43,6 +46,8 @@ bool isPairAnswer(const nlohmann::json& answer)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
+    if (!scanBesideLibrary(line).difference.empty()) std::abort();
+    if (size > 0 && !scanBesideLibrary(line, data[0] % 16).difference.empty()) std::abort();
     // The last byte's low bit asks for the checks, the next one for a line after the first.
     const bool withChecks = size > 0 && (data[size - 1] & 1u) != 0;
     const long long lineNumber = size > 0 && (data[size - 1] & 2u) != 0 ? 2 : 1;

@@ -5,9 +5,13 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "fuzz/sax_events.h"
 
 namespace gear::batch {
 namespace {
@@ -429,6 +433,144 @@ TEST(Batch, ReadsTheRequestTheLibraryReads)
                     EXPECT_EQ(answerLine(json::parse(line).dump(), 1, withChecks).json, answer.json) << line;
                 }
             }
+        }
+    }
+}
+
+// The tool's own scan of a plain line gives the handler the library's events, and the library's end
+// when the handler refuses any one of them; everything else it leaves to the library. The rows and
+// each of them garbled at random.
+TEST(Batch, TheOwnScanOfAPlainLineIsTheLibrarysReading)
+{
+    using enum PlainScan;
+    const std::string deep16 = std::string(16, '[') + std::string(16, ']');
+    const std::vector<std::pair<std::string, PlainScan>> rows{
+        {R"({"sheet": "Form2", "boxes": {"齿数": "20", "模数": "2", "变项A": ""}, "clicks": ["变位系数A", "Command1"]})",
+         Read},
+        {R"({"clicks":["Option2","S"],"boxes":{"Text1":"61","Text2":"2"},"sheet":"Form5"})", Read},
+        {" \t\r\n{ \"a\" :\t\"b\" ,\n\"c\":[ ] , \"d\" : { } }\r\n ", Read},
+        {"{}", Read},
+        {"[]", Read},
+        {"\"a string alone\"", Read},
+        {R"(["", "\u007f", "x"])", Read},
+        {"[\"\x7f\", \"\xf0\x9f\x98\x80\", \"\xc3\xa9\xe9\xbd\xbf\xf4\x8f\xbf\xbf\"]", Read},
+        {deep16, Read},
+        {"[" + deep16 + "]", NotPlain},
+        {R"({"a": 1, "b": true, "c": false, "d": null, "e": [-0, 0, 20, -20, 3.000, 2e1, 2E+1, 200e-1, -0.0]})", Read},
+        {R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])", Read},
+        {R"([123456789012345678901234567890, 1.7976931348623157e308, 2.2250738585072014e-308, 0e99999])", Read},
+        {"[1e309]", NotPlain},
+        {"[-1e999]", NotPlain},
+        {"[1e-400]", NotPlain},
+        {"[5e-324]", NotPlain},
+        {"[01]", NotPlain},
+        {"[1.]", NotPlain},
+        {"[.5]", NotPlain},
+        {"[1e]", NotPlain},
+        {"[1e+]", NotPlain},
+        {"[-]", NotPlain},
+        {"[+1]", NotPlain},
+        {"[1.5.3]", NotPlain},
+        {"[0x10]", NotPlain},
+        {"[tru]", NotPlain},
+        {"[truex]", NotPlain},
+        {"[nul]", NotPlain},
+        {"[True]", NotPlain},
+        {"[NaN]", NotPlain},
+        {R"({"a": "\n"})", Read},
+        {R"({"\u0061": "b"})", Read},
+        {R"(["a\"\\\/\b\f\n\r\tb", "\u0000\u00e9\u9F7F\ud834\uDD1E", "\u00"])", NotPlain},
+        {R"(["a\"\\\/\b\f\n\r\tb", "\u0000\u00e9\u9F7F\ud834\uDD1E", "\u0030"])", Read},
+        {R"(["\ud834"])", NotPlain},
+        {R"(["\ud834\u0041"])", NotPlain},
+        {R"(["\udd1e"])", NotPlain},
+        {R"(["\x41"])", NotPlain},
+        {R"(["\u12g4"])", NotPlain},
+        {"[\"\\", NotPlain},
+        {"\xEF\xBB\xBF{}", NotPlain},
+        {"", NotPlain},
+        {"   ", NotPlain},
+        {R"({"a": "b",})", NotPlain},
+        {R"(["a",])", NotPlain},
+        {R"({"a" "b"})", NotPlain},
+        {R"({"a": "b"} {})", NotPlain},
+        {R"({"a": "b"}})", NotPlain},
+        {R"({"a": "b")", NotPlain},
+        {R"({"a": "b)", NotPlain},
+        {R"({"a": ["b"})", NotPlain},
+        {R"({"a": {"b": "c"]})", NotPlain},
+        {R"({"a": x})", NotPlain},
+        {"{'a': 'b'}", NotPlain},
+        {"[\"a\tb\"]", NotPlain},
+        {"[\"\xe0\x80\xaf\"]", NotPlain},
+        {"[\"\xc0\xaf\"]", NotPlain},
+        {"[\"\xed\xa0\x80\"]", NotPlain},
+        {"[\"\xf4\x90\x80\x80\"]", NotPlain},
+        {"[\"\xe9\xbd\"]", NotPlain},
+        {"[\"\xbd\"]", NotPlain},
+    };
+    const auto sameAsTheLibrary = [](const std::string& line) {
+        std::size_t events = 0;
+        for (std::size_t stopAfter = 0;; ++stopAfter) {
+            const ScanBesideLibrary both = scanBesideLibrary(line, stopAfter);
+            EXPECT_EQ(both.difference, "") << line << " stopped after " << stopAfter;
+            if (both.scan != Stopped || ++events > 64) return;
+        }
+    };
+    for (const auto& [line, scan] : rows) {
+        EXPECT_EQ(scanBesideLibrary(line).scan, scan) << line;
+        sameAsTheLibrary(line);
+    }
+    // Every byte between the tokens, in a string and after a backslash, the edges of the \u escapes
+    // and of every UTF-8 sequence.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string b(1, static_cast<char>(byte));
+        for (const std::string& line : {"[" + b + "\"a\"]", "{\"a\"" + b + ":\"b\"}", "[\"a" + b + "b\"]"})
+            sameAsTheLibrary(line);
+    }
+    for (int byte = 0; byte < 256; ++byte) sameAsTheLibrary(std::string("[\"a\\") + static_cast<char>(byte) + "b\"]");
+    for (const char* high :
+         {"0000", "007f", "0080", "07FF", "0800", "d7ff", "D800", "dbff", "DC00", "dfff", "e000", "FFFF", "12G4"}) {
+        for (const char* low : {"", "\\u0041", "\\udbff", "\\udc00", "\\uDFFF", "\\ue000", "\\u", "\\n", "x"})
+            sameAsTheLibrary(std::string("[\"\\u") + high + low + "\"]");
+    }
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        for (int second = 0; second < 0x100; ++second) {
+            for (const char third : {'\x7f', '\x80', '\xbf', '\xc0'}) {
+                for (const char fourth : {'\x7f', '\x80', '\xbf', '\xc0'}) {
+                    const std::string line{'[', '"', static_cast<char>(lead), static_cast<char>(second), third, fourth,
+                                           '"', ']'};
+                    const ScanBesideLibrary both = scanBesideLibrary(line);
+                    ASSERT_EQ(both.difference, "")
+                        << std::hex << lead << ' ' << second << ' ' << int{third} << ' ' << int{fourth};
+                }
+            }
+        }
+    }
+    const std::string bytes =
+        "{}[]\":,\\\\ \t\r\nu0dDcf8/-+.eE19tnl\x01\x7f\xc3\xa9\xe0\x80\xed\xa0\xf4\x90\xef\xbb\xbf";
+    std::uint32_t seed = 271828;
+    const auto next = [&seed](std::size_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>(seed >> 8) % below;
+    };
+    for (const auto& [good, scan] : rows) {
+        for (int round = 0; round < 300; ++round) {
+            std::string line = good;
+            for (int change = 0, changes = 1 + static_cast<int>(next(3)); change < changes; ++change) {
+                const std::size_t at = next(line.size() + 1);
+                switch (next(3)) {
+                case 0:
+                    line.erase(at, 1 + next(3));
+                    break;
+                case 1:
+                    line.insert(at, 1, bytes[next(bytes.size())]);
+                    break;
+                default:
+                    if (!line.empty()) line.insert(at, line.substr(next(line.size()), 1 + next(8)));
+                }
+            }
+            sameAsTheLibrary(line);
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "tools/batch_accuracy.h"
 #include "tools/batch_io.h"
 #include "tools/batch_pair.h"
+#include "tools/batch_scan.h"
 #include "tools/batch_text.h"
 
 namespace gear::batch {
@@ -100,13 +101,19 @@ public:
 private:
     using Words = std::array<std::uint64_t, 2>;
     // Of a name of n ≤ 16 bytes: its first eight and its last eight bytes, which overlap below 16
-    // and with n tell the name; below eight bytes, those bytes and zero.
+    // and with n tell the name; below eight bytes, its first four and last four the same way, and
+    // below four, those bytes and zero.
     static Words words(std::string_view name)
     {
         Words w{};
         if (name.size() >= 8) {
             std::memcpy(&w[0], name.data(), 8);
             std::memcpy(&w[1], name.data() + name.size() - 8, 8);
+        } else if (name.size() >= 4) {
+            std::uint32_t first = 0, last = 0;
+            std::memcpy(&first, name.data(), 4);
+            std::memcpy(&last, name.data() + name.size() - 4, 4);
+            w = {first, last};
         } else {
             for (std::size_t i = 0; i < name.size(); ++i)
                 w[0] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
@@ -369,8 +376,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// One request, read in one pass (SAX events from the JSON library): what each key holds, and what
-// the rules need to decide which refusal, if any, a line gets. No tree is built. The rules are
+// One request, read in one pass (SAX events: from the tool's own scan where the line is plain, else
+// from the JSON library): what each key holds, and what the rules need to decide which refusal, if
+// any, a line gets. No tree is built. The rules are
 // applied once the whole line is read, so that a line's refusal is the same whatever the order of
 // its keys: first a malformed line or a key given twice (found while reading), then the request
 // keys, the sheet, the boxes in the order of their names, the clicks in their order, the typed
@@ -603,6 +611,15 @@ bool Request::read(std::string_view line)
 {
     reset();
     line_ = line;
+    switch (scanPlainJson(line, *this)) {
+    case PlainScan::Read:
+        return refusal_.empty();
+    case PlainScan::Stopped:
+        return false;
+    case PlainScan::NotPlain:
+        break;
+    }
+    reset();
     return json::sax_parse(line.data(), line.data() + line.size(), this) && refusal_.empty();
 }
 

@@ -15,6 +15,7 @@
 #include "pair/pair_fields.h"
 #include "tools/batch_accuracy.h"
 #include "tools/batch_contract.h"
+#include "tools/batch_scan.h"
 #include "tools/batch_text.h"
 #include "tools/shortest_decimal.h"
 
@@ -136,11 +137,7 @@ public:
         const std::string_view text = digits;
         return scalar(&text);
     }
-    bool string(json::string_t& text)
-    {
-        const std::string_view view = text;
-        return scalar(&view, true);
-    }
+    bool string(std::string_view text) { return scalar(&text, true); }
     bool binary(json::binary_t&) { return scalar(nullptr); }
     bool start_object(std::size_t)
     {
@@ -169,7 +166,7 @@ public:
         return true;
     }
     bool end_array() { return end_object(); }
-    bool key(json::string_t& name)
+    bool key(std::string_view name)
     {
         key_ = -1;
         const Place place = this->place();
@@ -389,7 +386,10 @@ bool pairLine(std::string_view line, PairLine& into)
 {
     if (!mentionsPair(line)) return false;
     PairReader reader;
-    json::sax_parse(line.data(), line.data() + line.size(), &reader);
+    if (scanPlainJson(line, reader) == PlainScan::NotPlain) {
+        reader = PairReader();
+        json::sax_parse(line.data(), line.data() + line.size(), &reader);
+    }
     if (!reader.isPair()) return false;  // the sheets' reader takes it, and names what is wrong
     into.ok = false;
     if (std::string& refusal = reader.refusal(); !refusal.empty()) {
