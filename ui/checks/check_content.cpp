@@ -107,11 +107,11 @@ CheckRow boxRow(const QString& name, const Length& fromThickness, Verdict verdic
 // Where the tip diameter comes from; a typed one that is not the pair's says what the pair's is.
 QString tipSource(const checks::SheetChecks& c, const std::optional<PairTip>& pairTip)
 {
-    if (c.tipAssumed) return QStringLiteral("按标准齿高假定");
+    if (c.tipAssumed) return QCoreApplication::translate("CheckContent", "按标准齿高假定");
     if (pairTip && pairTip->taken) return QCoreApplication::translate("CheckContent", "按齿轮副");
     if (pairTip && number(c.tipDiameter) != number(pairTip->diameter))
         return QCoreApplication::translate("CheckContent", "按输入（齿轮副中为 %1）").arg(number(pairTip->diameter));
-    return QStringLiteral("按输入");
+    return QCoreApplication::translate("CheckContent", "按输入");
 }
 
 // The circles, the rack and the involute band: the same rows on both sheets.

@@ -48,7 +48,7 @@ namespace {
 
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
 const QString inputSection = QStringLiteral("输入");
-const QString refusalName = QStringLiteral("拒算");
+const char* const refusalName = QT_TRANSLATE_NOOP("gear::ui::PairWindow", "拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
 // fixed; a refusal shows fewer, the inputs), so that the window opens showing every one.
@@ -412,14 +412,14 @@ void PairWindow::recompute()
     if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
         const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
-        message_->setText(QStringLiteral("无法计算：") + why);
+        message_->setText(tr("无法计算：") + why);
         message_->show();
         // The list keeps the inputs in view, as the record has them, and the refusal after them.
         std::vector<PairRow> rows;
         for (const TableRow& row : record().rows) {
             if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
         }
-        rows.push_back({refusalName, {}, {}, tr("无法计算"), why, true});
+        rows.push_back({tr(refusalName), {}, {}, tr("无法计算"), why, true});
         showRows(rows);
         pair::PairDrawing none;
         none.reason = "未能计算齿轮副，无图";
@@ -575,7 +575,7 @@ PairRecord PairWindow::record() const
         r.lengthOfAction = result->lengthOfAction;
     } else {
         r.message = message();
-        r.rows.push_back({QStringLiteral("结果"), refusalName, r.message, {}, {}, {}, true});
+        r.rows.push_back({QStringLiteral("结果"), tr(refusalName), r.message, {}, {}, {}, true});
     }
     // The proposal after the pair's results, in its own section.
     for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));

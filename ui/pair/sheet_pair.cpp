@@ -1,5 +1,6 @@
 #include "ui/pair/sheet_pair.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "kernel/number_text.h"
@@ -54,7 +55,7 @@ SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
                              .arg(differ.join(QStringLiteral("、")));
     }
     if (!part.standing.isEmpty()) {
-        withoutVerdicts(part.record, QStringLiteral("齿轮副与本页现在的齿轮不符，不画。"));
+        withoutVerdicts(part.record, QCoreApplication::translate("SheetPair", "齿轮副与本页现在的齿轮不符，不画。"));
     } else {
         part.tipDiameter = pair.tipDiameter;
     }

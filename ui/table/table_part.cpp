@@ -67,7 +67,7 @@ QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& pa
 std::unique_ptr<QTextDocument> dataTablePartDocument(const DataTablePart& part, QPagedPaintDevice& device)
 {
     std::unique_ptr<QTextDocument> document = recordPagesDocument(device, part.title);
-    RecordTable table{tableTr("参数表"), headings(), {}, {40, 15, 35, 10}};
+    RecordTable table{tableTr(QT_TRANSLATE_NOOP("DataTable", "参数表")), headings(), {}, {40, 15, 35, 10}};
     for (const ShownRow& row : shownRows(part.table))
         table.rows.push_back({{row.name, row.symbol, row.value, row.unit}});
     RecordParts parts;
@@ -86,8 +86,8 @@ std::unique_ptr<QTextDocument> dataTablePartDocument(const DataTablePart& part, 
     const TranslatedTable translated = translatedTable(part.table);
     const accuracy::TableLayout layout = accuracy::tableLayout(translated.table);
     constexpr double pageWidthMm = 210 - 2 * recordMarginMm;  // A4 as the record sets it
-    appendRecordDrawing(*document, tableTr("参数表（图样上的尺寸，mm）"), (drawnHeight(layout) + 1) / pageWidthMm,
-                        [layout](QPainter& painter, const QRectF& rect) {
+    appendRecordDrawing(*document, tableTr(QT_TRANSLATE_NOOP("DataTable", "参数表（图样上的尺寸，mm）")),
+                        (drawnHeight(layout) + 1) / pageWidthMm, [layout](QPainter& painter, const QRectF& rect) {
                             const QPaintDevice* paper = painter.device();
                             const double unitsPerMm = paper ? pixelsPerMm(*paper) : rect.width() / pageWidthMm;
                             painter.save();
