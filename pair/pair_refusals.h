@@ -76,24 +76,33 @@ inline constexpr std::array pairBoxNames = {
     PairBoxName{"root", QT_TRANSLATE_NOOP("pair", "齿根")},
 };
 
-// The refusal in Chinese.
-inline std::string pairRefusalText(const PairRefusal& refusal)
+// The refusal with its pattern, box name and gear each through `translate` (a text marked above
+// to the reader's language), the numbers put in: in Chinese where `translate` keeps each text.
+template <class Translate>
+std::string pairRefusalText(const PairRefusal& refusal, Translate translate)
 {
-    std::string_view pattern;
+    std::string_view source;
     for (const PairRefusalText& entry : pairRefusalTexts) {
-        if (entry.kind == refusal.kind) pattern = entry.text;
+        if (entry.kind == refusal.kind) source = entry.text;
     }
-    std::string_view box = refusal.box;
+    std::string_view boxSource = refusal.box;
+    bool named = false;
     for (const PairBoxName& entry : pairBoxNames) {
-        if (entry.box == refusal.box) box = entry.name;
+        if (entry.box == refusal.box) {
+            boxSource = entry.name;
+            named = true;
+        }
     }
-    const std::string_view gear = refusal.owner == "gear 1's "   ? QT_TRANSLATE_NOOP("pair", "齿轮1的")
-                                  : refusal.owner == "gear 2's " ? QT_TRANSLATE_NOOP("pair", "齿轮2的")
-                                                                 : "";
+    const std::string_view gearSource = refusal.owner == "gear 1's "   ? QT_TRANSLATE_NOOP("pair", "齿轮1的")
+                                        : refusal.owner == "gear 2's " ? QT_TRANSLATE_NOOP("pair", "齿轮2的")
+                                                                       : "";
+    const std::string pattern = source.empty() ? std::string() : std::string(translate(source));
+    const std::string box = named ? std::string(translate(boxSource)) : std::string(boxSource);
+    const std::string gear = gearSource.empty() ? std::string() : std::string(translate(gearSource));
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
         const auto replace = [&](std::string_view field, std::string_view by) {
-            if (pattern.substr(i, field.size()) != field) return false;
+            if (std::string_view(pattern).substr(i, field.size()) != field) return false;
             text += by;
             i += field.size();
             return true;
@@ -110,6 +119,12 @@ inline std::string pairRefusalText(const PairRefusal& refusal)
         text += pattern[i++];
     }
     return text;
+}
+
+// The refusal in Chinese.
+inline std::string pairRefusalText(const PairRefusal& refusal)
+{
+    return pairRefusalText(refusal, [](std::string_view text) { return text; });
 }
 
 }  // namespace gear::pair

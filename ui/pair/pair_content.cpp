@@ -1,8 +1,11 @@
 #include "ui/pair/pair_content.h"
 
+#include <QCoreApplication>
 #include <cmath>
+#include <string>
 
 #include "pair/pair_fields.h"
+#include "pair/pair_refusals.h"
 
 namespace gear::ui {
 namespace {
@@ -14,12 +17,25 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 void judge(PairRow& row, const pair::PairJudgement& judged)
 {
-    row.verdict = text(judged.text);
-    row.advice = text(judged.advice);
+    row.verdict = pairText(judged.text);
+    row.advice = pairText(judged.advice);
     row.warns = judged.warns;
 }
 
 }  // namespace
+
+QString pairText(std::string_view text)
+{
+    if (text.empty()) return {};
+    const std::string source(text);
+    return QCoreApplication::translate("pair", source.c_str());
+}
+
+QString pairRefusalMessage(const pair::PairRefusal& refusal)
+{
+    return QString::fromStdString(
+        pair::pairRefusalText(refusal, [](std::string_view text) { return pairText(text).toStdString(); }));
+}
 
 QString pairValueText(const Value& value, int decimals)
 {
@@ -36,13 +52,17 @@ std::vector<PairRow> pairRows(const PairResult& result)
         if (field.verdict) {
             const pair::PairJudgement judged = pair::judgement(result, field.verdict);
             if (judged.judges) continue;  // on its value's row
-            PairRow row{text(field.label), {}, {}, {}, {}, false};
+            PairRow row{pairText(field.label), {}, {}, {}, {}, false};
             judge(row, judged);
             rows.push_back(row);
             continue;
         }
-        PairRow row{
-            text(field.label), pairValueText(result.*field.number, field.decimals), text(field.unit), {}, {}, false};
+        PairRow row{pairText(field.label),
+                    pairValueText(result.*field.number, field.decimals),
+                    text(field.unit),
+                    {},
+                    {},
+                    false};
         for (const pair::PairField& other : pair::pairFields) {
             if (!other.verdict) continue;
             const pair::PairJudgement judged = pair::judgement(result, other.verdict);

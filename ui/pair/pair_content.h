@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -19,6 +20,12 @@ struct PairRow {
 };
 
 std::vector<PairRow> pairRows(const pair::PairResult& result);
+
+// A text of pair/ (a field's name, a verdict, an advice, a drawing's reason), marked there under
+// the context "pair", in the reader's language.
+QString pairText(std::string_view text);
+// The refusal's message in the reader's language, its numbers put in.
+QString pairRefusalMessage(const pair::PairRefusal& refusal);
 
 // A value at its field's decimals, "—" where it cannot be had.
 QString pairValueText(const pair::Value& value, int decimals);

@@ -8,7 +8,7 @@ namespace gear::ui {
 PairLink::PairLink(QWidget* sheet, QAbstractButton* button, std::function<SheetGear()> gear)
     : QObject(sheet), sheet_(sheet), button_(button), gear_(std::move(gear))
 {
-    button_->setToolTip(QStringLiteral("齿轮副：两齿轮啮合的中心距、重合度、干涉与侧隙"));
+    button_->setToolTip(tr("齿轮副：两齿轮啮合的中心距、重合度、干涉与侧隙"));
     connect(button_, &QAbstractButton::clicked, this, &PairLink::requested);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pair/pair_painter.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,7 @@
 
 #include "ui/common/drawing_parts.h"
 #include "ui/common/look.h"
+#include "ui/pair/pair_content.h"
 
 namespace gear::ui {
 namespace {
@@ -123,13 +125,14 @@ std::vector<LegendEntry> legendEntries(const PairDrawing& d, const pair::Value& 
         entries.push_back({circleColour(c.role), circleStyle(c.role), line::mediumMm,
                            QString::fromStdString(c.name) + QLatin1Char(' ') + fixed(c.diameter)});
     }
-    entries.push_back(
-        {colour::lineOfAction, Qt::SolidLine, line::mediumMm, QStringLiteral("理论啮合线 T1T2（切于基圆）")});
-    QString contact = QStringLiteral("实际啮合线 AE（A 啮入，E 啮出）");
+    entries.push_back({colour::lineOfAction, Qt::SolidLine, line::mediumMm,
+                       QCoreApplication::translate("gear::ui::PairView", "理论啮合线 T1T2（切于基圆）")});
+    QString contact = QCoreApplication::translate("gear::ui::PairView", "实际啮合线 AE（A 啮入，E 啮出）");
     if (lengthOfAction && std::isfinite(*lengthOfAction))
         contact += QStringLiteral(" gα = %1 mm").arg(fixed(*lengthOfAction));
     entries.push_back({colour::contact, Qt::SolidLine, line::thickMm, contact});
-    entries.push_back({colour::text, Qt::NoPen, 0, QStringLiteral("C 节点，O1、O2 轮心（直径 mm）")});
+    entries.push_back({colour::text, Qt::NoPen, 0,
+                       QCoreApplication::translate("gear::ui::PairView", "C 节点，O1、O2 轮心（直径 mm）")});
     return entries;
 }
 
@@ -167,8 +170,9 @@ PairPanels pairPanels(const QRectF& area, const PairDrawing& drawing, const pair
                                painterPoint(drawing.focus)};
     const double a = std::hypot(drawing.centre2.x - drawing.centre1.x, drawing.centre2.y - drawing.centre1.y);
     const QString captions[] = {
-        QStringLiteral("齿轮副（端面，按比例）a = %1 mm").arg(fixed(a)),
-        QStringLiteral("啮合区放大 ×%1").arg(scales[0] > 0 ? fixed(scales[1] / scales[0], 1) : QStringLiteral("—"))};
+        QCoreApplication::translate("gear::ui::PairView", "齿轮副（端面，按比例）a = %1 mm").arg(fixed(a)),
+        QCoreApplication::translate("gear::ui::PairView", "啮合区放大 ×%1")
+            .arg(scales[0] > 0 ? fixed(scales[1] / scales[0], 1) : QStringLiteral("—"))};
     const QRectF inners[] = {whole, close};
     for (int i = 0; i < 2; ++i) {
         PairPanel& panel = out.panels[static_cast<std::size_t>(i)];
@@ -193,7 +197,7 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
                      const pair::Value& lengthOfAction)
 {
     painter.save();
-    if (!startDrawing(painter, area, drawing.drawable, drawing.reason)) {
+    if (!startDrawing(painter, area, drawing.drawable, pairText(drawing.reason).toStdString())) {
         painter.restore();
         return;
     }

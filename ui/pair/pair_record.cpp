@@ -1,5 +1,6 @@
 #include "ui/pair/pair_record.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextCursor>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/common/look.h"
+#include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_proposal.h"
 #include "ui/record/record_pages.h"
@@ -14,16 +16,19 @@
 namespace gear::ui {
 namespace {
 
-const QString inputSection = QStringLiteral("输入");
-const QString resultSection = QStringLiteral("结果");
-
 // The record's rows of one section, with the columns it shows: a result also has its verdict and
 // advice, and a warning row stands in the warning colour.
 RecordTable sectionTable(const std::vector<TableRow>& rows, const QString& section, bool judged)
 {
-    RecordTable table{section, {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("单位")}, {}, {}};
+    RecordTable table{
+        section,
+        {QCoreApplication::translate("PairRecord", "项目"), QCoreApplication::translate("PairRecord", "数值"),
+         QCoreApplication::translate("PairRecord", "单位")},
+        {},
+        {}};
     if (judged) {
-        table.headings << QStringLiteral("判定") << QStringLiteral("建议");
+        table.headings << QCoreApplication::translate("PairRecord", "判定")
+                       << QCoreApplication::translate("PairRecord", "建议");
         table.widths = {26, 16, 9, 13, 36};
     } else {
         table.widths = {40, 40, 20};
@@ -37,9 +42,15 @@ RecordTable sectionTable(const std::vector<TableRow>& rows, const QString& secti
     return table;
 }
 
-QString recordTitle(const PairRecord& record) { return record.title + QStringLiteral(" 记录"); }
+QString recordTitle(const PairRecord& record)
+{
+    return QCoreApplication::translate("PairRecord", "%1 记录").arg(record.title);
+}
 
 }  // namespace
+
+QString pairInputSection() { return QCoreApplication::translate("PairRecord", "输入"); }
+QString pairResultSection() { return QCoreApplication::translate("PairRecord", "结果"); }
 
 void preparePairPrinter(QPrinter& printer, const PairRecord& record)
 {
@@ -55,12 +66,12 @@ std::unique_ptr<QTextDocument> pairDocument(const PairRecord& record, const QStr
 {
     std::unique_ptr<QTextDocument> document = recordPagesDocument(device, title);
     RecordParts parts;
-    parts.tables.emplace_back(head, sectionTable(record.rows, inputSection, false));
+    parts.tables.emplace_back(head, sectionTable(record.rows, pairInputSection(), false));
     if (!record.message.isEmpty()) {
         // Refused: the message stands in place of the results.
-        parts.end = QStringLiteral("<h3>%1</h3>").arg(resultSection) + warningParagraphs({record.message});
+        parts.end = QStringLiteral("<h3>%1</h3>").arg(pairResultSection()) + warningParagraphs({record.message});
     } else {
-        parts.tables.emplace_back(QString(), sectionTable(record.rows, resultSection, true));
+        parts.tables.emplace_back(QString(), sectionTable(record.rows, pairResultSection(), true));
     }
     // The proposed deviations, where the window has them.
     if (std::any_of(record.rows.begin(), record.rows.end(),
@@ -69,7 +80,7 @@ std::unique_ptr<QTextDocument> pairDocument(const PairRecord& record, const QStr
     setRecordParts(*document, std::move(parts));
     if (record.message.isEmpty() && record.drawing.drawable) {
         appendRecordDrawing(
-            *document, QStringLiteral("啮合示意"), 0.55,
+            *document, QCoreApplication::translate("PairRecord", "啮合示意"), 0.55,
             [drawing = record.drawing, lengthOfAction = record.lengthOfAction](QPainter& painter, const QRectF& rect) {
                 paintPairPanels(painter, rect, drawing, lengthOfAction);
             });
@@ -79,7 +90,8 @@ std::unique_ptr<QTextDocument> pairDocument(const PairRecord& record, const QStr
         QTextCharFormat quiet;
         quiet.setForeground(colour::quietText);
         cursor.insertBlock(QTextBlockFormat(), quiet);
-        cursor.insertText(QStringLiteral("啮合示意：") + QString::fromStdString(record.drawing.reason));
+        cursor.insertText(
+            QCoreApplication::translate("PairRecord", "啮合示意：%1").arg(pairText(record.drawing.reason)));
     }
     return document;
 }
@@ -105,7 +117,7 @@ void printPairRecord(QPrinter& printer, const PairRecord& record)
 
 QString pairRecordFilePath(const QString& z1, const QString& z2)
 {
-    QString name = QStringLiteral("齿轮副");
+    QString name = QCoreApplication::translate("PairRecord", "齿轮副");
     if (const QString z = fileNamePart(z1); !z.isEmpty()) name += QStringLiteral("_z") + z;
     if (const QString z = fileNamePart(z2); !z.isEmpty()) name += QStringLiteral("_z") + z;
     return recordPathFor(name);

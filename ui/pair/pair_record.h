@@ -27,6 +27,10 @@ struct PairRecord {
     pair::Value lengthOfAction;
 };
 
+// The sections of the pair's copy and record: the typed inputs, the pair's results.
+QString pairInputSection();
+QString pairResultSection();
+
 void preparePairPrinter(QPrinter& printer, const PairRecord& record);
 std::unique_ptr<QTextDocument> pairRecordDocument(const PairRecord& record, QPagedPaintDevice& device);
 // The pair as a part of a gear sheet's record, after its pages: the window's title as the part's

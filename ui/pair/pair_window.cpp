@@ -47,7 +47,6 @@ namespace gear::ui {
 namespace {
 
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
-const QString inputSection = QStringLiteral("输入");
 const char* const refusalName = QT_TRANSLATE_NOOP("gear::ui::PairWindow", "拒算");
 
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
@@ -73,7 +72,7 @@ private:
         const QFontMetrics metrics(font());
         auto widest = [&](auto texts) {
             int w = 0;
-            for (const std::string_view t : texts) w = std::max(w, metrics.horizontalAdvance(QString::fromUtf8(t)));
+            for (const std::string_view t : texts) w = std::max(w, metrics.horizontalAdvance(pairText(t)));
             return w;
         };
         std::vector<std::string_view> names, verdicts, advice;
@@ -87,7 +86,8 @@ private:
         advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
         // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
-        const int verdict = std::max(widest(verdicts), metrics.horizontalAdvance(QStringLiteral("结论")));
+        const QTableWidgetItem* heading = horizontalHeaderItem(2);
+        const int verdict = std::max(widest(verdicts), heading ? metrics.horizontalAdvance(heading->text()) : 0);
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
                                leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
                                leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
@@ -133,29 +133,29 @@ QLineEdit* PairWindow::addInput(const char* name, const QString& caption, const 
 PairWindow::PairWindow() : answer_(pair::PairRefusal{})
 {
     setObjectName(QStringLiteral("PairWindow"));
-    setWindowTitle(QStringLiteral("齿轮副"));
+    setWindowTitle(tr("齿轮副"));
 
     source_ = new QLabel;
     source_->setObjectName(QStringLiteral("pairSource"));
     source_->setWordWrap(true);  // the sheets' titles and a note: never wider than the inputs
-    takeMate_ = new QPushButton(QStringLiteral("取另一页的齿轮(&T)"));
+    takeMate_ = new QPushButton(tr("取另一页的齿轮(&T)"));
     takeMate_->setObjectName(QStringLiteral("takeMate"));
-    takeMate_->setToolTip(QStringLiteral("配对齿轮取自另一张已打开的齿轮页"));
+    takeMate_->setToolTip(tr("配对齿轮取自另一张已打开的齿轮页"));
     connect(takeMate_, &QPushButton::clicked, this, &PairWindow::takeMate);
 
-    externalPair_ = new QRadioButton(QStringLiteral("外啮合"));
+    externalPair_ = new QRadioButton(tr("外啮合"));
     externalPair_->setObjectName(QStringLiteral("externalPair"));
-    internalPair_ = new QRadioButton(QStringLiteral("内啮合（外齿轮在内齿圈中）"));
+    internalPair_ = new QRadioButton(tr("内啮合（外齿轮在内齿圈中）"));
     internalPair_->setObjectName(QStringLiteral("internalPair"));
     externalPair_->setChecked(true);
     kindGroup_ = new QButtonGroup(this);
     kindGroup_->addButton(externalPair_);
     kindGroup_->addButton(internalPair_);
-    knownShifts_ = new QRadioButton(QStringLiteral("已知 x1、x2"));
+    knownShifts_ = new QRadioButton(tr("已知 x1、x2"));
     knownShifts_->setObjectName(QStringLiteral("knownShifts"));
-    knownCentreDistanceAndShift1_ = new QRadioButton(QStringLiteral("已知 a 和 x1"));
+    knownCentreDistanceAndShift1_ = new QRadioButton(tr("已知 a 和 x1"));
     knownCentreDistanceAndShift1_->setObjectName(QStringLiteral("knownCentreDistanceAndShift1"));
-    knownCentreDistance_ = new QRadioButton(QStringLiteral("已知 a，按等滑动率分配 x1、x2"));
+    knownCentreDistance_ = new QRadioButton(tr("已知 a，按等滑动率分配 x1、x2"));
     knownCentreDistance_->setObjectName(QStringLiteral("knownCentreDistance"));
     knownShifts_->setChecked(true);
     knownGroup_ = new QButtonGroup(this);
@@ -169,36 +169,33 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     });
 
     const QString mm = QStringLiteral("mm"), degrees = QStringLiteral("°");
-    normalModule_ = addInput("normalModule", QStringLiteral("法向模数 mn"), mm, {}, QStringLiteral("法向模数 mn，mm"));
-    pressureAngle_ =
-        addInput("pressureAngle", QStringLiteral("法向压力角 αn"), degrees, {}, QStringLiteral("法向压力角 αn，°"));
-    helixAngle_ = addInput("helixAngle", QStringLiteral("螺旋角 β"), degrees, QStringLiteral("0（直齿）"),
-                           QStringLiteral("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
-    faceWidth_ = addInput("faceWidth", QStringLiteral("齿宽 b"), mm, QStringLiteral("不算 εβ"),
-                          QStringLiteral("齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出"));
+    normalModule_ = addInput("normalModule", tr("法向模数 mn"), mm, {}, tr("法向模数 mn，mm"));
+    pressureAngle_ = addInput("pressureAngle", tr("法向压力角 αn"), degrees, {}, tr("法向压力角 αn，°"));
+    helixAngle_ = addInput("helixAngle", tr("螺旋角 β"), degrees, tr("0（直齿）"),
+                           tr("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
+    faceWidth_ =
+        addInput("faceWidth", tr("齿宽 b"), mm, tr("不算 εβ"), tr("齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出"));
     const geometry::BasicRack& rack = geometry::standardBasicRack;
-    toolDedendum_ =
-        addInput("toolDedendum", QStringLiteral("齿根高系数 h*fP"), {}, QStringLiteral("%1（默认）").arg(rack.dedendum),
-                 QStringLiteral("基本齿条齿根高系数 h*fP；空着时取 %1").arg(rack.dedendum));
-    toolTipRadius_ =
-        addInput("toolTipRadius", QStringLiteral("圆角系数 ρ*fP"), {}, QStringLiteral("%1（默认）").arg(rack.tipRadius),
-                 QStringLiteral("基本齿条齿根圆角半径系数 ρ*fP；空着时取 %1").arg(rack.tipRadius));
-    centreDistance_ = addInput("centreDistance", QStringLiteral("中心距 a"), mm, {}, QStringLiteral("中心距 a，mm"));
-    centreDistanceUpper_ = addInput("centreDistanceUpper", QStringLiteral("中心距上偏差"), mm, QStringLiteral("0"),
-                                    QStringLiteral("中心距上偏差，mm"));
-    centreDistanceLower_ = addInput("centreDistanceLower", QStringLiteral("中心距下偏差"), mm, QStringLiteral("0"),
-                                    QStringLiteral("中心距下偏差，mm"));
+    toolDedendum_ = addInput("toolDedendum", tr("齿根高系数 h*fP"), {}, tr("%1（默认）").arg(rack.dedendum),
+                             tr("基本齿条齿根高系数 h*fP；空着时取 %1").arg(rack.dedendum));
+    toolTipRadius_ = addInput("toolTipRadius", tr("圆角系数 ρ*fP"), {}, tr("%1（默认）").arg(rack.tipRadius),
+                              tr("基本齿条齿根圆角半径系数 ρ*fP；空着时取 %1").arg(rack.tipRadius));
+    centreDistance_ = addInput("centreDistance", tr("中心距 a"), mm, {}, tr("中心距 a，mm"));
+    centreDistanceUpper_ =
+        addInput("centreDistanceUpper", tr("中心距上偏差"), mm, QStringLiteral("0"), tr("中心距上偏差，mm"));
+    centreDistanceLower_ =
+        addInput("centreDistanceLower", tr("中心距下偏差"), mm, QStringLiteral("0"), tr("中心距下偏差，mm"));
 
     auto* shared = new QGridLayout;
-    const std::pair<QLineEdit*, QString> sharedBoxes[] = {{normalModule_, QStringLiteral("mn，mm")},
-                                                          {pressureAngle_, QStringLiteral("αn，°")},
-                                                          {helixAngle_, QStringLiteral("β，°")},
-                                                          {faceWidth_, QStringLiteral("齿宽 b，mm")},
+    const std::pair<QLineEdit*, QString> sharedBoxes[] = {{normalModule_, tr("mn，mm")},
+                                                          {pressureAngle_, tr("αn，°")},
+                                                          {helixAngle_, tr("β，°")},
+                                                          {faceWidth_, tr("齿宽 b，mm")},
                                                           {toolDedendum_, QStringLiteral("h*fP")},
-                                                          {toolTipRadius_, QStringLiteral("ρ*fP")},
-                                                          {centreDistance_, QStringLiteral("a，mm")},
-                                                          {centreDistanceUpper_, QStringLiteral("a 上偏差")},
-                                                          {centreDistanceLower_, QStringLiteral("a 下偏差")}};
+                                                          {toolTipRadius_, tr("ρ*fP")},
+                                                          {centreDistance_, tr("a，mm")},
+                                                          {centreDistanceUpper_, tr("a 上偏差")},
+                                                          {centreDistanceLower_, tr("a 下偏差")}};
     for (int i = 0; i < 9; ++i) {
         auto* label = new QLabel(sharedBoxes[i].second);
         label->setBuddy(sharedBoxes[i].first);
@@ -211,33 +208,31 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
         const QString n = QString::number(g + 1);
         auto name = [&](const char* base) { return QString::fromUtf8(base) + n; };
         GearBoxes& b = gears_[static_cast<std::size_t>(g)];
-        b.z = addInput(name("z").toUtf8().constData(), QStringLiteral("齿数 z") + n, {}, {},
-                       QStringLiteral("齿数 z") + n);
-        b.x = addInput(name("x").toUtf8().constData(), QStringLiteral("变位系数 x") + n, {}, {},
-                       QStringLiteral("变位系数 x") + n);
-        b.upper = addInput(name("thicknessUpper").toUtf8().constData(), QStringLiteral("齿厚上偏差 ") + n, mm,
-                           QStringLiteral("0"), QStringLiteral("法向弧齿厚上偏差，mm（内齿圈：齿槽宽上偏差）"));
-        b.lower = addInput(name("thicknessLower").toUtf8().constData(), QStringLiteral("齿厚下偏差 ") + n, mm,
-                           QStringLiteral("0"), QStringLiteral("法向弧齿厚下偏差，mm（内齿圈：齿槽宽下偏差）"));
-        b.tip = addInput(name("tipDiameter").toUtf8().constData(), QStringLiteral("齿顶圆直径 da") + n, mm,
-                         QStringLiteral("按标准"), QStringLiteral("齿顶圆直径 da，mm；空着时保持标准顶隙"));
-        b.root = addInput(name("rootDiameter").toUtf8().constData(), QStringLiteral("齿根圆直径 df") + n, mm,
-                          QStringLiteral("按 h*fP"), QStringLiteral("齿根圆直径 df，mm；空着时按 h*fP"));
-        b.form = addInput(name("formDiameter").toUtf8().constData(), QStringLiteral("齿根形成圆直径 dFf") + n, mm,
-                          QStringLiteral("按基本齿条"),
-                          QStringLiteral("齿根形成圆直径 dFf，mm：渐开线的起点；空着时由基本齿条算出（内齿圈取 df）"));
+        b.z = addInput(name("z").toUtf8().constData(), tr("齿数 z%1").arg(n), {}, {}, tr("齿数 z%1").arg(n));
+        b.x = addInput(name("x").toUtf8().constData(), tr("变位系数 x%1").arg(n), {}, {}, tr("变位系数 x%1").arg(n));
+        b.upper = addInput(name("thicknessUpper").toUtf8().constData(), tr("齿厚上偏差 %1").arg(n), mm,
+                           QStringLiteral("0"), tr("法向弧齿厚上偏差，mm（内齿圈：齿槽宽上偏差）"));
+        b.lower = addInput(name("thicknessLower").toUtf8().constData(), tr("齿厚下偏差 %1").arg(n), mm,
+                           QStringLiteral("0"), tr("法向弧齿厚下偏差，mm（内齿圈：齿槽宽下偏差）"));
+        b.tip = addInput(name("tipDiameter").toUtf8().constData(), tr("齿顶圆直径 da%1").arg(n), mm, tr("按标准"),
+                         tr("齿顶圆直径 da，mm；空着时保持标准顶隙"));
+        b.root = addInput(name("rootDiameter").toUtf8().constData(), tr("齿根圆直径 df%1").arg(n), mm, tr("按 h*fP"),
+                          tr("齿根圆直径 df，mm；空着时按 h*fP"));
+        b.form =
+            addInput(name("formDiameter").toUtf8().constData(), tr("齿根形成圆直径 dFf%1").arg(n), mm, tr("按基本齿条"),
+                     tr("齿根形成圆直径 dFf，mm：渐开线的起点；空着时由基本齿条算出（内齿圈取 df）"));
         gearHeadings_[static_cast<std::size_t>(g)] = new QLabel;
         perGear->addWidget(gearHeadings_[static_cast<std::size_t>(g)], 0, g + 1);
     }
     thicknessUpperCaption_ = new QLabel;
     thicknessLowerCaption_ = new QLabel;
-    QLabel* const captions[] = {new QLabel(QStringLiteral("齿数 z")),
-                                new QLabel(QStringLiteral("变位系数 x")),
+    QLabel* const captions[] = {new QLabel(tr("齿数 z")),
+                                new QLabel(tr("变位系数 x")),
                                 thicknessUpperCaption_,
                                 thicknessLowerCaption_,
-                                new QLabel(QStringLiteral("齿顶圆直径 da，mm")),
-                                new QLabel(QStringLiteral("齿根圆直径 df，mm")),
-                                new QLabel(QStringLiteral("齿根形成圆直径 dFf，mm"))};
+                                new QLabel(tr("齿顶圆直径 da，mm")),
+                                new QLabel(tr("齿根圆直径 df，mm")),
+                                new QLabel(tr("齿根形成圆直径 dFf，mm"))};
     for (int row = 0; row < 7; ++row) {
         perGear->addWidget(captions[row], row + 1, 0);
         for (int g = 0; g < 2; ++g) {
@@ -259,8 +254,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     view_ = new PairView;
     list_ = new PairList(0, 4);
     list_->setObjectName(QStringLiteral("pairList"));
-    list_->setHorizontalHeaderLabels(
-        {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("结论"), QStringLiteral("建议")});
+    list_->setHorizontalHeaderLabels({tr("项目"), tr("数值"), tr("结论"), tr("建议")});
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -335,13 +329,11 @@ PairWindow::Known PairWindow::known() const
 void PairWindow::showKind()
 {
     const bool inside = internalPair_->isChecked();
-    setWindowTitle(inside ? QStringLiteral("齿轮副 — 内啮合") : QStringLiteral("齿轮副 — 外啮合"));
-    gearHeadings_[0]->setText(QStringLiteral("齿轮1"));
-    gearHeadings_[1]->setText(inside ? QStringLiteral("齿轮2（内齿圈）") : QStringLiteral("齿轮2"));
-    thicknessUpperCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 上偏差，mm")
-                                           : QStringLiteral("齿厚上偏差，mm"));
-    thicknessLowerCaption_->setText(inside ? QStringLiteral("齿厚/内齿圈齿槽宽 下偏差，mm")
-                                           : QStringLiteral("齿厚下偏差，mm"));
+    setWindowTitle(inside ? tr("齿轮副 — 内啮合") : tr("齿轮副 — 外啮合"));
+    gearHeadings_[0]->setText(tr("齿轮1"));
+    gearHeadings_[1]->setText(inside ? tr("齿轮2（内齿圈）") : tr("齿轮2"));
+    thicknessUpperCaption_->setText(inside ? tr("齿厚/内齿圈齿槽宽 上偏差，mm") : tr("齿厚上偏差，mm"));
+    thicknessLowerCaption_->setText(inside ? tr("齿厚/内齿圈齿槽宽 下偏差，mm") : tr("齿厚下偏差，mm"));
     const Known k = known();
     leaveToPair(givenBoxes_[0], k == Known::Shifts);
     leaveToPair(givenBoxes_[1], k == Known::CentreDistanceSplit);
@@ -401,8 +393,7 @@ pair::PairTexts PairWindow::texts() const
 
 QString PairWindow::message() const
 {
-    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_))
-        return QString::fromStdString(pair::pairRefusalText(*refusal));
+    if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) return pairRefusalMessage(*refusal);
     return {};
 }
 
@@ -411,18 +402,18 @@ void PairWindow::recompute()
     answer_ = pair::computePair(texts());
     if (proposal_) proposal_->setPair(texts());
     if (const auto* refusal = std::get_if<pair::PairRefusal>(&answer_)) {
-        const QString why = QString::fromStdString(pair::pairRefusalText(*refusal));
-        message_->setText(tr("无法计算：") + why);
+        const QString why = pairRefusalMessage(*refusal);
+        message_->setText(tr("无法计算：%1").arg(why));
         message_->show();
         // The list keeps the inputs in view, as the record has them, and the refusal after them.
         std::vector<PairRow> rows;
         for (const TableRow& row : record().rows) {
-            if (row.section == inputSection) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
+            if (row.section == pairInputSection()) rows.push_back({row.name, row.value, row.unit, {}, {}, false});
         }
         rows.push_back({tr(refusalName), {}, {}, tr("无法计算"), why, true});
         showRows(rows);
         pair::PairDrawing none;
-        none.reason = "未能计算齿轮副，无图";
+        none.reason = tr("未能计算齿轮副，无图").toStdString();
         view_->setDrawing(none, {});
         showGivenValues();
         emit answerChanged();
@@ -506,15 +497,15 @@ void PairWindow::setSheets(std::optional<SheetGear> external, std::optional<Shee
         shownMate_ = mate;
     }
     takeMate_->setEnabled(mate.has_value());
-    const QString sheetTitle = own ? own->title : QStringLiteral("（该页已关闭）");
-    QString source = (fromRing_ ? QStringLiteral("齿轮2（内齿圈）取自：") : QStringLiteral("齿轮1取自：")) + sheetTitle;
+    const QString sheetTitle = own ? own->title : tr("（该页已关闭）");
+    QString source = (fromRing_ ? tr("齿轮2（内齿圈）取自：%1") : tr("齿轮1取自：%1")).arg(sheetTitle);
     if (mateTaken_ && mate) {
-        source += QStringLiteral("；配对齿轮取自：") + mate->title;
+        source += tr("；配对齿轮取自：%1").arg(mate->title);
         // The pair shares one module and pressure angle: those of the sheet it was opened from.
         if (own && (own->module.trimmed() != mate->module.trimmed() ||
                     own->pressureAngle.trimmed() != mate->pressureAngle.trimmed()))
-            source += QStringLiteral("（两页的模数或压力角不同：按%1）")
-                          .arg(fromRing_ ? QStringLiteral("内齿圈页") : QStringLiteral("齿轮1页"));
+            source +=
+                fromRing_ ? tr("（两页的模数或压力角不同：按内齿圈页）") : tr("（两页的模数或压力角不同：按齿轮1页）");
     }
     source_->setText(source);
     showKind();
@@ -554,28 +545,27 @@ PairRecord PairWindow::record() const
 {
     PairRecord r;
     r.title = plainTitle(this);
-    const QString& in = inputSection;
+    const QString in = pairInputSection();
     r.rows.push_back({in,
-                      QStringLiteral("类型"),
+                      tr("类型"),
                       internalPair_->isChecked() ? internalPair_->text() : externalPair_->text(),
                       {},
                       {},
                       {},
                       false});
-    r.rows.push_back({in, QStringLiteral("已知"), knownGroup_->checkedButton()->text(), {}, {}, {}, false});
+    r.rows.push_back({in, tr("已知"), knownGroup_->checkedButton()->text(), {}, {}, {}, false});
     for (const InputRow& row : inputRows_) {
         if (!row.box->isEnabled() || row.box->text().trimmed().isEmpty()) continue;
         r.rows.push_back({in, row.name, row.box->text(), row.unit, {}, {}, false});
     }
     if (const auto* result = std::get_if<pair::PairResult>(&answer_)) {
         for (const PairRow& row : pairRows(*result))
-            r.rows.push_back(
-                {QStringLiteral("结果"), row.name, row.value, row.unit, row.verdict, row.advice, row.warns});
+            r.rows.push_back({pairResultSection(), row.name, row.value, row.unit, row.verdict, row.advice, row.warns});
         r.drawing = pair::pairDrawing(*result);
         r.lengthOfAction = result->lengthOfAction;
     } else {
         r.message = message();
-        r.rows.push_back({QStringLiteral("结果"), tr(refusalName), r.message, {}, {}, {}, true});
+        r.rows.push_back({pairResultSection(), tr(refusalName), r.message, {}, {}, {}, true});
     }
     // The proposal after the pair's results, in its own section.
     for (TableRow& row : proposal_->rows()) r.rows.push_back(std::move(row));
@@ -689,14 +679,14 @@ void PairWindow::print()
     preparePairPrinter(printer, r);
     if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(recordFilePath());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印齿轮副记录"));
+    dialog.setWindowTitle(tr("打印齿轮副记录"));
     if (dialog.exec() == QDialog::Accepted) printPairRecord(printer, r);
 }
 
 void PairWindow::savePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存齿轮副记录为 PDF"), recordFilePath(),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("保存齿轮副记录为 PDF"), recordFilePath(), QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty()) saveRecordPdf(path);
 }
 
@@ -704,13 +694,13 @@ void PairWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     if (menuExtension_) menuExtension_(menu);
-    QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &PairWindow::copyTable);
+    QAction* copy = menu.addAction(tr("复制表格"), this, &PairWindow::copyTable);
     copy->setShortcut(copyTableKeys);
-    QAction* print = menu.addAction(QStringLiteral("打印齿轮副记录…"), this, &PairWindow::print);
+    QAction* print = menu.addAction(tr("打印齿轮副记录…"), this, &PairWindow::print);
     print->setShortcut(QKeySequence::Print);
-    menu.addAction(QStringLiteral("保存齿轮副记录为 PDF…"), this, &PairWindow::savePdf);
+    menu.addAction(tr("保存齿轮副记录为 PDF…"), this, &PairWindow::savePdf);
     menu.addSeparator();
-    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &PairWindow::helpPageRequested);
+    QAction* help = menu.addAction(tr("使用说明"), this, &PairWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
     menu.exec(event->globalPos());
 }

@@ -18,14 +18,17 @@ bool sameValue(const QString& a, const QString& b, double tolerance)
     return x && y && std::abs(x->value() - y->value()) <= tolerance;
 }
 
-QString shown(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("空") : text.trimmed(); }
+QString shown(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QCoreApplication::translate("SheetPair", "空") : text.trimmed();
+}
 
 // Like the checks of a changed sheet: the values stay, with no verdict and no drawing.
 void withoutVerdicts(PairRecord& record, const QString& why)
 {
     for (TableRow& row : record.rows) {
         if (row.verdict.isEmpty()) continue;
-        row.verdict = QStringLiteral("未判定");
+        row.verdict = QCoreApplication::translate("SheetPair", "未判定");
         row.advice.clear();
         row.warns = false;
     }
@@ -41,18 +44,21 @@ SheetPairPart sheetPairPart(const PairInSheet& pair, const SheetState& sheet)
     SheetPairPart part{pair.record, {}, pair.mate, {}};
     // The pair took the gear after the sheet's last run: a box that run read and that changed since
     // makes it stale, as it does the checks.
-    if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("齿轮副")); !changed.isEmpty())
+    if (const QString changed = changedSinceRunLine(sheet, QCoreApplication::translate("SheetPair", "齿轮副"));
+        !changed.isEmpty())
         part.standing << changed;
     // The pair window may hold other values for the gear: typed there, or a sheet's box changed by hand.
     QStringList differ;
     for (const PairInSheet::Held& held : pair.held) {
         const QString& own = pair.sheetGear.*held.field;
         if (sameValue(own, held.text, held.tolerance)) continue;
-        differ << QStringLiteral("%1（齿轮副中为 %2，本页为 %3）").arg(held.name, shown(held.text), shown(own));
+        differ << QCoreApplication::translate("SheetPair", "%1（齿轮副中为 %2，本页为 %3）")
+                      .arg(held.name, shown(held.text), shown(own));
     }
     if (!differ.isEmpty()) {
-        part.standing << QStringLiteral("齿轮副中的齿轮与本页不同：%1。下列数值不属于本页的齿轮。")
-                             .arg(differ.join(QStringLiteral("、")));
+        part.standing << QCoreApplication::translate("SheetPair",
+                                                     "齿轮副中的齿轮与本页不同：%1。下列数值不属于本页的齿轮。")
+                             .arg(differ.join(QCoreApplication::translate("SheetPair", "、")));
     }
     if (!part.standing.isEmpty()) {
         withoutVerdicts(part.record, QCoreApplication::translate("SheetPair", "齿轮副与本页现在的齿轮不符，不画。"));
