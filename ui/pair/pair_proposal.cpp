@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "kernel/number_text.h"
-#include "pair/pair_refusals.h"
 #include "ui/common/core_texts.h"
 #include "ui/common/look.h"
+#include "ui/pair/pair_content.h"
 
 namespace gear::ui {
 namespace {
@@ -173,7 +173,7 @@ void PairProposal::recompute()
     const auto* proposal = std::get_if<accuracy::BacklashProposal>(&answer_);
     if (!proposal) {
         const auto& refusal = std::get<accuracy::ProposalRefusal>(answer_);
-        notice << (refusal.pair ? tr("无法建议：%1").arg(QString::fromStdString(pair::pairRefusalText(*refusal.pair)))
+        notice << (refusal.pair ? tr("无法建议：%1").arg(pairRefusalMessage(*refusal.pair))
                                 : tr("无法建议：此齿轮副的最小侧隙算不出"));
         minimumBacklash_->setPlaceholderText({});
         for (auto& gear : values_)
