@@ -420,8 +420,15 @@ private slots:
             }
             QVERIFY(wraps || !list->verticalScrollBar()->isVisible());
             QVERIFY(!list->horizontalScrollBar()->isVisible());
-            // The external sheet leaves the room for it, at 1× on 1366×768 too: its boxes stay in view.
-            if (!ring) QVERIFY(!window->frameGeometry().intersects(shell.externalSheet()->frameGeometry()));
+            // Either sheet leaves the room for it, at 1× on 1366×768 too (the internal sheet is the
+            // wider): its boxes stay in view.
+            QWidget* sheet = ring ? static_cast<QWidget*>(shell.internalSheet()) : shell.externalSheet();
+            QVERIFY2(!window->frameGeometry().intersects(sheet->frameGeometry()),
+                     qPrintable(QStringLiteral("%1–%2 over the sheet's %3–%4")
+                                    .arg(window->frameGeometry().left())
+                                    .arg(window->frameGeometry().right())
+                                    .arg(sheet->frameGeometry().left())
+                                    .arg(sheet->frameGeometry().right())));
             QVERIFY(window->view()->width() >= window->view()->minimumWidth());
             QVERIFY(window->view()->height() >= window->view()->minimumHeight());
         }

@@ -65,6 +65,7 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -79,7 +80,7 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
         box->setObjectName(QStringLiteral("accuracyGrade%1").arg(g + 1));
         box->setPlaceholderText(tr("如 7"));
         box->setToolTip(tr("齿轮%1的精度等级，0 至 12 的整数（GB/T 10095.1-2008）：齿厚公差 Tsn 由它算出").arg(g + 1));
-        box->setMaximumWidth(110);
+        box->setMaximumWidth(60);  // a grade of one or two digits
         connect(box, &QLineEdit::textChanged, this, &PairProposal::recompute);
         grid->addWidget(box, 1, column);
         grades_[g] = box;
@@ -104,35 +105,36 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
     minimumBacklash_->setObjectName(QStringLiteral("minimumBacklash"));
     minimumBacklash_->setToolTip(
         tr("最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）"));
-    minimumBacklash_->setMaximumWidth(110);
+    minimumBacklash_->setMaximumWidth(100);
     connect(minimumBacklash_, &QLineEdit::textChanged, this, &PairProposal::recompute);
     auto* backlashCaption = new QLabel(tr("jbn,min，mm(&B)"));
     backlashCaption->setBuddy(minimumBacklash_);
-    grid->addWidget(backlashCaption, 1, 3);
-    grid->addWidget(minimumBacklash_, 1, 4);
-    grid->addWidget(new QLabel(tr("建议所得 jn min")), 2, 3);
-    grid->addWidget(new QLabel(tr("建议所得 jn max")), 3, 3);
+    // Below the gears' columns, so that the section is no wider than the pair's inputs.
+    grid->addWidget(backlashCaption, 5, 0);
+    grid->addWidget(minimumBacklash_, 5, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("建议所得 jn min")), 6, 0);
+    grid->addWidget(new QLabel(tr("建议所得 jn max")), 7, 0);
     leastBacklash_ = new QLabel;
     leastBacklash_->setObjectName(QStringLiteral("proposedBacklashMin"));
     mostBacklash_ = new QLabel;
     mostBacklash_->setObjectName(QStringLiteral("proposedBacklashMax"));
-    grid->addWidget(leastBacklash_, 2, 4);
-    grid->addWidget(mostBacklash_, 3, 4);
+    grid->addWidget(leastBacklash_, 6, 1);
+    grid->addWidget(mostBacklash_, 7, 1);
     adopt_ = new QPushButton(tr("采用建议(&J)"));
     adopt_->setObjectName(QStringLiteral("adoptProposal"));
     adopt_->setToolTip(
         tr("把建议的偏差填入齿轮所在的齿轮页（外齿轮按已知弧齿厚，内齿圈按已知齿槽宽）并计算；"
            "不是取自齿轮页的齿轮填入本窗口"));
     connect(adopt_, &QPushButton::clicked, this, &PairProposal::adoptRequested);
-    grid->addWidget(adopt_, 4, 4);
+    grid->addWidget(adopt_, 6, 2, 2, 1, Qt::AlignBottom);
     notice_ = new QLabel;
     notice_->setObjectName(QStringLiteral("proposalNotice"));
     notice_->setWordWrap(true);
     QPalette warning = notice_->palette();
     warning.setColor(QPalette::WindowText, colour::warningText);
     notice_->setPalette(warning);
-    grid->addWidget(notice_, 5, 0, 1, 5);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(notice_, 8, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
     recompute();
 }
 

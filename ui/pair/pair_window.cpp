@@ -85,12 +85,12 @@ private:
         verdicts.push_back(pair::contactByTransverseText);
         advice.push_back(pair::contactByTransverseAdvice);
         const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
-        // At the least, a verdict keeps four characters' room and the advice six, wrapping beyond.
+        // At the least, a verdict keeps three characters' room and the advice five, wrapping beyond.
         const QTableWidgetItem* heading = horizontalHeaderItem(2);
         const int verdict = std::max(widest(verdicts), heading ? metrics.horizontalAdvance(heading->text()) : 0);
         const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
-                               leastAdvice ? std::min(verdict, 4 * metrics.height()) : verdict,
-                               leastAdvice ? std::min(widest(advice), 6 * metrics.height()) : widest(advice)};
+                               leastAdvice ? std::min(verdict, 3 * metrics.height()) : verdict,
+                               leastAdvice ? std::min(widest(advice), 5 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (const int column : columns) width += column + padding;
         return width;
@@ -104,6 +104,10 @@ protected:
         if (event->oldSize().width() != event->size().width()) fitRowsToWrappedText(*this);
     }
 };
+
+// The boxes' widest: a default in its placeholder whole, and the window narrow enough to stand
+// beside either sheet on a 1366×768 screen.
+constexpr int inputWidth = 84;
 
 std::string text(const QLineEdit* box) { return box->isEnabled() ? box->text().toStdString() : std::string(); }
 
@@ -123,8 +127,8 @@ QLineEdit* PairWindow::addInput(const char* name, const QString& caption, const 
     box->setObjectName(QString::fromUtf8(name));
     box->setPlaceholderText(placeholder);
     box->setToolTip(tip);
-    box->setMinimumWidth(64);
-    box->setMaximumWidth(110);
+    box->setMinimumWidth(56);
+    box->setMaximumWidth(inputWidth);
     connect(box, &QLineEdit::textChanged, this, &PairWindow::recompute);
     inputRows_.push_back({box, caption, unit});
     return box;
@@ -187,6 +191,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
         addInput("centreDistanceLower", tr("中心距下偏差"), mm, QStringLiteral("0"), tr("中心距下偏差，mm"));
 
     auto* shared = new QGridLayout;
+    shared->setHorizontalSpacing(4);
+    shared->setVerticalSpacing(2);
     const std::pair<QLineEdit*, QString> sharedBoxes[] = {{normalModule_, tr("mn，mm")},
                                                           {pressureAngle_, tr("αn，°")},
                                                           {helixAngle_, tr("β，°")},
@@ -204,6 +210,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     }
 
     auto* perGear = new QGridLayout;
+    perGear->setHorizontalSpacing(4);
+    perGear->setVerticalSpacing(2);
     for (int g = 0; g < 2; ++g) {
         const QString n = QString::number(g + 1);
         auto name = [&](const char* base) { return QString::fromUtf8(base) + n; };
@@ -273,11 +281,16 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     kinds->addWidget(externalPair_);
     kinds->addWidget(internalPair_);
     kinds->addStretch(1);
-    auto* knowns = new QHBoxLayout;
-    for (QRadioButton* b : {knownShifts_, knownCentreDistanceAndShift1_, knownCentreDistance_}) knowns->addWidget(b);
-    knowns->addStretch(1);
+    // What is known on two lines: the split's choice is long, in English the more.
+    auto* knowns = new QGridLayout;
+    knowns->addWidget(knownShifts_, 0, 0);
+    knowns->addWidget(knownCentreDistanceAndShift1_, 0, 1);
+    knowns->addWidget(knownCentreDistance_, 1, 0, 1, 3);
+    knowns->setColumnStretch(2, 1);
+    knowns->setVerticalSpacing(2);
 
     auto* left = new QVBoxLayout;
+    left->setSpacing(3);
     left->addLayout(top);
     left->addLayout(kinds);
     left->addLayout(knowns);
@@ -289,7 +302,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
     left->addWidget(proposal_);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addLayout(left, 0);
     layout->addWidget(list_, 1);
 
@@ -517,10 +531,16 @@ void PairWindow::openFrom(QWidget* sheet, bool fromRing)
         mateTaken_ = false;
         shownMate_.reset();
     }
+    const bool otherSheet = sheet != sheet_;
     fromRing_ = fromRing;
     sheet_ = sheet;
-    // A closed window opens again beside the sheet it is opened from; a shown one stays put.
-    if (!isVisible()) placed_ = false;
+    // A closed window opens again beside the sheet it is opened from; a shown one stays put unless
+    // it is opened from the other sheet, which it would cover: then it moves beside that one.
+    if (!isVisible()) {
+        placed_ = false;
+    } else if (otherSheet) {
+        placeBesideSheet();
+    }
     shownOwn_.reset();
     {
         const QSignalBlocker quiet(kindGroup_);
