@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "shell/application.h"
 #include "shell/shell.h"
@@ -289,6 +291,33 @@ private slots:
         inspect(sheet->dataTableWindow(), QStringLiteral("the internal gear's data table"));
         named<QPushButton>(sheet, "齿轮副")->click();
         inspect(shell_->pairWindow(), QStringLiteral("the pair from the internal sheet"));
+    }
+
+    // The records as printed: the sheets' (with their checks, data table and pair) and the pair's.
+    void records()
+    {
+        QTemporaryDir dir;
+        const std::pair<const char*, std::function<bool(const QString&)>> records[] = {
+            {"the external sheet's", [this](const QString& pdf) { return shell_->externalSheet()->saveRecordPdf(pdf); }},
+            {"the internal sheet's", [this](const QString& pdf) { return shell_->internalSheet()->saveRecordPdf(pdf); }},
+            {"the pair's", [this](const QString& pdf) { return shell_->pairWindow()->saveRecordPdf(pdf); }},
+        };
+        for (const auto& [name, save] : records) {
+            const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
+            QVERIFY2(save(pdf), name);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            if (!text.waitForFinished(20000) || text.exitCode() != 0) QSKIP("poppler-utils are not installed");
+            const QString words = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(words.size() > 200, name);
+            if (testLanguage() != ui::Language::English) continue;
+            QStringList chinese;
+            for (const QString& line : words.split(QLatin1Char('\n'))) {
+                if (hasChinese(line)) chinese << line;
+            }
+            QVERIFY2(chinese.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(" record shows Chinese:\n  ") +
+                                                   chinese.join(QStringLiteral("\n  "))));
+        }
     }
 
     void errorBox()
