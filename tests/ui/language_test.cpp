@@ -27,7 +27,10 @@ using namespace gear;
 
 namespace {
 
-ui::Language testLanguage() { return qgetenv("GEARCALC_TEST_LANGUAGE") == "en" ? ui::Language::English : ui::Language::Chinese; }
+ui::Language testLanguage()
+{
+    return qgetenv("GEARCALC_TEST_LANGUAGE") == "en" ? ui::Language::English : ui::Language::Chinese;
+}
 
 // Chinese script and the full-width punctuation that goes with it.
 bool hasChinese(const QString& text)
@@ -298,15 +301,18 @@ private slots:
     {
         QTemporaryDir dir;
         const std::pair<const char*, std::function<bool(const QString&)>> records[] = {
-            {"the external sheet's", [this](const QString& pdf) { return shell_->externalSheet()->saveRecordPdf(pdf); }},
-            {"the internal sheet's", [this](const QString& pdf) { return shell_->internalSheet()->saveRecordPdf(pdf); }},
+            {"the external sheet's",
+             [this](const QString& pdf) { return shell_->externalSheet()->saveRecordPdf(pdf); }},
+            {"the internal sheet's",
+             [this](const QString& pdf) { return shell_->internalSheet()->saveRecordPdf(pdf); }},
             {"the pair's", [this](const QString& pdf) { return shell_->pairWindow()->saveRecordPdf(pdf); }},
         };
         for (const auto& [name, save] : records) {
             const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
             QVERIFY2(save(pdf), name);
             QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            text.start(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
             if (!text.waitForFinished(20000) || text.exitCode() != 0) QSKIP("poppler-utils are not installed");
             const QString words = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY2(words.size() > 200, name);
@@ -315,8 +321,9 @@ private slots:
             for (const QString& line : words.split(QLatin1Char('\n'))) {
                 if (hasChinese(line)) chinese << line;
             }
-            QVERIFY2(chinese.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(" record shows Chinese:\n  ") +
-                                                   chinese.join(QStringLiteral("\n  "))));
+            QVERIFY2(chinese.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(" record shows Chinese:\n  ") +
+                                chinese.join(QStringLiteral("\n  "))));
         }
     }
 
