@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Value</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Unit</translation>
     </message>
     <message>
         <source>注：%1</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">normal module</translation>
     </message>
     <message>
         <source>齿数</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">helix angle</translation>
     </message>
     <message>
         <source>旋向</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">centre distance</translation>
     </message>
     <message>
         <source>左旋</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>%1（默认）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">%1 (def.)</translation>
     </message>
     <message>
         <source>齿顶高系数 ha*；空着时按标准基本齿条取 %1</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">&amp;Grade</translation>
     </message>
     <message>
         <source>齿宽 b，mm(&amp;B)</source>
@@ -633,11 +633,11 @@
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Value</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Unit</translation>
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
