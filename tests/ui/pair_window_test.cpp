@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include "pair/pair.h"
@@ -432,6 +434,56 @@ private slots:
             QVERIFY(window->view()->width() >= window->view()->minimumWidth());
             QVERIFY(window->view()->height() >= window->view()->minimumHeight());
         }
+    }
+
+    // In English a refusal's pattern, the box it names and the gear are each translated before its
+    // numbers go in, so that the words stand in English order round them; the core's rows come
+    // translated under the context they were marked with.
+    void speaksEnglishWithTheNumbersInPlace_data()
+    {
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a box without a number")
+            << Texts{{"z2", "40"}, {"x2", "abc"}} << QStringLiteral("Not a number: gear 2's shift coefficient x");
+        QTest::newRow("a shared box not given")
+            << Texts{{"z2", "40"}, {"x2", "0.2"}, {"normalModule", ""}} << QStringLiteral("Not given: normal module");
+        QTest::newRow("the base circles' reach")
+            << Texts{{"z2", "40"}, {"x2", "0.2"}, {"centreDistance", "50"}, {"z1", "16"}}
+            << QStringLiteral(
+                   "Centre distance 50 mm is not above the 52.6228 mm the base circles reach: a usable "
+                   "centre distance is above 52.6228 mm (reference centre distance a0 = 56 mm)");
+        QTest::newRow("a circle computed below 0")
+            << Texts{{"normalModule", "3"}, {"z1", "16"}, {"x1", "-9.5"}, {"z2", "40"}, {"x2", "9.5"}}
+            << QStringLiteral("Diameter of gear 1's tip circle comes out as -3");
+    }
+    void speaksEnglishWithTheNumbersInPlace()
+    {
+        QFETCH(Texts, texts);
+        QFETCH(QString, message);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/gearcalc_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto chineseAgain = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        shell::Shell shell;
+        ui::PairWindow* window = openFromExternal(shell);
+        QVERIFY(window);
+        if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.first == "centreDistance"; }))
+            click(window, "knownCentreDistanceAndShift1");
+        fill(window, texts);
+        QCOMPARE(window->message(), message);
+        QTableWidget* list = window->list();
+        QCOMPARE(cell(list, list->rowCount() - 1, 0), QStringLiteral("Refused"));
+        QCOMPARE(cell(list, list->rowCount() - 1, 3), message);
+        // Computed, the core's names, verdicts and advice in English.
+        click(window, "knownShifts");
+        fill(window, {{"z1", "20"}, {"x1", "0.3"}, {"z2", "40"}, {"x2", "0.2"}, {"normalModule", "2"}});
+        QVERIFY2(window->message().isEmpty(), qPrintable(window->message()));
+        const int backlash = rowNamed(list, QStringLiteral("Circ. backlash jwt min"));
+        QVERIFY(backlash >= 0);
+        QCOMPARE(cell(list, backlash, 2), QStringLiteral("No backlash"));
+        QCOMPARE(cell(list, backlash, 3),
+                 QStringLiteral("Lower the thickness upper deviation, or increase the centre distance"));
+        QVERIFY(rowNamed(list, QStringLiteral("Centre distance a")) >= 0);
     }
 
     // Odd texts in any box give answers or a refusal, and a drawing or its reason, never a crash.
