@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>= %1（公式）</source>
-        <translation>= %1 (calc.)</translation>
+        <translation>= %1 (formula)</translation>
     </message>
     <message>
         <source>齿轮%1：%2</source>

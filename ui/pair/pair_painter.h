@@ -52,7 +52,7 @@ public:
     explicit PairView(QWidget* parent = nullptr);
     void setDrawing(const pair::PairDrawing& drawing, const pair::Value& lengthOfAction);
     const pair::PairDrawing& drawing() const { return drawing_; }
-    QSize sizeHint() const override { return {500, 300}; }
+    QSize sizeHint() const override { return {400, 300}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -105,7 +105,7 @@ PairProposal::PairProposal() : answer_(accuracy::ProposalRefusal{})
     minimumBacklash_->setObjectName(QStringLiteral("minimumBacklash"));
     minimumBacklash_->setToolTip(
         tr("最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）"));
-    minimumBacklash_->setMaximumWidth(100);
+    minimumBacklash_->setMaximumWidth(140);  // its placeholder, the formula's value, whole
     connect(minimumBacklash_, &QLineEdit::textChanged, this, &PairProposal::recompute);
     auto* backlashCaption = new QLabel(tr("jbn,min，mm(&B)"));
     backlashCaption->setBuddy(minimumBacklash_);

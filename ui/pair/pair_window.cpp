@@ -42,6 +42,7 @@
 #include "ui/pair/pair_content.h"
 #include "ui/pair/pair_painter.h"
 #include "ui/pair/pair_proposal.h"
+#include "ui/pair/placeholder_room.h"
 
 namespace gear::ui {
 namespace {
@@ -175,20 +176,24 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     const QString mm = QStringLiteral("mm"), degrees = QStringLiteral("°");
     normalModule_ = addInput("normalModule", tr("法向模数 mn"), mm, {}, tr("法向模数 mn，mm"));
     pressureAngle_ = addInput("pressureAngle", tr("法向压力角 αn"), degrees, {}, tr("法向压力角 αn，°"));
-    helixAngle_ = addInput("helixAngle", tr("螺旋角 β"), degrees, tr("0（直齿）"),
-                           tr("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
+    helixAngle_ =
+        addInput("helixAngle", tr("螺旋角 β"), degrees, {}, tr("螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿"));
     faceWidth_ =
         addInput("faceWidth", tr("齿宽 b"), mm, tr("不算 εβ"), tr("齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出"));
     const geometry::BasicRack& rack = geometry::standardBasicRack;
-    toolDedendum_ = addInput("toolDedendum", tr("齿根高系数 h*fP"), {}, tr("%1（默认）").arg(rack.dedendum),
+    toolDedendum_ = addInput("toolDedendum", tr("齿根高系数 h*fP"), {}, {},
                              tr("基本齿条齿根高系数 h*fP；空着时取 %1").arg(rack.dedendum));
-    toolTipRadius_ = addInput("toolTipRadius", tr("圆角系数 ρ*fP"), {}, tr("%1（默认）").arg(rack.tipRadius),
+    toolTipRadius_ = addInput("toolTipRadius", tr("圆角系数 ρ*fP"), {}, {},
                               tr("基本齿条齿根圆角半径系数 ρ*fP；空着时取 %1").arg(rack.tipRadius));
     centreDistance_ = addInput("centreDistance", tr("中心距 a"), mm, {}, tr("中心距 a，mm"));
     centreDistanceUpper_ =
         addInput("centreDistanceUpper", tr("中心距上偏差"), mm, QStringLiteral("0"), tr("中心距上偏差，mm"));
     centreDistanceLower_ =
         addInput("centreDistanceLower", tr("中心距下偏差"), mm, QStringLiteral("0"), tr("中心距下偏差，mm"));
+    // The defaults in words where the boxes have the room, else the number alone.
+    fitPlaceholder(*helixAngle_, tr("0（直齿）"), QStringLiteral("0"));
+    fitPlaceholder(*toolDedendum_, tr("%1（默认）").arg(rack.dedendum), QString::number(rack.dedendum));
+    fitPlaceholder(*toolTipRadius_, tr("%1（默认）").arg(rack.tipRadius), QString::number(rack.tipRadius));
 
     auto* shared = new QGridLayout;
     shared->setHorizontalSpacing(4);
@@ -289,7 +294,9 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     knowns->setColumnStretch(2, 1);
     knowns->setVerticalSpacing(2);
 
-    auto* left = new QVBoxLayout;
+    inputs_ = new QWidget;
+    auto* left = new QVBoxLayout(inputs_);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
     left->addLayout(top);
     left->addLayout(kinds);
@@ -304,7 +311,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->addLayout(left, 0);
+    layout->addWidget(inputs_, 0);
     layout->addWidget(list_, 1);
 
     // Tab: the choices, the shared data, gear 1, gear 2, then the list.
@@ -742,14 +749,18 @@ void PairWindow::hideEvent(QHideEvent* event)
 }
 
 // Narrower than the inputs and the list ask for, the list gives way first, down to its least (its
-// advice wraps): the inputs keep their width, their placeholders whole.
+// advice wraps), then the inputs, down to theirs (a box's default then shows as its number alone):
+// the drawing keeps the inputs' width for as long as it can.
 void PairWindow::resizeEvent(QResizeEvent* event)
 {
     QLayout* columns = layout();
     const QMargins margins = columns->contentsMargins();
-    const int inputs = columns->itemAt(0)->sizeHint().width();
-    const int room = event->size().width() - margins.left() - margins.right() - columns->spacing() - inputs;
-    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), room));
+    const int inner = event->size().width() - margins.left() - margins.right() - columns->spacing();
+    const int inputsWanted = inputs_->sizeHint().width(), inputsLeast = inputs_->minimumSizeHint().width();
+    const int listLeast = list_->minimumSizeHint().width();
+    const int inputs = std::clamp(inner - listLeast, inputsLeast, std::max(inputsLeast, inputsWanted));
+    inputs_->setMaximumWidth(inputs);
+    list_->setMaximumWidth(std::max(listLeast, inner - inputs));
     QWidget::resizeEvent(event);
 }
 
@@ -765,6 +776,9 @@ void PairWindow::placeBesideSheet()
     const QRect avail = screen->availableGeometry();
     const bool besideSheet = sheet_ && sheet_->isVisible();
     const QMargins frame = besideSheet ? frameMargins(*sheet_) : QMargins();
+    // Both as wide as they ask for, until the window is resized.
+    inputs_->setMaximumWidth(QWIDGETSIZE_MAX);
+    list_->setMaximumWidth(QWIDGETSIZE_MAX);
     layout()->activate();
     const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     const int width = std::min(wanted.width(), avail.width() - frame.left() - frame.right());

@@ -141,6 +141,7 @@ private:
     std::array<QLabel*, 2> gearHeadings_{};
     QLabel* thicknessUpperCaption_;
     QLabel* thicknessLowerCaption_;
+    QWidget* inputs_;  // the inputs, the drawing and the proposal, left of the list
     QLabel* message_;
     QTableWidget* list_;
     PairView* view_;
