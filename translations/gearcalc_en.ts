@@ -5,30 +5,30 @@
     <name>CheckContent</name>
     <message>
         <source>按标准齿高假定</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按齿轮副</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按输入（齿轮副中为 %1）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按输入</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DataTable</name>
     <message>
         <source>名称</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数值</source>
@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>注：%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>注 %1：%2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表（图样上的尺寸，mm）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@
     <name>SheetPair</name>
     <message>
         <source>齿轮副与本页现在的齿轮不符，不画。</source>
-        <translation>The pair is not this sheet's gear as it stands now: not drawn.</translation>
+        <translation>The pair is not this sheet&apos;s gear as it stands now: not drawn.</translation>
     </message>
     <message>
         <source>空</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>齿轮副中的齿轮与本页不同：%1。下列数值不属于本页的齿轮。</source>
-        <translation>The gear in the pair differs from this sheet's: %1. The values below are not this sheet's gear.</translation>
+        <translation>The gear in the pair differs from this sheet&apos;s: %1. The values below are not this sheet&apos;s gear.</translation>
     </message>
     <message>
         <source>、</source>
@@ -137,19 +137,19 @@
     <name>accuracy</name>
     <message>
         <source>未给出精度等级：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿厚公差只对 4 至 9 级给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>分度圆直径超过 3150 mm，无 IT 值：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>径向跳动公差 Fr 未给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>法向模数</source>
@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>齿数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿形角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶高系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋角</source>
@@ -173,39 +173,39 @@
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>径向变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>公法线长度</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>跨齿数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>跨棒距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>棒间距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>量棒直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>配对齿轮齿数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距</source>
@@ -213,387 +213,387 @@
     </message>
     <message>
         <source>左旋</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>右旋</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>跨齿数 k = {1} 时量爪不在渐开线上接触，表中取校核推荐的 k = {2}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>注 {1}：</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单个齿距偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿距累积总偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿廓总偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿廓形状偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿廓倾斜偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋线总偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋线形状偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋线倾斜偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>径向跳动公差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>径向综合总偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>一齿径向综合偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{symbol} 只规定了 {1} 至 {2} 级</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{symbol}：法向模数 mn 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{symbol}：分度圆直径 d 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{symbol} 需要齿宽 b</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{symbol}：齿宽 b 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>gear::job</name>
     <message>
         <source>字符串</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>对象</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数组</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数字或字符串</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>true 或 false</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>整数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>第 {1} 行第 {2} 列：</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法读取：{1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>文件有 {1} 字节，超过齿轮文件的上限 {2} 字节</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>文件在 JSON 文档结束之前就结束了（文件不完整）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不是有效的 UTF-8：{1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不是有效的 JSON：{1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数值超出双精度数的范围</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>对象和数组嵌套超过 {1} 层</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不是齿轮文件：文档不是 JSON 对象</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>不是齿轮文件：没有 "format"</source>
-        <translation type="unfinished" />
+        <source>不是齿轮文件：没有 &quot;format&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>不是齿轮文件："format" 是 {1}，不是 "gearcalc-job"</source>
-        <translation type="unfinished" />
+        <source>不是齿轮文件：&quot;format&quot; 是 {1}，不是 &quot;gearcalc-job&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>没有 "version"</source>
-        <translation type="unfinished" />
+        <source>没有 &quot;version&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"version" 是 {1}，不是从 1 起的格式版本</source>
-        <translation type="unfinished" />
+        <source>&quot;version&quot; 是 {1}，不是从 1 起的格式版本</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>由较新版本的程序写成：格式版本 {1}，本程序只能读到 {2}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{2}中有未知的键 {1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>键 {1} 出现了两次</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{1} 不是{2}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>请求中既没有 "sheet" 也没有 "pair"</source>
-        <translation type="unfinished" />
+        <source>请求中既没有 &quot;sheet&quot; 也没有 &quot;pair&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>同一请求中既有齿轮页的键 {1} 又有齿轮副的键 {2}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>未知的齿轮页 {1}（应为 Form2 或 Form5）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{2} 上没有文本框 {1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{2} 上没有可点击的按钮 {1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{1} 的请求出现了两次</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"pair" 是 {1}，既不是 "external" 也不是 "internal"</source>
-        <translation type="unfinished" />
+        <source>&quot;pair&quot; 是 {1}，既不是 &quot;external&quot; 也不是 &quot;internal&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"split" 是 {1}，不是 "sliding"</source>
-        <translation type="unfinished" />
+        <source>&quot;split&quot; 是 {1}，不是 &quot;sliding&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副缺少 {1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{1} 是 {2}，不是 {3} 之一</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"windows" 中有 {1}，但没有它的请求</source>
-        <translation type="unfinished" />
+        <source>&quot;windows&quot; 中有 {1}，但没有它的请求</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>内存不足，无法读取</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮文件</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>请求</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮页的请求</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副的请求</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副的齿轮</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"accuracy"</source>
-        <translation type="unfinished" />
+        <source>&quot;accuracy&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"windows"</source>
-        <translation type="unfinished" />
+        <source>&quot;windows&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮页窗口</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表窗口</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副窗口</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副窗口的保留文本</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>gear::shell::JobSession</name>
     <message>
         <source>打开齿轮文件…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最近打开的文件</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>（无）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>未保存的齿轮文件</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮计算</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1”有未保存的修改。要保存吗？</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法保存“%1”：%2。原有文件未改动。</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存齿轮文件</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>打开齿轮文件</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc);;所有文件 (*)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法打开“%1”：%2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>已打开“%1”。重新计算后，以下文本框与文件中的不同：</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2：文件中为“%3”，现为“%4”</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>；</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>gear::ui::CheckWindow</name>
     <message>
         <source>按齿轮副 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆直径 da，mm；空着时取齿轮副中的 da</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>gear::ui::DataTableWindow</name>
     <message>
         <source>参数表 — 内齿轮</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表 — 外齿轮</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不列精度</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级，0 至 12 的整数（GB/T 10095.1-2008）；空着时表中不列精度和公差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不列 Fβ</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿宽 b，mm：螺旋线公差 Fβ、ffβ、fHβ 由它算出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1（默认）</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>齿顶高系数 ha*；空着时按标准基本齿条取 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
@@ -609,27 +609,27 @@
     </message>
     <message>
         <source>齿宽 b，mm(&amp;B)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶高系数 ha*(&amp;H)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数值</source>
@@ -641,71 +641,71 @@
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>复制参数表（文字和 HTML 表格），Ctrl+Shift+C</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>导出 DXF(&amp;D)…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>导出 SVG(&amp;S)…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级须为 %1 至 %2 的整数：未采用</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿宽 b 须为大于 0 的数：未采用</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶高系数 ha* 须为大于 0 的数：按 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>配对齿轮为%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>直齿轮无旋向</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>注：%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>注 %1：%2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_参数表</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>导出参数表为 DXF</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>导出参数表为 SVG</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法写入文件：%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>齿轮%1的精度等级，0 至 12 的整数（GB/T 10095.1-2008）：齿厚公差 Tsn 由它算出</source>
-        <translation>Gear %1's accuracy grade, a whole number 0 to 12 (GB/T 10095.1-2008): the thickness tolerance Tsn follows from it</translation>
+        <translation>Gear %1&apos;s accuracy grade, a whole number 0 to 12 (GB/T 10095.1-2008): the thickness tolerance Tsn follows from it</translation>
     </message>
     <message>
         <source>最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>把建议的偏差填入齿轮所在的齿轮页（外齿轮按已知弧齿厚，内齿圈按已知齿槽宽）并计算；不是取自齿轮页的齿轮填入本窗口</source>
-        <translation>Types the proposed deviations into each gear's sheet (the external gear by known thickness, the ring by known space width) and calculates; a gear not taken from a sheet gets them in this window</translation>
+        <translation>Types the proposed deviations into each gear&apos;s sheet (the external gear by known thickness, the ring by known space width) and calculates; a gear not taken from a sheet gets them in this window</translation>
     </message>
     <message>
         <source>齿轮1</source>
@@ -783,11 +783,11 @@
     </message>
     <message>
         <source>jbn,min 须为不小于 0 的数：按公式</source>
-        <translation>jbn,min must be a number not below 0: the formula's is used</translation>
+        <translation>jbn,min must be a number not below 0: the formula&apos;s is used</translation>
     </message>
     <message>
         <source>齿轮%1的精度等级须为 %2 至 %3 的整数：未采用</source>
-        <translation>Gear %1's grade must be a whole number %2 to %3: not used</translation>
+        <translation>Gear %1&apos;s grade must be a whole number %2 to %3: not used</translation>
     </message>
     <message>
         <source>无法建议：%1</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>无法建议：此齿轮副的最小侧隙算不出</source>
-        <translation>No proposal: this pair's least backlash cannot be found</translation>
+        <translation>No proposal: this pair&apos;s least backlash cannot be found</translation>
     </message>
     <message>
         <source>= %1（公式）</source>
@@ -929,7 +929,7 @@
     </message>
     <message>
         <source>法向压力角 αn</source>
-        <translation>Normal pressure angle αn</translation>
+        <translation>Normal pr. angle αn</translation>
     </message>
     <message>
         <source>法向压力角 αn，°</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>齿宽 b，mm；斜齿轮的纵向重合度 εβ 由它算出</source>
-        <translation>Face width b, mm; a helical pair's overlap ratio εβ follows from it</translation>
+        <translation>Face width b, mm; a helical pair&apos;s overlap ratio εβ follows from it</translation>
     </message>
     <message>
         <source>齿根高系数 h*fP</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>中心距上偏差</source>
-        <translation>Centre distance upper allowance</translation>
+        <translation>a upper allowance</translation>
     </message>
     <message>
         <source>中心距上偏差，mm</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>中心距下偏差</source>
-        <translation>Centre distance lower allowance</translation>
+        <translation>a lower allowance</translation>
     </message>
     <message>
         <source>中心距下偏差，mm</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>齿厚上偏差 %1</source>
-        <translation>Thickness upper deviation %1</translation>
+        <translation>Thick. upper dev. %1</translation>
     </message>
     <message>
         <source>法向弧齿厚上偏差，mm（内齿圈：齿槽宽上偏差）</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>齿厚下偏差 %1</source>
-        <translation>Thickness lower deviation %1</translation>
+        <translation>Thick. lower dev. %1</translation>
     </message>
     <message>
         <source>法向弧齿厚下偏差，mm（内齿圈：齿槽宽下偏差）</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>齿顶圆直径 da%1</source>
-        <translation>Tip diameter da%1</translation>
+        <translation>Tip dia. da%1</translation>
     </message>
     <message>
         <source>按标准</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>齿根圆直径 df%1</source>
-        <translation>Root diameter df%1</translation>
+        <translation>Root dia. df%1</translation>
     </message>
     <message>
         <source>按 h*fP</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>齿根形成圆直径 dFf%1</source>
-        <translation>Root form diameter dFf%1</translation>
+        <translation>Root form dia. dFf%1</translation>
     </message>
     <message>
         <source>按基本齿条</source>
@@ -1193,11 +1193,11 @@
     </message>
     <message>
         <source>（两页的模数或压力角不同：按内齿圈页）</source>
-        <translation> (the sheets' modules or pressure angles differ: the ring's sheet is used)</translation>
+        <translation> (the sheets&apos; modules or pressure angles differ: the ring&apos;s sheet is used)</translation>
     </message>
     <message>
         <source>（两页的模数或压力角不同：按齿轮1页）</source>
-        <translation> (the sheets' modules or pressure angles differ: gear 1's sheet is used)</translation>
+        <translation> (the sheets&apos; modules or pressure angles differ: gear 1&apos;s sheet is used)</translation>
     </message>
     <message>
         <source>类型</source>
@@ -1237,42 +1237,42 @@
     <message>
         <source>已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。
 齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副未算出中心距：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>配对齿轮齿数和中心距取自%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>本页尚未计算：表中为各框现在的内容</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>pair</name>
     <message>
         <source>齿轮副数据不全，无法作图</source>
-        <translation>The pair's data are incomplete: no drawing</translation>
+        <translation>The pair&apos;s data are incomplete: no drawing</translation>
     </message>
     <message>
         <source>齿数不在可作图的范围内</source>
@@ -1280,11 +1280,11 @@
     </message>
     <message>
         <source>齿轮1的齿形无法作图</source>
-        <translation>Gear 1's tooth form cannot be drawn</translation>
+        <translation>Gear 1&apos;s tooth form cannot be drawn</translation>
     </message>
     <message>
         <source>齿轮2的齿形无法作图</source>
-        <translation>Gear 2's tooth form cannot be drawn</translation>
+        <translation>Gear 2&apos;s tooth form cannot be drawn</translation>
     </message>
     <message>
         <source>端面模数 mt</source>
@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>重合度小于1</source>
-        <translation>Contact ratio below 1</translation>
+        <translation>Ratio below 1</translation>
     </message>
     <message>
         <source>增大齿顶高或齿宽，或减小啮合角</source>
@@ -1524,7 +1524,7 @@
     </message>
     <message>
         <source>齿顶触及对方齿根</source>
-        <translation>Tip touches the mate's root</translation>
+        <translation>Tip touches root</translation>
     </message>
     <message>
         <source>根切</source>
@@ -1548,51 +1548,51 @@
     </message>
     <message>
         <source>减小齿轮1齿顶圆或齿轮2齿根圆直径</source>
-        <translation>Reduce gear 1's tip diameter or gear 2's root diameter</translation>
+        <translation>Reduce gear 1&apos;s tip diameter or gear 2&apos;s root diameter</translation>
     </message>
     <message>
         <source>减小齿轮1齿顶圆，或增大内齿圈齿根圆直径</source>
-        <translation>Reduce gear 1's tip diameter, or increase the ring's root diameter</translation>
+        <translation>Reduce gear 1&apos;s tip diameter, or increase the ring&apos;s root diameter</translation>
     </message>
     <message>
         <source>减小齿轮2齿顶圆或齿轮1齿根圆直径</source>
-        <translation>Reduce gear 2's tip diameter or gear 1's root diameter</translation>
+        <translation>Reduce gear 2&apos;s tip diameter or gear 1&apos;s root diameter</translation>
     </message>
     <message>
         <source>增大内齿圈齿顶圆，或减小齿轮1齿根圆直径</source>
-        <translation>Increase the ring's tip diameter, or reduce gear 1's root diameter</translation>
+        <translation>Increase the ring&apos;s tip diameter, or reduce gear 1&apos;s root diameter</translation>
     </message>
     <message>
         <source>增大齿轮1的变位系数，至少到 xmin1</source>
-        <translation>Increase gear 1's shift to at least xmin1</translation>
+        <translation>Increase gear 1&apos;s shift to at least xmin1</translation>
     </message>
     <message>
         <source>增大齿轮2的变位系数，至少到 xmin2</source>
-        <translation>Increase gear 2's shift to at least xmin2</translation>
+        <translation>Increase gear 2&apos;s shift to at least xmin2</translation>
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径或变位系数</source>
-        <translation>Reduce gear 1's tip diameter or shift</translation>
+        <translation>Reduce gear 1&apos;s tip diameter or shift</translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮1的齿顶圆直径</source>
-        <translation>Tip circle inside the base circle: increase gear 1's tip diameter</translation>
+        <translation>Tip circle inside the base circle: increase gear 1&apos;s tip diameter</translation>
     </message>
     <message>
         <source>减小齿轮2的齿顶圆直径或变位系数</source>
-        <translation>Reduce gear 2's tip diameter or shift</translation>
+        <translation>Reduce gear 2&apos;s tip diameter or shift</translation>
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或减小其变位系数</source>
-        <translation>Increase the ring's tip diameter, or reduce its shift</translation>
+        <translation>Increase the ring&apos;s tip diameter, or reduce its shift</translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮2的齿顶圆直径</source>
-        <translation>Tip circle inside the base circle: increase gear 2's tip diameter</translation>
+        <translation>Tip circle inside the base circle: increase gear 2&apos;s tip diameter</translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大内齿圈的齿顶圆直径</source>
-        <translation>Tip circle inside the base circle: increase the ring's tip diameter</translation>
+        <translation>Tip circle inside the base circle: increase the ring&apos;s tip diameter</translation>
     </message>
     <message>
         <source>增大齿顶高，或减小啮合角</source>
@@ -1604,23 +1604,23 @@
     </message>
     <message>
         <source>增大齿轮1的变位系数，或减小齿轮2的齿顶圆直径</source>
-        <translation>Increase gear 1's shift, or reduce gear 2's tip diameter</translation>
+        <translation>Increase gear 1&apos;s shift, or reduce gear 2&apos;s tip diameter</translation>
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或增大齿轮1的变位系数</source>
-        <translation>Increase the ring's tip diameter, or gear 1's shift</translation>
+        <translation>Increase the ring&apos;s tip diameter, or gear 1&apos;s shift</translation>
     </message>
     <message>
         <source>增大齿轮2的变位系数，或减小齿轮1的齿顶圆直径</source>
-        <translation>Increase gear 2's shift, or reduce gear 1's tip diameter</translation>
+        <translation>Increase gear 2&apos;s shift, or reduce gear 1&apos;s tip diameter</translation>
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径，或增大内齿圈的变位系数</source>
-        <translation>Reduce gear 1's tip diameter, or increase the ring's shift</translation>
+        <translation>Reduce gear 1&apos;s tip diameter, or increase the ring&apos;s shift</translation>
     </message>
     <message>
         <source>增大齿数差，或增大内齿圈的齿顶圆直径</source>
-        <translation>Increase the difference in teeth, or the ring's tip diameter</translation>
+        <translation>Increase the difference in teeth, or the ring&apos;s tip diameter</translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内，齿顶不是渐开线</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>增大内齿圈齿槽宽下偏差，或减小中心距</source>
-        <translation>Raise the ring's space width lower deviation, or reduce the centre distance</translation>
+        <translation>Raise the ring&apos;s space width lower deviation, or reduce the centre distance</translation>
     </message>
     <message>
         <source>双面啮合检查仪达不到此中心距：减小齿顶圆直径</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>刀具的齿根高系数和圆角系数不能为负</source>
-        <translation>The tool's dedendum and tip radius coefficients cannot be negative</translation>
+        <translation>The tool&apos;s dedendum and tip radius coefficients cannot be negative</translation>
     </message>
     <message>
         <source>输入的直径须大于 0</source>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>没有能使两齿根滑动率相等的变位系数分配</source>
-        <translation>No split of the shifts makes the two roots' specific sliding equal</translation>
+        <translation>No split of the shifts makes the two roots&apos; specific sliding equal</translation>
     </message>
     <message>
         <source>{gear}{box}圆直径算得 {1}</source>
@@ -1816,11 +1816,11 @@
     </message>
     <message>
         <source>齿轮1的</source>
-        <translation>gear 1's </translation>
+        <translation>gear 1&apos;s </translation>
     </message>
     <message>
         <source>齿轮2的</source>
-        <translation>gear 2's </translation>
+        <translation>gear 2&apos;s </translation>
     </message>
 </context>
 </TS>

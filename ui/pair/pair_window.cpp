@@ -50,6 +50,18 @@ namespace {
 const QKeySequence copyTableKeys(QStringLiteral("Ctrl+Shift+C"));
 const char* const refusalName = QT_TRANSLATE_NOOP("gear::ui::PairWindow", "拒算");
 
+// The value column's room: the widest number with its unit that a pair shows, and the cell's
+// padding. A value in words (the kind, what is known) wraps in it rather than widen the list.
+const char* const widestValue = "-00000.0000 mm";
+int cellPadding(const QTableWidget& list)
+{
+    return 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 8;
+}
+int valueRoom(const QTableWidget& list)
+{
+    return list.fontMetrics().horizontalAdvance(QString::fromLatin1(widestValue)) + cellPadding(list);
+}
+
 // The list asks for the height of all its rows, the same for every pair (the core's fields are
 // fixed; a refusal shows fewer, the inputs), so that the window opens showing every one.
 class PairList final : public QTableWidget {
@@ -85,11 +97,11 @@ private:
         for (const pair::PairAdvice& entry : pair::pairAdvice) advice.push_back(entry.advice);
         verdicts.push_back(pair::contactByTransverseText);
         advice.push_back(pair::contactByTransverseAdvice);
-        const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        const int padding = cellPadding(*this);
         // At the least, a verdict keeps three characters' room and the advice five, wrapping beyond.
         const QTableWidgetItem* heading = horizontalHeaderItem(2);
         const int verdict = std::max(widest(verdicts), heading ? metrics.horizontalAdvance(heading->text()) : 0);
-        const int columns[] = {widest(names), metrics.horizontalAdvance(QStringLiteral("-00000.0000 mm")),
+        const int columns[] = {widest(names), metrics.horizontalAdvance(QString::fromLatin1(widestValue)),
                                leastAdvice ? std::min(verdict, 3 * metrics.height()) : verdict,
                                leastAdvice ? std::min(widest(advice), 5 * metrics.height()) : widest(advice)};
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
@@ -472,6 +484,7 @@ void PairWindow::showRows(const std::vector<PairRow>& rows)
         }
     }
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    list_->setColumnWidth(1, std::min(list_->columnWidth(1), valueRoom(*list_)));
     fitRowsToWrappedText(*list_);
     list_->updateGeometry();
 }
