@@ -85,7 +85,8 @@ struct DataTableRow {
     Symbol symbol;
     Limits value;      // a plain value has only its nominal
     std::string unit;  // "mm", "°" or empty
-    std::string note;  // why a value is not given or taken from elsewhere; empty mostly
+    std::string note;  // why a value is not given or taken from elsewhere, in Chinese; empty mostly
+    TemplateText noteTemplate;  // the note as its template and fills, where it has one
     std::string valueText() const { return value.plain(); }
 };
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/translatable.h"
-
 namespace gear::accuracy {
 
 namespace {
@@ -44,9 +42,12 @@ bool fullWidth(std::uint32_t point)
            (point >= 0xFFE0 && point <= 0xFFE6);
 }
 
-// {1}: the note's number.
-constexpr std::string_view noteHead = QT_TRANSLATE_NOOP("accuracy", "注：");
-constexpr std::string_view numberedNoteHead = QT_TRANSLATE_NOOP("accuracy", "注 {1}：");
+// Chinese and Japanese characters, which a line may be broken between.
+bool ideograph(std::uint32_t point)
+{
+    return (point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
+           (point >= 0xFF00 && point <= 0xFF60);
+}
 
 void replaceFirst(std::string& text, std::string_view what, const std::string& with)
 {
@@ -66,32 +67,69 @@ double textWidth(const std::string& text, double height, double widthFactor)
 
 namespace {
 
-// The text in lines no wider than `width`, broken between characters (Chinese runs on without
-// spaces), a line's start never inside a UTF-8 sequence.
+// The text in lines no wider than `width`: a Chinese text broken between characters (it runs on
+// without spaces), any other between words, a word wider than a line between its characters; a
+// line's start never inside a UTF-8 sequence.
 std::vector<std::string> brokenLines(const std::string& text, double width, double height, double factor)
 {
+    bool chinese = false;
+    forEachCodePoint(text, [&](std::uint32_t point, std::size_t, std::size_t) { chinese = chinese || ideograph(point); });
     std::vector<std::string> lines(1);
     double used = 0;
-    forEachCodePoint(text, [&](std::uint32_t point, std::size_t at, std::size_t length) {
-        const double advance = (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor;
-        if (used + advance > width && !lines.back().empty()) {
+    const auto advance = [&](std::uint32_t point) { return (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor; };
+    const auto byCharacters = [&](const std::string& part) {
+        forEachCodePoint(part, [&](std::uint32_t point, std::size_t at, std::size_t length) {
+            if (used + advance(point) > width && !lines.back().empty()) {
+                lines.emplace_back();
+                used = 0;
+            }
+            lines.back().append(part, at, length);
+            used += advance(point);
+        });
+    };
+    if (chinese) {
+        byCharacters(text);
+        return lines;
+    }
+    const double space = halfGlyph * height * factor;
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        const double wordWidth = textWidth(word, height, factor);
+        if (!lines.back().empty() && used + space + wordWidth > width) {
             lines.emplace_back();
             used = 0;
         }
-        lines.back().append(text, at, length);
-        used += advance;
-    });
+        if (!lines.back().empty()) {
+            lines.back() += ' ';
+            used += space;
+        }
+        byCharacters(word);
+        from = to + 1;
+    }
     return lines;
 }
 
 }  // namespace
 
-TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
+std::string noteLine(const NoteHeads& heads, std::size_t i, std::size_t count, const std::string& note)
+{
+    std::string head = count == 1 ? heads.single : heads.numbered;
+    replaceFirst(head, "{1}", std::to_string(i + 1));
+    return head + note;
+}
+
+TableLayout tableLayout(const DataTable& table, const TableSizes& sizes, const NoteHeads& heads)
 {
     TableLayout layout;
-    const double columns[] = {0, sizes.nameWidth, sizes.nameWidth + sizes.symbolWidth,
-                              sizes.nameWidth + sizes.symbolWidth + sizes.valueWidth,
-                              sizes.nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};
+    double nameWidth = sizes.nameWidth;
+    for (const DataTableRow& row : table.rows)
+        nameWidth = std::max(nameWidth, textWidth(std::string(row.name), sizes.textHeight, sizes.widthFactor) +
+                                            2 * sizes.padding);
+    const double columns[] = {0, nameWidth, nameWidth + sizes.symbolWidth,
+                              nameWidth + sizes.symbolWidth + sizes.valueWidth,
+                              nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};
     layout.width = columns[4];
     layout.height = sizes.rowHeight * static_cast<double>(table.rows.size());
     const double w = layout.width, h = layout.height;
@@ -145,9 +183,7 @@ TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
     const std::vector<std::string> notes = table.notes();
     double y = h;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        std::string head(notes.size() == 1 ? noteHead : numberedNoteHead);
-        replaceFirst(head, "{1}", std::to_string(i + 1));
-        for (const std::string& line : brokenLines(head + notes[i], w, big, factor)) {
+        for (const std::string& line : brokenLines(noteLine(heads, i, notes.size(), notes[i]), w, big, factor)) {
             y += sizes.noteSpacing;
             put(0, y, big, TextAlign::Left, line);
         }
