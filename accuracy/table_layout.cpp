@@ -33,6 +33,10 @@ void forEachCodePoint(const std::string& text, Each each)
 // about 1.35 times as wide and a digit about 0.68 times (measured on the machine's Chinese font
 // as ezdxf draws it; a little generous for FangSong).
 constexpr double fullGlyph = 1.35, halfGlyph = 0.68;
+// A text in Latin letters gets this much more room where it may take it (a name's column, a note's
+// lines): where the drawing's FangSong is missing, a CAD program draws Latin letters in another
+// font, wider (the machine's AR PL UMing as ezdxf draws it: 0.735 of the height, 8 % more).
+constexpr double latinRoom = 1.12;
 
 bool fullWidth(std::uint32_t point)
 {
@@ -67,37 +71,60 @@ double textWidth(const std::string& text, double height, double widthFactor)
 
 namespace {
 
-// The text in lines no wider than `width`: a Chinese text broken between characters (it runs on
-// without spaces), any other between words, a word wider than a line between its characters; a
-// line's start never inside a UTF-8 sequence.
-std::vector<std::string> brokenLines(const std::string& text, double width, double height, double factor)
+// Chinese runs on without spaces; any other text is broken between its words.
+bool hasIdeographs(const std::string& text)
 {
-    bool chinese = false;
-    forEachCodePoint(text, [&](std::uint32_t point, std::size_t, std::size_t) { chinese = chinese || ideograph(point); });
-    std::vector<std::string> lines(1);
-    double used = 0;
-    const auto advance = [&](std::uint32_t point) { return (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor; };
-    const auto byCharacters = [&](const std::string& part) {
-        forEachCodePoint(part, [&](std::uint32_t point, std::size_t at, std::size_t length) {
-            if (used + advance(point) > width && !lines.back().empty()) {
-                lines.emplace_back();
-                used = 0;
-            }
-            lines.back().append(part, at, length);
-            used += advance(point);
-        });
-    };
-    if (chinese) {
-        byCharacters(text);
-        return lines;
-    }
-    const double space = halfGlyph * height * factor;
+    bool any = false;
+    forEachCodePoint(text, [&](std::uint32_t point, std::size_t, std::size_t) { any = any || ideograph(point); });
+    return any;
+}
+
+// The words of a text between its spaces, an "=" kept with the words on both sides ("k = 3").
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> all;
+    bool glue = false;
     for (std::size_t from = 0; from <= text.size();) {
         std::size_t to = text.find(' ', from);
         if (to == std::string::npos) to = text.size();
         const std::string word = text.substr(from, to - from);
-        const double wordWidth = textWidth(word, height, factor);
-        if (!lines.back().empty() && used + space + wordWidth > width) {
+        const bool equals = word == "=";
+        if (!all.empty() && (glue || equals)) {
+            all.back() += ' ' + word;
+        } else {
+            all.push_back(word);
+        }
+        glue = equals;
+        from = to + 1;
+    }
+    return all;
+}
+
+// The text in lines no wider than `width`: a Chinese text broken between characters, any other
+// between words (a word wider than a line between its characters), a line's start never inside
+// a UTF-8 sequence.
+std::vector<std::string> brokenLines(const std::string& text, double width, double height, double factor)
+{
+    std::vector<std::string> lines(1);
+    double used = 0;
+    const auto byCharacters = [&](const std::string& part, double room) {
+        forEachCodePoint(part, [&](std::uint32_t point, std::size_t at, std::size_t length) {
+            const double advance = (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor;
+            if (used + advance > room && !lines.back().empty()) {
+                lines.emplace_back();
+                used = 0;
+            }
+            lines.back().append(part, at, length);
+            used += advance;
+        });
+    };
+    if (hasIdeographs(text)) {
+        byCharacters(text, width);
+        return lines;
+    }
+    const double room = width / latinRoom, space = halfGlyph * height * factor;
+    for (const std::string& word : words(text)) {
+        if (!lines.back().empty() && used + space + textWidth(word, height, factor) > room) {
             lines.emplace_back();
             used = 0;
         }
@@ -105,10 +132,16 @@ std::vector<std::string> brokenLines(const std::string& text, double width, doub
             lines.back() += ' ';
             used += space;
         }
-        byCharacters(word);
-        from = to + 1;
+        byCharacters(word, room);
     }
     return lines;
+}
+
+// The width a name needs in its column: a name in Latin letters with room for a wider font.
+double nameRoom(const std::string& name, const TableSizes& sizes)
+{
+    const double width = textWidth(name, sizes.textHeight, sizes.widthFactor);
+    return (hasIdeographs(name) ? width : width * latinRoom) + 2 * sizes.padding;
 }
 
 }  // namespace
@@ -125,8 +158,7 @@ TableLayout tableLayout(const DataTable& table, const TableSizes& sizes, const N
     TableLayout layout;
     double nameWidth = sizes.nameWidth;
     for (const DataTableRow& row : table.rows)
-        nameWidth = std::max(nameWidth, textWidth(std::string(row.name), sizes.textHeight, sizes.widthFactor) +
-                                            2 * sizes.padding);
+        nameWidth = std::max(nameWidth, nameRoom(std::string(row.name), sizes));
     const double columns[] = {0, nameWidth, nameWidth + sizes.symbolWidth,
                               nameWidth + sizes.symbolWidth + sizes.valueWidth,
                               nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};
