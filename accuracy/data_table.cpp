@@ -115,7 +115,8 @@ DataTableRow toleranceRow(const ToleranceValue& value)
         return r;
     }
     const std::string mm = fixedTrimmed(*value.micrometres / 1000, 4, 3);
-    if (formula.plusMinus) return {formula.name, toleranceSymbol(formula), Limits{"", "±" + mm, "", true}, "mm", {}, {}};
+    if (formula.plusMinus)
+        return {formula.name, toleranceSymbol(formula), Limits{"", "±" + mm, "", true}, "mm", {}, {}};
     return row(formula.name, toleranceSymbol(formula), mm, "mm");
 }
 

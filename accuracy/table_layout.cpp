@@ -157,8 +157,7 @@ TableLayout tableLayout(const DataTable& table, const TableSizes& sizes, const N
 {
     TableLayout layout;
     double nameWidth = sizes.nameWidth;
-    for (const DataTableRow& row : table.rows)
-        nameWidth = std::max(nameWidth, nameRoom(std::string(row.name), sizes));
+    for (const DataTableRow& row : table.rows) nameWidth = std::max(nameWidth, nameRoom(std::string(row.name), sizes));
     const double columns[] = {0, nameWidth, nameWidth + sizes.symbolWidth,
                               nameWidth + sizes.symbolWidth + sizes.valueWidth,
                               nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};

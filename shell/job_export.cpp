@@ -43,7 +43,8 @@ bool writeRecord(Shell& shell, const QString& out)
     if (documents.empty()) {
         ui::PairWindow* pair = shell.pairWindow();
         if (pair && pair->isVisible()) return pair->saveRecordPdf(out) && QFileInfo(out).size() > 0;
-        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中既没有齿轮页也没有齿轮副，没有可写的记录"))
+        say(exportText(
+                QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中既没有齿轮页也没有齿轮副，没有可写的记录"))
                 .arg(out));
         return false;
     }
@@ -66,7 +67,8 @@ ui::DataTableWindow* dataTableOf(Shell& shell, const QString& out)
         if (sheet && !chosen) chosen = sheet;
     }
     if (!chosen) {
-        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中没有齿轮页，没有可写的参数表")).arg(out));
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中没有齿轮页，没有可写的参数表"))
+                .arg(out));
         return nullptr;
     }
     if (!chosen->dataTableWindow()) chosen->showDataTable();

@@ -50,7 +50,9 @@ int main(int argc, char** argv)
     // Before the help is written: its texts and Qt's own options are translated.
     gear::shell::setUpApplication(app);
 
-    const auto text = [](const char* source) { return QCoreApplication::translate("gear::shell::CommandLine", source); };
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("gear::shell::CommandLine", source);
+    };
     QCommandLineParser parser;
     parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
         "gear::shell::CommandLine",

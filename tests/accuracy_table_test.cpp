@@ -224,8 +224,9 @@ TEST(TableLayout, ALatinNameWidensItsColumnAndALatinNoteBreaksBetweenWords)
     DataTable table;
     DataTableRow row;
     row.name = "Tooth-to-tooth radial composite deviation";
-    row.note = "Over k = 9 teeth the anvils do not touch on the involute; the table takes k = 3, which the "
-               "checks recommend, and this note runs on over a third line of the notes below";
+    row.note =
+        "Over k = 9 teeth the anvils do not touch on the involute; the table takes k = 3, which the "
+        "checks recommend, and this note runs on over a third line of the notes below";
     table.rows.push_back(row);
     const TableSizes sizes;
     const TableLayout layout = tableLayout(table, sizes, {"Note: ", "Note {1}: "});
@@ -239,7 +240,8 @@ TEST(TableLayout, ALatinNameWidensItsColumnAndALatinNoteBreaksBetweenWords)
         lines.push_back(text.text);
         EXPECT_LE(textWidth(text.text, text.height, sizes.widthFactor), layout.width) << text.text;
         EXPECT_FALSE(text.text.starts_with(' ') || text.text.ends_with(' ')) << text.text;
-        EXPECT_FALSE(text.text.starts_with("= ") || text.text.ends_with(" =") || text.text.ends_with(" k")) << text.text;
+        EXPECT_FALSE(text.text.starts_with("= ") || text.text.ends_with(" =") || text.text.ends_with(" k"))
+            << text.text;
     }
     ASSERT_GE(lines.size(), 3u);
     std::string joined = lines[0];

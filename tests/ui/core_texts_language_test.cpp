@@ -9,8 +9,8 @@
 #ifndef Q_MOC_RUN  // moc does not read the sheets' Chinese box names
 #include "accuracy/backlash.h"
 #include "accuracy/data_table.h"
-#include "kernel/run.h"
 #include "job/job_file.h"
+#include "kernel/run.h"
 #endif
 #include "shell/application.h"
 #include "shell/job_session.h"
@@ -36,11 +36,8 @@ accuracy::DataTable helicalTable(const char* module, const char* span)
 {
     using enum Form2Box;
     BoxModel<Form2Box> sheet;
-    for (const auto& [box, text] : {std::pair{齿数, "20"},
-                                    {模数, module},
-                                    {压力角, "20"},
-                                    {螺旋角, "15"},
-                                    {变项A, "0.1"}})
+    for (const auto& [box, text] :
+         {std::pair{齿数, "20"}, {模数, module}, {压力角, "20"}, {螺旋角, "15"}, {变项A, "0.1"}})
         sheet.setText(box, text);
     (void)external::knownProfileShift(sheet);
     if (span) {
@@ -95,7 +92,8 @@ private slots:
     {
         QVERIFY(ui::installLanguage(*qApp, ui::Language::English));
         for (int f = 0; f <= static_cast<int>(job::Fault::NoMemory); ++f) {
-            const job::ReadError error{static_cast<job::Fault>(f), 3, 7, {"\"a\"", "\"b\"", "\"c\""}, &job::aWholeNumber};
+            const job::ReadError error{
+                static_cast<job::Fault>(f), 3, 7, {"\"a\"", "\"b\"", "\"c\""}, &job::aWholeNumber};
             const QString english = shell::JobSession::readErrorText(error);
             QCOMPARE(english, QString::fromStdString(job::englishMessage(error)));
             QVERIFY2(!hasChinese(english), qPrintable(english));
@@ -112,11 +110,13 @@ private slots:
         };
         const Case cases[] = {
             // 9 teeth: the anvils touch beyond the tip, the table takes the checks' span.
-            {"2", "9",
+            {"2",
+             "9",
              {QStringLiteral("Fβ needs the face width b"),
               QStringLiteral("Over k = 9 teeth the anvils do not touch on the involute; the table takes k = 3, which "
                              "the checks recommend")}},
-            {"0.3", nullptr,
+            {"0.3",
+             nullptr,
              {QStringLiteral("Fp: the normal module mn is outside 0.5 to 70 mm, the standard gives no value"),
               QStringLiteral("fpt: the normal module mn is outside 0.5 to 70 mm, the standard gives no value"),
               QStringLiteral("Fα: the normal module mn is outside 0.5 to 70 mm, the standard gives no value"),
@@ -132,8 +132,9 @@ private slots:
             for (const accuracy::TableText& text : ui::translatedTable(table).layout().texts)
                 QVERIFY2(!hasChinese(QString::fromStdString(text.text)), text.text.c_str());
         }
-        QCOMPARE(ui::accuracyText(accuracy::noToleranceText(accuracy::NoTolerance::GradeNotGiven)),
-                 QStringLiteral("No accuracy grade given: only the deviation that sets the least backlash is proposed"));
+        QCOMPARE(
+            ui::accuracyText(accuracy::noToleranceText(accuracy::NoTolerance::GradeNotGiven)),
+            QStringLiteral("No accuracy grade given: only the deviation that sets the least backlash is proposed"));
 
         // In Chinese the window shows what the core writes.
         QVERIFY(ui::installLanguage(*qApp, ui::Language::Chinese));

@@ -123,9 +123,9 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
             QStringLiteral("inspect_") +
             QString::fromUtf8(formula.batchName.data(), static_cast<qsizetype>(formula.batchName.size())));
         // {1}: the tolerance's name, {2}: its standard.
-        box->setToolTip(tr("%1，%2").arg(accuracyText(formula.name),
-                                         QString::fromUtf8(formula.standard.data(),
-                                                           static_cast<qsizetype>(formula.standard.size()))));
+        box->setToolTip(tr("%1，%2").arg(
+            accuracyText(formula.name),
+            QString::fromUtf8(formula.standard.data(), static_cast<qsizetype>(formula.standard.size()))));
         box->setChecked(inspectedByDefault(formula.tolerance));
         const int n = static_cast<int>(i);
         inspected->addWidget(box, n / perRow, 1 + n % perRow);

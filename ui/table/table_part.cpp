@@ -43,7 +43,8 @@ QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& pa
     for (const QString& line : part.standing) html += QStringLiteral("<p>%1</p>\n").arg(line.toHtmlEscaped());
     if (!part.mateLine.isEmpty()) html += QStringLiteral("<p>%1</p>\n").arg(part.mateLine.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
-    for (const QString& heading : dataTableHeadings()) html += QStringLiteral("<th>%1</th>").arg(heading.toHtmlEscaped());
+    for (const QString& heading : dataTableHeadings())
+        html += QStringLiteral("<th>%1</th>").arg(heading.toHtmlEscaped());
     html += QStringLiteral("</tr>\n");
     for (const ShownRow& row : shownRows(part.table)) {
         html += QStringLiteral("<tr>");
