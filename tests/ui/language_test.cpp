@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
 
 #include "shell/application.h"
@@ -27,7 +30,10 @@ using namespace gear;
 
 namespace {
 
-ui::Language testLanguage() { return qgetenv("GEARCALC_TEST_LANGUAGE") == "en" ? ui::Language::English : ui::Language::Chinese; }
+ui::Language testLanguage()
+{
+    return qgetenv("GEARCALC_TEST_LANGUAGE") == "en" ? ui::Language::English : ui::Language::Chinese;
+}
 
 // Chinese script and the full-width punctuation that goes with it.
 bool hasChinese(const QString& text)
@@ -152,6 +158,37 @@ QStringList textsThatDoNotFit(QWidget* window)
         }
     }
     return faults;
+}
+
+// The entries of a menu and its submenus, but for the language's own, which names both languages.
+void collectEntries(const QMenu* menu, QStringList& texts)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->menu() && action->menu()->objectName() == QLatin1String("languageMenu")) continue;
+        if (!action->text().isEmpty()) texts << action->text();
+        if (action->menu()) collectEntries(action->menu(), texts);
+    }
+}
+
+// The entries of the context menu that `open` brings up, which is closed again at once.
+QStringList menuEntries(const std::function<void()>& open)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            collectEntries(menu, texts);
+            menu->close();
+        }
+    });
+    open();
+    return texts;
+}
+
+void openContextMenu(QWidget* window)
+{
+    const QPoint at(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
 }
 
 template <class T>
@@ -298,15 +335,18 @@ private slots:
     {
         QTemporaryDir dir;
         const std::pair<const char*, std::function<bool(const QString&)>> records[] = {
-            {"the external sheet's", [this](const QString& pdf) { return shell_->externalSheet()->saveRecordPdf(pdf); }},
-            {"the internal sheet's", [this](const QString& pdf) { return shell_->internalSheet()->saveRecordPdf(pdf); }},
+            {"the external sheet's",
+             [this](const QString& pdf) { return shell_->externalSheet()->saveRecordPdf(pdf); }},
+            {"the internal sheet's",
+             [this](const QString& pdf) { return shell_->internalSheet()->saveRecordPdf(pdf); }},
             {"the pair's", [this](const QString& pdf) { return shell_->pairWindow()->saveRecordPdf(pdf); }},
         };
         for (const auto& [name, save] : records) {
             const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
             QVERIFY2(save(pdf), name);
             QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            text.start(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
             if (!text.waitForFinished(20000) || text.exitCode() != 0) QSKIP("poppler-utils are not installed");
             const QString words = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY2(words.size() > 200, name);
@@ -315,8 +355,28 @@ private slots:
             for (const QString& line : words.split(QLatin1Char('\n'))) {
                 if (hasChinese(line)) chinese << line;
             }
-            QVERIFY2(chinese.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(" record shows Chinese:\n  ") +
-                                                   chinese.join(QStringLiteral("\n  "))));
+            QVERIFY2(chinese.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(" record shows Chinese:\n  ") +
+                                chinese.join(QStringLiteral("\n  "))));
+        }
+    }
+
+    // The context menus of the launcher, the sheets and the pair window, with their submenus.
+    void menus()
+    {
+        const std::pair<const char*, std::function<void()>> menus[] = {
+            {"the launcher's", [this] { emit shell_->launcher()->customContextMenuRequested(QPoint(4, 4)); }},
+            {"the external sheet's", [this] { openContextMenu(shell_->externalSheet()); }},
+            {"the internal sheet's", [this] { openContextMenu(shell_->internalSheet()); }},
+            {"the pair window's", [this] { openContextMenu(shell_->pairWindow()); }},
+        };
+        for (const auto& [name, open] : menus) {
+            const QStringList entries = menuEntries(open);
+            QVERIFY2(entries.size() >= 4, name);
+            if (testLanguage() != ui::Language::English) continue;
+            for (const QString& entry : entries) {
+                QVERIFY2(!hasChinese(entry), qPrintable(QString::fromLatin1(name) + QStringLiteral(" menu: ") + entry));
+            }
         }
     }
 
