@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">&amp;Grade</translation>
     </message>
     <message>
         <source>如 7</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Data table</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Normal module</translation>
     </message>
     <message>
         <source>法向压力角</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Helix angle</translation>
     </message>
     <message>
         <source>齿宽</source>
@@ -1353,7 +1353,7 @@
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Centre distance</translation>
     </message>
     <message>
         <source>中心距上偏差</source>
