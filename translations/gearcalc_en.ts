@@ -5,19 +5,19 @@
     <name>CheckContent</name>
     <message>
         <source>按标准齿高假定</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按齿轮副</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按输入（齿轮副中为 %1）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按输入</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     <name>SheetPair</name>
     <message>
         <source>齿轮副与本页现在的齿轮不符，不画。</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -280,20 +280,20 @@
         <translation>not a gearcalc job: the document is not a JSON object</translation>
     </message>
     <message>
-        <source>不是齿轮文件：没有 "format"</source>
-        <translation>not a gearcalc job: no "format"</translation>
+        <source>不是齿轮文件：没有 &quot;format&quot;</source>
+        <translation>not a gearcalc job: no &quot;format&quot;</translation>
     </message>
     <message>
-        <source>不是齿轮文件："format" 是 {1}，不是 "gearcalc-job"</source>
-        <translation>not a gearcalc job: "format" is {1}, not "gearcalc-job"</translation>
+        <source>不是齿轮文件：&quot;format&quot; 是 {1}，不是 &quot;gearcalc-job&quot;</source>
+        <translation>not a gearcalc job: &quot;format&quot; is {1}, not &quot;gearcalc-job&quot;</translation>
     </message>
     <message>
-        <source>没有 "version"</source>
-        <translation>no "version"</translation>
+        <source>没有 &quot;version&quot;</source>
+        <translation>no &quot;version&quot;</translation>
     </message>
     <message>
-        <source>"version" 是 {1}，不是从 1 起的格式版本</source>
-        <translation>"version" is {1}, not a format version from 1</translation>
+        <source>&quot;version&quot; 是 {1}，不是从 1 起的格式版本</source>
+        <translation>&quot;version&quot; is {1}, not a format version from 1</translation>
     </message>
     <message>
         <source>由较新版本的程序写成：格式版本 {1}，本程序只能读到 {2}</source>
@@ -312,8 +312,8 @@
         <translation>{1} is not {2}</translation>
     </message>
     <message>
-        <source>请求中既没有 "sheet" 也没有 "pair"</source>
-        <translation>a request with neither "sheet" nor "pair"</translation>
+        <source>请求中既没有 &quot;sheet&quot; 也没有 &quot;pair&quot;</source>
+        <translation>a request with neither &quot;sheet&quot; nor &quot;pair&quot;</translation>
     </message>
     <message>
         <source>同一请求中既有齿轮页的键 {1} 又有齿轮副的键 {2}</source>
@@ -336,12 +336,12 @@
         <translation>a second request for {1}</translation>
     </message>
     <message>
-        <source>"pair" 是 {1}，既不是 "external" 也不是 "internal"</source>
-        <translation>"pair" is {1}, neither "external" nor "internal"</translation>
+        <source>&quot;pair&quot; 是 {1}，既不是 &quot;external&quot; 也不是 &quot;internal&quot;</source>
+        <translation>&quot;pair&quot; is {1}, neither &quot;external&quot; nor &quot;internal&quot;</translation>
     </message>
     <message>
-        <source>"split" 是 {1}，不是 "sliding"</source>
-        <translation>"split" is {1}, not "sliding"</translation>
+        <source>&quot;split&quot; 是 {1}，不是 &quot;sliding&quot;</source>
+        <translation>&quot;split&quot; is {1}, not &quot;sliding&quot;</translation>
     </message>
     <message>
         <source>齿轮副缺少 {1}</source>
@@ -352,7 +352,7 @@
         <translation>{1} is {2}, not one of {3}</translation>
     </message>
     <message>
-        <source>"windows" 中有 {1}，但没有它的请求</source>
+        <source>&quot;windows&quot; 中有 {1}，但没有它的请求</source>
         <translation>the windows name {1}, for which there is no request</translation>
     </message>
     <message>
@@ -369,27 +369,27 @@
     </message>
     <message>
         <source>齿轮页的请求</source>
-        <translation>a sheet's request</translation>
+        <translation>a sheet&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的请求</source>
-        <translation>the pair's request</translation>
+        <translation>the pair&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的齿轮</source>
         <translation>a gear of the pair</translation>
     </message>
     <message>
-        <source>"accuracy"</source>
-        <translation>"accuracy"</translation>
+        <source>&quot;accuracy&quot;</source>
+        <translation>&quot;accuracy&quot;</translation>
     </message>
     <message>
-        <source>"windows"</source>
-        <translation>"windows"</translation>
+        <source>&quot;windows&quot;</source>
+        <translation>&quot;windows&quot;</translation>
     </message>
     <message>
         <source>齿轮页窗口</source>
-        <translation>a sheet's window</translation>
+        <translation>a sheet&apos;s window</translation>
     </message>
     <message>
         <source>参数表窗口</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>齿轮副窗口</source>
-        <translation>the pair's window</translation>
+        <translation>the pair&apos;s window</translation>
     </message>
     <message>
         <source>齿轮副窗口的保留文本</source>
-        <translation>the pair window's held texts</translation>
+        <translation>the pair window&apos;s held texts</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>不显示窗口，把齿轮文件 FILE 按 OUT 的扩展名（%1）写入 OUT：PDF 为记录，DXF 或 SVG 为参数表；然后退出，写成时返回 0，无法写出该格式时返回 1，齿轮文件无法读取或 OUT 无法写入时返回 2。</source>
-        <translation>Write the job FILE to OUT by OUT's extension (%1) without showing a window: the record as PDF, the data table as DXF or SVG; then exit: 0 when written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.</translation>
+        <translation>Write the job FILE to OUT by OUT&apos;s extension (%1) without showing a window: the record as PDF, the data table as DXF or SVG; then exit: 0 when written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.</translation>
     </message>
     <message>
         <source>要打开的齿轮文件（.gearcalc），由“保存”写成。</source>
@@ -427,8 +427,8 @@
         <translation>--export wants the job file after OUT</translation>
     </message>
     <message>
-        <source>用法见 'gearcalc --help'。</source>
-        <translation>Try 'gearcalc --help'.</translation>
+        <source>用法见 &apos;gearcalc --help&apos;。</source>
+        <translation>Try &apos;gearcalc --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -545,11 +545,11 @@
     <name>gear::ui::CheckWindow</name>
     <message>
         <source>按齿轮副 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆直径 da，mm；空着时取齿轮副中的 da</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁</source>
-        <translation>Save the data table at a drawing's sizes (mm, 3.5 mm text) as DXF, to insert beside a drawing's title block</translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as DXF, to insert beside a drawing&apos;s title block</translation>
     </message>
     <message>
         <source>导出 SVG(&amp;S)…</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG</source>
-        <translation>Save the data table at a drawing's sizes (mm, 3.5 mm text) as SVG</translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as SVG</translation>
     </message>
     <message>
         <source>精度等级须为 %1 至 %2 的整数：未采用</source>
@@ -675,7 +675,7 @@
     <name>gear::ui::PairProposal</name>
     <message>
         <source>齿厚偏差建议（按精度等级和最小侧隙 jbn,min）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
@@ -683,146 +683,146 @@
     </message>
     <message>
         <source>如 7</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1的精度等级，0 至 12 的整数（GB/T 10095.1-2008）：齿厚公差 Tsn 由它算出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>jbn,min，mm(&amp;B)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>建议所得 jn min</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>建议所得 jn max</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>采用建议(&amp;J)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>把建议的偏差填入齿轮所在的齿轮页（外齿轮按已知弧齿厚，内齿圈按已知齿槽宽）并计算；不是取自齿轮页的齿轮填入本窗口</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2（齿槽宽）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>上偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>下偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿厚公差 Tsn</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>jbn,min 须为不小于 0 的数：按公式</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1的精度等级须为 %2 至 %3 的整数：未采用</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法建议：%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法建议：此齿轮副的最小侧隙算不出</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>= %1（公式）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1：%2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿厚偏差建议</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>精度等级 齿轮%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最小法向侧隙 jbn,min（输入）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最小法向侧隙 jbn,min（公式）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿槽宽</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿厚</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1 %2上偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1 %2下偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮%1 %2公差 Tsn</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>建议所得最小法向侧隙 jn min</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>建议所得最大法向侧隙 jn max</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>gear::ui::PairWindow</name>
     <message>
         <source>拒算</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法计算：</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无法计算</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -830,31 +830,31 @@
     <message>
         <source>已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。
 齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮副未算出中心距：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>配对齿轮齿数和中心距取自%1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>本页尚未计算：表中为各框现在的内容</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>参数表</source>
@@ -865,475 +865,475 @@
     <name>pair</name>
     <message>
         <source>齿轮副数据不全，无法作图</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿数不在可作图的范围内</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1的齿形无法作图</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2的齿形无法作图</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>端面模数 mt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>端面压力角 αt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>基圆螺旋角 βb</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>分度圆直径 d1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>分度圆直径 d2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>基圆直径 db1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>基圆直径 db2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿数比 u</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>标准中心距 a0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距 a</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>啮合角 αwt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>变位系数 x1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>变位系数 x2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距变动系数 y</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶高降低系数 k</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>节圆直径 dw1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>节圆直径 dw2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆直径 da1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆直径 da2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根圆直径 df1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根圆直径 df2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根形成圆直径 dFf1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根形成圆直径 dFf2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不根切最小变位系数 xmin1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1根切</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>不根切最小变位系数 xmin2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2根切</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶厚 san1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1齿顶</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶厚 san2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2齿顶</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>顶隙 c1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>顶隙 c2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>啮合线长度 gα</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>端面重合度 εα</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>纵向重合度 εβ</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>总重合度 εγ</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>连续传动</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>有效齿廓起始圆直径 dNf1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>有效齿廓起始圆直径 dNf2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1齿根干涉</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2齿根干涉</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶干涉系数 Gs</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>内啮合齿顶干涉</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根滑动率 ζ1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根滑动率 ζ2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最大圆周侧隙 jwt max</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最小圆周侧隙 jwt min</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最大法向侧隙 jn max</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最小法向侧隙 jn min</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>侧隙</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双啮中心距 max</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双啮中心距 min</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双啮顶隙</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>合格</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>干涉</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>重合度小于1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿顶高或齿宽，或减小啮合角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无侧隙</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶触及对方齿根</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>根切</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶偏薄</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶变尖</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>输入不足，无法判断</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮1齿顶圆或齿轮2齿根圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮1齿顶圆，或增大内齿圈齿根圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮2齿顶圆或齿轮1齿根圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大内齿圈齿顶圆，或减小齿轮1齿根圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿轮1的变位系数，至少到 xmin1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿轮2的变位系数，至少到 xmin2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径或变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮1的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮2的齿顶圆直径或变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或减小其变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮2的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大内齿圈的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿顶高，或减小啮合角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>εα 小于 1：给出齿宽，按 εγ 判断</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿轮1的变位系数，或减小齿轮2的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或增大齿轮1的变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿轮2的变位系数，或减小齿轮1的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径，或增大内齿圈的变位系数</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大齿数差，或增大内齿圈的齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内，齿顶不是渐开线</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>减小齿厚上偏差，或增大中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>增大内齿圈齿槽宽下偏差，或减小中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双面啮合检查仪达不到此中心距：减小齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双面啮合检查仪达不到此中心距：减小da1或增大da2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>合格（εα ≥ 1）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>未给齿宽：εα ≥ 1 已保证连续传动</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{gear}{box}不是数字</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{gear}{box}超出双精度数的范围</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>未给出{gear}{box}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>法向模数须大于 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>法向压力角须在 0 与 90° 之间</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋角须在 -90 与 90° 之间</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>内啮合齿轮副只算直齿：螺旋角请填 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿宽须大于 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿数 z1 和 z2 须大于 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>内齿圈（齿轮2）的齿数须多于小齿轮</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>刀具的齿根高系数和圆角系数不能为负</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>输入的直径须大于 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距须大于 0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按等滑动率分配会求出两个变位系数：x1、x2 请都不填</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按等滑动率分配需要中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>已知中心距时还需要 x1，或按等滑动率分配</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>请给出 x1 和 x2，或给出中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>inv αwt = {1} 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>变位系数过大，求不出啮合角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距 {1} mm 不大于两基圆所及的 {2} mm：可用的中心距须大于 {2} mm（标准中心距 a0 = {3} mm）</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>没有能使两齿根滑动率相等的变位系数分配</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{gear}{box}圆直径算得 {1}</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>法向模数</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>法向压力角</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>螺旋角</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>齿宽</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距</source>
@@ -1357,63 +1357,63 @@
     </message>
     <message>
         <source>中心距上偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>中心距下偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>刀具齿根高系数 h*fP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>刀具圆角系数 ρ*fP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿数 z</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>变位系数 x</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>上偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>下偏差</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根形成圆直径</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿顶</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿根</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮1的</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿轮2的</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
