@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>左旋</source>
-        <translation>Left-hand</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>右旋</source>
-        <translation>Right-hand</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>跨齿数 k = {1} 时量爪不在渐开线上接触，表中取校核推荐的 k = {2}</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>直齿轮无旋向</source>
-        <translation>A spur gear has no hand</translation>
+        <translation>Spur gear: no hand</translation>
     </message>
     <message>
         <source>_参数表</source>

@@ -66,7 +66,7 @@ rows=$(sed -n '1p; /^Name	Symbol	Value	Unit$/,$p' <<<"$text")
 [ "$(head -n1 <<<"$rows")" = "Data table — external gear" ] || fail "the copy begins: $text"
 ! has_chinese "$rows" || fail "the copied table has Chinese in it: $rows"
 for row in "^Accuracy grade		7 GB/T 10095.1-2008	$" "^Total cumulative pitch deviation	Fp	0.0[0-9]*	mm$" \
-  "^Single pitch deviation	±fpt	±0.0[0-9]*	mm$" "^Hand of helix		Right-hand	$" \
+  "^Single pitch deviation	±fpt	±0.0[0-9]*	mm$" "^Hand of helix		Right	$" \
   "^Base tangent length	W	[0-9.]*	mm$" "^Note: Fβ needs the face width b$"; do
   grep -e "$row" <<<"$text" >/dev/null || fail "the copied table has no line '$row': $text"
 done
