@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>齿轮计算</source>
-        <translation>Gear calculator</translation>
+        <translation>Gear calculation</translation>
     </message>
     <message>
         <source>“%1”有未保存的修改。要保存吗？</source>
