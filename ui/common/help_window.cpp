@@ -36,12 +36,12 @@ constexpr Part page[] = {
     {Part::Key, "Ctrl+Shift+C", QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "复制表格（文字和 HTML 表格，可贴入电子表格）")},
     {Part::Key, "Ctrl+P", QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "打印测量记录")},
     {Part::Key, "F1", QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "本说明")},
-    {Part::Key, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "右键"), QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "菜单：复制表格、打印测量记录、保存测量记录为 PDF、使用说明")},
+    {Part::Key, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "右键"), QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "菜单：复制表格、打印测量记录、保存测量记录为 PDF、使用说明，以及语言 / Language")},
     {Part::Heading, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "测量记录")},
     {Part::Paragraph, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "测量记录含计算方式、所用输入、结果及其偏差和极限、测量校核及示意图，每页有页码。“保存测量记录为 PDF…”建议存到“文档”文件夹（没有时为主目录），文件名含齿轮、齿数、模数、变位系数和螺旋角，如 外齿轮_z20_m2_x0.25_β15.pdf；“打印测量记录…”送往所选的打印机，没有打印机时打印到同名文件。")},
     {Part::Paragraph, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "齿轮副窗口开着、其中有本表的齿轮时，复制的表格在后面附上齿轮副的表格，测量记录在后面另起一页附上齿轮副，页码连续。表中的框在上次计算后改动过，或齿轮副中该齿轮的数据与本表不同时，注明已过时或哪些数据不同，不给结论，不画示意图。")},
     {Part::Paragraph, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "参数表窗口开着时，复制的表格和测量记录在最后附上参数表，记录中还按图样尺寸画出该表。")},
-    {Part::Paragraph, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "程序不保存设置和数据：窗口关闭后，其中的内容不再保留。")},
+    {Part::Paragraph, QT_TRANSLATE_NOOP("gear::ui::HelpWindow", "程序不自动保存数据，只记住所选的语言：窗口关闭后，其中的内容不再保留。")},
 };
 // clang-format on
 
