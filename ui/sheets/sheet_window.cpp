@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +44,16 @@ bool holdsDiameter(const std::string& typed)
 {
     const checks::Length value = checks::readNumber(typed);
     return value && std::isfinite(*value) && *value > 0;
+}
+
+// Whether a caption stands on one line in the button's room for its text.
+bool standsOnOneLine(const QAbstractButton* button, const QString& caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = caption;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, caption).width() <= room;
 }
 
 // A number as a text that the number reader reads back as the same double.
@@ -260,8 +271,10 @@ void SheetWindow::refreshChecks()
         lastJudged_->drawing = {};  // not shown again
     }
     if (checkWindow_) checkWindow_->setContent(content, checksStandingLines(state()));
-    // A check that warns marks the caption.
-    checksButton_->setText(content.warns ? tr("%1 !").arg(checksCaption_) : checksCaption_);
+    // A check that warns marks the caption, where the mark leaves it on one line in the button; the
+    // button's colour marks it in any case.
+    const QString marked = tr("%1 !").arg(checksCaption_);
+    checksButton_->setText(content.warns && standsOnOneLine(checksButton_, marked) ? marked : checksCaption_);
     QPalette palette = checksButton_->palette();
     palette.setColor(QPalette::Button,
                      content.warns ? colour::warning : QApplication::palette().color(QPalette::Button));
