@@ -641,7 +641,7 @@
     <name>gear::ui::ErrorBox</name>
     <message>
         <source>数据有误,请重新检查输入,谢谢</source>
-        <translation>Bad data: please check the input</translation>
+        <translation>Bad data: please check input</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1780,7 +1780,7 @@ For the tooth thickness deviations choose “Known s” and type them here with 
     </message>
     <message>
         <source>公法线尺寸</source>
-        <translation>W over k</translation>
+        <translation>Span W</translation>
     </message>
     <message>
         <source>跨棒距尺寸</source>
@@ -1848,7 +1848,7 @@ For the tooth thickness deviations choose “Known s” and type them here with 
     </message>
     <message>
         <source>公法线</source>
-        <translation>W over k</translation>
+        <translation>Span W</translation>
     </message>
     <message>
         <source>公法线上偏差，mm</source>

@@ -104,7 +104,7 @@ RecordTable checksTable(const CheckContent& checks)
     RecordTable table{Text::tr("测量校核"),
                       {Text::tr("项目"), Text::tr("数值"), Text::tr("单位"), Text::tr("结论"), Text::tr("建议")},
                       {},
-                      {28, 14, 6, 12, 40}};
+                      {28, 13, 8, 12, 39}};  // the unit column as wide as its heading in English
     for (const CheckRow& row : checks.rows) {
         auto [value, unit] = splitUnit(row.value);
         if (const QString own = checkUnit(row); !own.isEmpty()) unit = own;
