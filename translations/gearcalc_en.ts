@@ -24,35 +24,27 @@
     <name>DataTable</name>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unit</translation>
-    </message>
-    <message>
-        <source>注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table</translation>
     </message>
     <message>
         <source>参数表（图样上的尺寸，mm）</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table (drawing sizes, mm)</translation>
     </message>
 </context>
 <context>
@@ -137,425 +129,487 @@
     <name>accuracy</name>
     <message>
         <source>未给出精度等级：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>No accuracy grade given: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>齿厚公差只对 4 至 9 级给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>The tooth thickness tolerance is given for grades 4 to 9 only: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>分度圆直径超过 3150 mm，无 IT 值：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference diameter above 3150 mm, no IT value: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>径向跳动公差 Fr 未给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Runout tolerance Fr not given: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished">normal module</translation>
+        <translation>Normal module</translation>
     </message>
     <message>
         <source>齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of teeth</translation>
     </message>
     <message>
         <source>齿形角</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal pressure angle</translation>
     </message>
     <message>
         <source>齿顶高系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum coefficient</translation>
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished">helix angle</translation>
+        <translation>Helix angle</translation>
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand of helix</translation>
     </message>
     <message>
         <source>径向变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile shift coefficient</translation>
     </message>
     <message>
         <source>精度等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuracy grade</translation>
     </message>
     <message>
         <source>公法线长度</source>
-        <translation type="unfinished"></translation>
+        <translation>Base tangent length</translation>
     </message>
     <message>
         <source>跨齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Span (teeth)</translation>
     </message>
     <message>
         <source>跨棒距</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension over pins</translation>
     </message>
     <message>
         <source>棒间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension between pins</translation>
     </message>
     <message>
         <source>量棒直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin diameter</translation>
     </message>
     <message>
         <source>配对齿轮齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeth of the mate</translation>
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished">centre distance</translation>
+        <translation>Centre distance</translation>
     </message>
     <message>
         <source>左旋</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>右旋</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>跨齿数 k = {1} 时量爪不在渐开线上接触，表中取校核推荐的 k = {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Over k = {1} teeth the anvils do not touch on the involute; the table takes k = {2}, which the checks recommend</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: </translation>
     </message>
     <message>
         <source>注 {1}：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note {1}: </translation>
     </message>
     <message>
         <source>单个齿距偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Single pitch deviation</translation>
     </message>
     <message>
         <source>齿距累积总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total cumulative pitch deviation</translation>
     </message>
     <message>
         <source>齿廓总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total profile deviation</translation>
     </message>
     <message>
         <source>齿廓形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile form deviation</translation>
     </message>
     <message>
         <source>齿廓倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile slope deviation</translation>
     </message>
     <message>
         <source>螺旋线总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total helix deviation</translation>
     </message>
     <message>
         <source>螺旋线形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix form deviation</translation>
     </message>
     <message>
         <source>螺旋线倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix slope deviation</translation>
     </message>
     <message>
         <source>径向跳动公差</source>
-        <translation type="unfinished"></translation>
+        <translation>Runout tolerance</translation>
     </message>
     <message>
         <source>径向综合总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total radial composite deviation</translation>
     </message>
     <message>
         <source>一齿径向综合偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooth-to-tooth radial composite deviation</translation>
     </message>
     <message>
         <source>{symbol} 只规定了 {1} 至 {2} 级</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} is given for grades {1} to {2} only</translation>
     </message>
     <message>
         <source>{symbol}：法向模数 mn 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the normal module mn is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
     <message>
         <source>{symbol}：分度圆直径 d 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the reference diameter d is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
     <message>
         <source>{symbol} 需要齿宽 b</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} needs the face width b</translation>
     </message>
     <message>
         <source>{symbol}：齿宽 b 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the face width b is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
 </context>
 <context>
     <name>gear::job</name>
     <message>
         <source>字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>a string</translation>
     </message>
     <message>
         <source>对象</source>
-        <translation type="unfinished"></translation>
+        <translation>an object</translation>
     </message>
     <message>
         <source>数组</source>
-        <translation type="unfinished"></translation>
+        <translation>an array</translation>
     </message>
     <message>
         <source>数字或字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>a number or a string</translation>
     </message>
     <message>
         <source>true 或 false</source>
-        <translation type="unfinished"></translation>
+        <translation>true or false</translation>
     </message>
     <message>
         <source>整数</source>
-        <translation type="unfinished"></translation>
+        <translation>a whole number</translation>
     </message>
     <message>
         <source>第 {1} 行第 {2} 列：</source>
-        <translation type="unfinished"></translation>
+        <translation>line {1}, column {2}: </translation>
     </message>
     <message>
         <source>无法读取：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be read: {1}</translation>
     </message>
     <message>
         <source>文件有 {1} 字节，超过齿轮文件的上限 {2} 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has {1} bytes, more than the {2} a job file may have</translation>
     </message>
     <message>
         <source>文件在 JSON 文档结束之前就结束了（文件不完整）</source>
-        <translation type="unfinished"></translation>
+        <translation>the file ends before its JSON document does (cut short)</translation>
     </message>
     <message>
         <source>不是有效的 UTF-8：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>not valid UTF-8: {1}</translation>
     </message>
     <message>
         <source>不是有效的 JSON：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>not valid JSON: {1}</translation>
     </message>
     <message>
         <source>数值超出双精度数的范围</source>
-        <translation type="unfinished"></translation>
+        <translation>a number beyond the range of a double</translation>
     </message>
     <message>
         <source>对象和数组嵌套超过 {1} 层</source>
-        <translation type="unfinished"></translation>
+        <translation>objects and arrays nested more than {1} deep</translation>
     </message>
     <message>
         <source>不是齿轮文件：文档不是 JSON 对象</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: the document is not a JSON object</translation>
     </message>
     <message>
         <source>不是齿轮文件：没有 &quot;format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: no &quot;format&quot;</translation>
     </message>
     <message>
         <source>不是齿轮文件：&quot;format&quot; 是 {1}，不是 &quot;gearcalc-job&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: &quot;format&quot; is {1}, not &quot;gearcalc-job&quot;</translation>
     </message>
     <message>
         <source>没有 &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; 是 {1}，不是从 1 起的格式版本</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; is {1}, not a format version from 1</translation>
     </message>
     <message>
         <source>由较新版本的程序写成：格式版本 {1}，本程序只能读到 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>written by a newer gearcalc: format version {1}; this one reads up to {2}</translation>
     </message>
     <message>
         <source>{2}中有未知的键 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown key {1} in {2}</translation>
     </message>
     <message>
         <source>键 {1} 出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation>the key {1} appears twice</translation>
     </message>
     <message>
         <source>{1} 不是{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{1} is not {2}</translation>
     </message>
     <message>
         <source>请求中既没有 &quot;sheet&quot; 也没有 &quot;pair&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a request with neither &quot;sheet&quot; nor &quot;pair&quot;</translation>
     </message>
     <message>
         <source>同一请求中既有齿轮页的键 {1} 又有齿轮副的键 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>a request with the key {1} of a sheet and the key {2} of a pair</translation>
     </message>
     <message>
         <source>未知的齿轮页 {1}（应为 Form2 或 Form5）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown sheet {1} (Form2 or Form5)</translation>
     </message>
     <message>
         <source>{2} 上没有文本框 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown box {1} on {2}</translation>
     </message>
     <message>
         <source>{2} 上没有可点击的按钮 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown button {1} on {2}</translation>
     </message>
     <message>
         <source>{1} 的请求出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation>a second request for {1}</translation>
     </message>
     <message>
         <source>&quot;pair&quot; 是 {1}，既不是 &quot;external&quot; 也不是 &quot;internal&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;pair&quot; is {1}, neither &quot;external&quot; nor &quot;internal&quot;</translation>
     </message>
     <message>
         <source>&quot;split&quot; 是 {1}，不是 &quot;sliding&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;split&quot; is {1}, not &quot;sliding&quot;</translation>
     </message>
     <message>
         <source>齿轮副缺少 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair has no {1}</translation>
     </message>
     <message>
         <source>{1} 是 {2}，不是 {3} 之一</source>
-        <translation type="unfinished"></translation>
+        <translation>{1} is {2}, not one of {3}</translation>
     </message>
     <message>
         <source>&quot;windows&quot; 中有 {1}，但没有它的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>the windows name {1}, for which there is no request</translation>
     </message>
     <message>
         <source>内存不足，无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory to read it</translation>
     </message>
     <message>
         <source>齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>the job</translation>
     </message>
     <message>
         <source>请求</source>
-        <translation type="unfinished"></translation>
+        <translation>a request</translation>
     </message>
     <message>
         <source>齿轮页的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>a sheet&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>a gear of the pair</translation>
     </message>
     <message>
         <source>&quot;accuracy&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;accuracy&quot;</translation>
     </message>
     <message>
         <source>&quot;windows&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;windows&quot;</translation>
     </message>
     <message>
         <source>齿轮页窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>a sheet&apos;s window</translation>
     </message>
     <message>
         <source>参数表窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>a data table window</translation>
     </message>
     <message>
         <source>齿轮副窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair&apos;s window</translation>
     </message>
     <message>
         <source>齿轮副窗口的保留文本</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair window&apos;s held texts</translation>
+    </message>
+</context>
+<context>
+    <name>gear::shell::CommandLine</name>
+    <message>
+        <source>渐开线变位齿轮的齿厚换算：变位系数、分度圆弧齿厚、公法线长度和跨棒距（棒间距），连同各自的偏差。</source>
+        <translation>Tooth thickness conversions for involute gears with profile shift: the profile shift coefficient, the arc tooth thickness, the base tangent length and the dimension over or between pins, with their deviations.</translation>
+    </message>
+    <message>
+        <source>不显示窗口，把齿轮文件 FILE 按 OUT 的扩展名（%1）写入 OUT：PDF 为记录，DXF 或 SVG 为参数表；然后退出，写成时返回 0，无法写出该格式时返回 1，齿轮文件无法读取或 OUT 无法写入时返回 2。</source>
+        <translation>Write the job FILE to OUT by OUT&apos;s extension (%1) without showing a window: the record as PDF, the data table as DXF or SVG; then exit: 0 when written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.</translation>
+    </message>
+    <message>
+        <source>要打开的齿轮文件（.gearcalc），由“保存”写成。</source>
+        <translation>A job file (.gearcalc) to open, as written by Save.</translation>
+    </message>
+    <message>
+        <source>最多只能打开一个齿轮文件</source>
+        <translation>takes one job file at most</translation>
+    </message>
+    <message>
+        <source>--export 的 OUT 之后须有齿轮文件</source>
+        <translation>--export wants the job file after OUT</translation>
+    </message>
+    <message>
+        <source>用法见 &apos;gearcalc --help&apos;。</source>
+        <translation>Try &apos;gearcalc --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>gear::shell::Export</name>
+    <message>
+        <source>%1：齿轮文件中既没有齿轮页也没有齿轮副，没有可写的记录</source>
+        <translation>%1: the job holds no sheet and no pair: there is no record to write</translation>
+    </message>
+    <message>
+        <source>%1：齿轮文件中没有齿轮页，没有可写的参数表</source>
+        <translation>%1: the job holds no sheet: there is no data table to write</translation>
+    </message>
+    <message>
+        <source>%1：要写的文件须以 %2 之一结尾</source>
+        <translation>%1: the file to write must end in %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1：无法写入：%2</source>
+        <translation>%1: cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1：未能写成</source>
+        <translation>%1: could not be written</translation>
+    </message>
+    <message>
+        <source>%1：重新计算后，文本框与文件中的不同：%2</source>
+        <translation>%1: replayed, a box differs from the file: %2</translation>
     </message>
 </context>
 <context>
     <name>gear::shell::JobSession</name>
     <message>
         <source>打开齿轮文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open job file…</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>最近打开的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>（无）</source>
-        <translation type="unfinished"></translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>未保存的齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved job file</translation>
     </message>
     <message>
         <source>齿轮计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Gear calculation</translation>
     </message>
     <message>
         <source>“%1”有未保存的修改。要保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” has changes that are not saved. Save them?</translation>
     </message>
     <message>
         <source>无法保存“%1”：%2。原有文件未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save “%1”: %2. The file as it was is unchanged.</translation>
     </message>
     <message>
         <source>保存齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Save job file</translation>
     </message>
     <message>
         <source>齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>gear</translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Job files (*.gearcalc)</translation>
     </message>
     <message>
         <source>打开齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Open job file</translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Job files (*.gearcalc);;All files (*)</translation>
     </message>
     <message>
         <source>无法打开“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open “%1”: %2</translation>
     </message>
     <message>
         <source>已打开“%1”。重新计算后，以下文本框与文件中的不同：</source>
-        <translation type="unfinished"></translation>
+        <translation>Opened “%1”. Calculated again, these boxes differ from the file:</translation>
     </message>
     <message>
         <source>%1 %2：文件中为“%3”，现为“%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: “%3” in the file, now “%4”</translation>
     </message>
     <message>
         <source>；</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -573,139 +627,255 @@
     <name>gear::ui::DataTableWindow</name>
     <message>
         <source>参数表 — 内齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table — internal gear</translation>
     </message>
     <message>
         <source>参数表 — 外齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table — external gear</translation>
     </message>
     <message>
         <source>不列精度</source>
-        <translation type="unfinished"></translation>
+        <translation>no grade</translation>
     </message>
     <message>
         <source>精度等级，0 至 12 的整数（GB/T 10095.1-2008）；空着时表中不列精度和公差</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuracy grade, a whole number from 0 to 12 (GB/T 10095.1-2008); left empty, the table lists no grade and no tolerances</translation>
     </message>
     <message>
         <source>不列 Fβ</source>
-        <translation type="unfinished"></translation>
+        <translation>no Fβ</translation>
     </message>
     <message>
         <source>齿宽 b，mm：螺旋线公差 Fβ、ffβ、fHβ 由它算出</source>
-        <translation type="unfinished"></translation>
+        <translation>Face width b, mm: the helix tolerances Fβ, ffβ and fHβ are computed from it</translation>
     </message>
     <message>
         <source>%1（默认）</source>
-        <translation type="unfinished">%1 (def.)</translation>
+        <translation>%1 (default)</translation>
     </message>
     <message>
         <source>齿顶高系数 ha*；空着时按标准基本齿条取 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum coefficient ha*; left empty, %1 as the standard basic rack has it</translation>
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished">&amp;Grade</translation>
+        <translation>&amp;Grade</translation>
     </message>
     <message>
         <source>齿宽 b，mm(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Face width &amp;b, mm</translation>
     </message>
     <message>
         <source>齿顶高系数 ha*(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum &amp;ha*</translation>
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>代号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数值</source>
-        <translation type="unfinished">Value</translation>
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Inspected</translation>
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy table</translation>
     </message>
     <message>
         <source>复制参数表（文字和 HTML 表格），Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the data table (text and HTML table), Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>导出 DXF(&amp;D)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp;DXF…</translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as DXF, to insert beside a drawing&apos;s title block</translation>
     </message>
     <message>
         <source>导出 SVG(&amp;S)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp;SVG…</translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as SVG</translation>
     </message>
     <message>
         <source>精度等级须为 %1 至 %2 的整数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation>The accuracy grade must be a whole number from %1 to %2: not taken</translation>
     </message>
     <message>
         <source>齿宽 b 须为大于 0 的数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation>The face width b must be a number above 0: not taken</translation>
     </message>
     <message>
         <source>齿顶高系数 ha* 须为大于 0 的数：按 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The addendum coefficient ha* must be a number above 0: %1 taken</translation>
     </message>
     <message>
         <source>配对齿轮为%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mate: %1</translation>
     </message>
     <message>
         <source>直齿轮无旋向</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur gear: no hand</translation>
     </message>
     <message>
         <source>_参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>_data_table</translation>
     </message>
     <message>
         <source>导出参数表为 DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the data table as DXF</translation>
     </message>
     <message>
         <source>导出参数表为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the data table as SVG</translation>
     </message>
     <message>
         <source>无法写入文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::ErrorBox</name>
+    <message>
+        <source>数据有误,请重新检查输入,谢谢</source>
+        <translation>Bad data: please check input</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::HelpWindow</name>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>各窗口</source>
+        <translation>The windows</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;齿轮计算（启动窗口）&lt;/b&gt;：左图打开外齿轮参数换算，右图打开内齿轮各项换算。</source>
+        <translation>&lt;b&gt;Gear calculation (the start window)&lt;/b&gt;: the left picture opens the external gear sheet, the right one the internal gear sheet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;外齿轮、内齿轮表&lt;/b&gt;：先选“已知…”，填齿数、模数、压力角（外齿轮还有螺旋角）和已知量及其偏差，按“计算”，其余各量连同偏差填入黄色框。外齿轮的两个“√”按框中的量棒直径或跨齿数重算，内齿轮的“计 算”按框中的量棒直径重算。结果呈灰色：它的输入在计算后已改动，须重新计算。计算中有一步出错时弹出“数据有误”提示，出错的框保留原来的内容。</source>
+        <translation>&lt;b&gt;The external and internal gear sheets&lt;/b&gt;: first choose what is known (“Known …”, “By …”), type the number of teeth, the module, the pressure angle (on the external sheet also the helix angle) and the known size with its deviations, and press “Go”: the other sizes and their deviations fill the yellow boxes. The two “√” of the external sheet recalculate for the pin diameter or the span in their boxes, the lower “Go” of the internal sheet for the pin diameter in its box. A result shown grey has inputs that changed after it was calculated: calculate again. Where a step of a calculation fails, the error box “Bad data” is shown and the boxes of that step keep what they held. Every caption is short; the tooltip of a box or its label gives the full term.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;校核&lt;/b&gt;：打开测量校核窗口，按比例画出量棒（球）或公法线的测量，列出各项校核的结论和建议；可另填齿顶圆、齿根圆、齿根形成圆直径和基本齿条系数。表中计算所读的框改动后，校核显示“已过时”，不给结论，直到重新计算。</source>
+        <translation>&lt;b&gt;Check&lt;/b&gt;: opens the measurement checks, which draw the measurement over pins (balls) or the base tangent length to scale and list each check with its verdict and advice; the tip, root and root form diameters and the basic rack factors may be typed there as well. Once a box that the calculation read is changed, the checks show “out of date” and give no verdict until the sheet is calculated again.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;参数表&lt;/b&gt;：打开本表齿轮的参数表窗口，列出图样上的齿轮参数表（法向模数、齿数、齿形角、齿顶高系数、螺旋角和旋向、变位系数、精度等级、检验项目及其公差、公法线和跨棒距及其偏差，齿轮副窗口中有本表的齿轮时还有配对齿轮齿数和中心距）。在窗口中填精度等级、齿宽 b（螺旋线公差需要）、齿顶高系数，选旋向和检验项目；表随每次计算更新。“导出 DXF…”“导出 SVG…”按图样尺寸（mm，字高 3.5 mm）保存，可放在标题栏旁。</source>
+        <translation>&lt;b&gt;Table&lt;/b&gt;: opens the data table of the sheet&apos;s gear, the table that goes on its drawing (normal module, number of teeth, pressure angle, addendum coefficient, helix angle and hand, profile shift coefficient, accuracy grade, inspection items with their tolerances, base tangent length and dimension over pins with their deviations, and, while the pair window holds the sheet&apos;s gear, the mating gear&apos;s number of teeth and the centre distance). Type the accuracy grade, the face width b (which the helix tolerances need) and the addendum coefficient there, and choose the hand and the inspection items; the table follows every calculation. “Export DXF…” and “Export SVG…” save it at drawing size (mm, 3.5 mm lettering), to be placed beside the title block.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;齿厚偏差建议&lt;/b&gt;（齿轮副窗口下部）：填两齿轮的精度等级，按最小侧隙 jbn,min（可改）建议齿厚上、下偏差和齿厚公差 Tsn（内齿圈为齿槽宽），并给出所得的最大、最小法向侧隙。“采用建议”把偏差按已知弧齿厚（内齿轮按已知齿槽宽）填入齿轮所在的表并计算，公法线和跨棒距的偏差由表自己算出。</source>
+        <translation>&lt;b&gt;Tooth thickness deviations proposed&lt;/b&gt; (in the lower part of the pair window): type both gears&apos; accuracy grades; from the least backlash jbn,min (which may be changed) it proposes the upper and lower tooth thickness deviations and the thickness tolerance Tsn (for an internal gear, of the space width), with the largest and least normal backlash they give. “Use the proposal” types the deviations into the gear&apos;s sheet as a known arc tooth thickness (on the internal sheet, a known space width) and calculates it, so that the sheet works out the deviations of the base tangent length and the dimension over pins itself.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;帮助&lt;/b&gt;：声明窗口。</source>
+        <translation>&lt;b&gt;Help&lt;/b&gt;: the notice window.</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>计算；在量棒直径、跨齿数框中按“√”重算</source>
+        <translation>Go; in the pin diameter or the span box, “√”, the recalculation</translation>
+    </message>
+    <message>
+        <source>到下一个框</source>
+        <translation>to the next box</translation>
+    </message>
+    <message>
+        <source>复制表格（文字和 HTML 表格，可贴入电子表格）</source>
+        <translation>Copy table (as text and as an HTML table, for pasting into a spreadsheet)</translation>
+    </message>
+    <message>
+        <source>打印测量记录</source>
+        <translation>Print measurement record</translation>
+    </message>
+    <message>
+        <source>本说明</source>
+        <translation>this page</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>菜单：复制表格、打印测量记录、保存测量记录为 PDF、使用说明，以及语言 / Language</source>
+        <translation>the menu: Copy table, Print measurement record, Save measurement record as PDF, How to use, and Language</translation>
+    </message>
+    <message>
+        <source>测量记录</source>
+        <translation>The measurement record</translation>
+    </message>
+    <message>
+        <source>测量记录含计算方式、所用输入、结果及其偏差和极限、测量校核及示意图，每页有页码。“保存测量记录为 PDF…”建议存到“文档”文件夹（没有时为主目录），文件名含齿轮、齿数、模数、变位系数和螺旋角，如 外齿轮_z20_m2_x0.25_β15.pdf；“打印测量记录…”送往所选的打印机，没有打印机时打印到同名文件。</source>
+        <translation>The measurement record holds how the sheet was calculated, the inputs it used, the results with their deviations and limits, the measurement checks and their drawing, with a number on every page. “Save measurement record as PDF…” proposes the Documents folder (the home folder where there is none) and a file name of the gear, the number of teeth, the module, the profile shift and the helix angle, such as external-gear_z20_m2_x0.25_β15.pdf; “Print measurement record…” sends it to the printer chosen, or, without a printer, to a file of that name.</translation>
+    </message>
+    <message>
+        <source>齿轮副窗口开着、其中有本表的齿轮时，复制的表格在后面附上齿轮副的表格，测量记录在后面另起一页附上齿轮副，页码连续。表中的框在上次计算后改动过，或齿轮副中该齿轮的数据与本表不同时，注明已过时或哪些数据不同，不给结论，不画示意图。</source>
+        <translation>While the pair window is open with the sheet&apos;s gear in it, the copied table ends with the pair&apos;s table, and the record with the pair on a page of its own, numbered on. Where a box of the sheet changed after the last calculation, or the pair&apos;s data of the gear differ from the sheet&apos;s, they say that it is out of date or which data differ, and give no verdict and no drawing.</translation>
+    </message>
+    <message>
+        <source>参数表窗口开着时，复制的表格和测量记录在最后附上参数表，记录中还按图样尺寸画出该表。</source>
+        <translation>While the data table is open, the copied table and the record end with it, and the record also draws it at drawing size.</translation>
+    </message>
+    <message>
+        <source>程序不自动保存数据，只记住所选的语言：窗口关闭后，其中的内容不再保留。</source>
+        <translation>The program saves no data of its own accord and keeps only the language chosen: once a window is closed, what it held is gone.</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::LauncherWindow</name>
+    <message>
+        <source>齿轮计算（KRV）</source>
+        <translation>Gear calculation (KRV)</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::NoticeWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>声 明</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>本软件纯属虚构,如有雷同存属巧合, </source>
+        <translation>A fiction: likeness is coincidence.</translation>
+    </message>
+    <message>
+        <source>本软件现为测试阶段,一切后果自负</source>
+        <translation>In testing: use at your own risk.</translation>
+    </message>
+    <message>
+        <source>齿轮计算项目组</source>
+        <translation>Gear team</translation>
+    </message>
+    <message>
+        <source>作者留</source>
+        <translation>The author</translation>
+    </message>
+    <message>
+        <source>使用说明…</source>
+        <translation>How to use…</translation>
     </message>
 </context>
 <context>
@@ -940,10 +1110,6 @@
         <translation>Helix angle β</translation>
     </message>
     <message>
-        <source>0（直齿）</source>
-        <translation>0 (spur)</translation>
-    </message>
-    <message>
         <source>螺旋角 β，°；两齿轮旋向相反；内啮合只算直齿</source>
         <translation>Helix angle β, °; the two gears of opposite hand; an internal pair is spur only</translation>
     </message>
@@ -962,10 +1128,6 @@
     <message>
         <source>齿根高系数 h*fP</source>
         <translation>Dedendum coeff. h*fP</translation>
-    </message>
-    <message>
-        <source>%1（默认）</source>
-        <translation>%1 (def.)</translation>
     </message>
     <message>
         <source>基本齿条齿根高系数 h*fP；空着时取 %1</source>
@@ -1002,6 +1164,14 @@
     <message>
         <source>中心距下偏差，mm</source>
         <translation>Centre distance lower allowance, mm</translation>
+    </message>
+    <message>
+        <source>0（直齿）</source>
+        <translation>0 (spur)</translation>
+    </message>
+    <message>
+        <source>%1（默认）</source>
+        <translation>%1 (def.)</translation>
     </message>
     <message>
         <source>mn，mm</source>
@@ -1233,39 +1403,233 @@
     </message>
 </context>
 <context>
+    <name>gear::ui::RecordPages</name>
+    <message>
+        <source>日期 %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::SheetRecord</name>
+    <message>
+        <source>输入</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>%1（计算时为 %2）</source>
+        <translation>%1 (%2 when calculated)</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>名义值</source>
+        <translation>Nominal</translation>
+    </message>
+    <message>
+        <source>上偏差</source>
+        <translation>Upper deviation</translation>
+    </message>
+    <message>
+        <source>下偏差</source>
+        <translation>Lower deviation</translation>
+    </message>
+    <message>
+        <source>上极限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>下极限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>%1 测量记录</source>
+        <translation>%1: measurement record</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>尚未计算。</source>
+        <translation>Not calculated yet.</translation>
+    </message>
+    <message>
+        <source>随后：%1</source>
+        <translation>Then: %1</translation>
+    </message>
+    <message>
+        <source>* 其输入在计算后已改动，须重新计算。</source>
+        <translation>* Its inputs have changed since the calculation: calculate again.</translation>
+    </message>
+    <message>
+        <source>测量示意：%1</source>
+        <translation>Measurement drawing: %1</translation>
+    </message>
+    <message>
+        <source>测量示意</source>
+        <translation>Measurement drawing</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::SheetTableCopy</name>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>%1已过时：%2 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。</source>
+        <translation>%1 out of date: %2 changed after the last calculation. Press Go (or √) to calculate again for a verdict; the values below belong to the gear of the last calculation.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。</source>
+        <translation>The last run failed (%1): the error box was shown; the failed step wrote no result, so the boxes may still hold earlier values.</translation>
+    </message>
+    <message>
+        <source>未判定</source>
+        <translation>Not judged</translation>
+    </message>
+    <message>
+        <source>区</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+</context>
+<context>
     <name>gear::ui::SheetWindow</name>
     <message>
         <source>已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。
 齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。</source>
-        <translation type="unfinished"></translation>
+        <translation>With a known profile shift the calculation does not read this box: x carries no tolerance, so every deviation it gives is 0.
+For the tooth thickness deviations choose “Known s” and type them here with the thickness.</translation>
     </message>
     <message>
         <source>参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table: the gear&apos;s table for its drawing, with the accuracy grade, the inspection items and their tolerances; exports DXF and SVG</translation>
     </message>
     <message>
         <source>齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>While the pair window is open with this sheet&apos;s gear in it, the table lists the mating gear&apos;s number of teeth and the centre distance</translation>
     </message>
     <message>
         <source>齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>The gear in the pair differs from this sheet&apos;s gear as it stands: no mating gear teeth or centre distance listed</translation>
     </message>
     <message>
         <source>齿轮副未算出中心距：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>The pair has no centre distance: no mating gear teeth or centre distance listed</translation>
     </message>
     <message>
         <source>配对齿轮齿数和中心距取自%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mating gear teeth and centre distance from %1</translation>
     </message>
     <message>
         <source>本页尚未计算：表中为各框现在的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>This sheet has not been calculated yet: the table holds the boxes as they stand</translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>%1 !</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>复制表格</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>打印测量记录…</source>
+        <translation>Print measurement record…</translation>
+    </message>
+    <message>
+        <source>保存测量记录为 PDF…</source>
+        <translation>Save measurement record as PDF…</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>打印测量记录</source>
+        <translation>Print measurement record</translation>
+    </message>
+    <message>
+        <source>保存测量记录为 PDF</source>
+        <translation>Save measurement record as PDF</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +2185,384 @@
     <message>
         <source>齿轮2的</source>
         <translation>gear 2&apos;s </translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>高度变位外齿轮参数换算</source>
+        <translation>External gear with profile shift</translation>
+    </message>
+    <message>
+        <source>外齿轮</source>
+        <translation>external-gear</translation>
+    </message>
+    <message>
+        <source>齿数 z</source>
+        <translation>Number of teeth z</translation>
+    </message>
+    <message>
+        <source>齿数</source>
+        <translation>Teeth z</translation>
+    </message>
+    <message>
+        <source>法向模数 mn，mm</source>
+        <translation>Normal module mn, mm</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>法向压力角 αn，°</source>
+        <translation>Normal pressure angle αn, °</translation>
+    </message>
+    <message>
+        <source>压力角</source>
+        <translation>Press. α</translation>
+    </message>
+    <message>
+        <source>螺旋角 β，°</source>
+        <translation>Helix angle β, °</translation>
+    </message>
+    <message>
+        <source>螺旋角</source>
+        <translation>Helix β</translation>
+    </message>
+    <message>
+        <source>已知量：变位系数 x、弧齿厚 s，mm、跨齿数 k 或量棒直径 dp，mm</source>
+        <translation>Known size: profile shift coefficient x, arc tooth thickness s in mm, span k (teeth) or pin diameter dp in mm</translation>
+    </message>
+    <message>
+        <source>变位系数</source>
+        <translation>Shift x</translation>
+    </message>
+    <message>
+        <source>弧齿厚</source>
+        <translation>Thick. s</translation>
+    </message>
+    <message>
+        <source>跨齿数</source>
+        <translation>Span k</translation>
+    </message>
+    <message>
+        <source>量棒直径</source>
+        <translation>Pin dp</translation>
+    </message>
+    <message>
+        <source>已知量：公法线 W 或跨棒距 M，mm</source>
+        <translation>Known size: base tangent length W or dimension over pins M, mm</translation>
+    </message>
+    <message>
+        <source>公法线尺寸</source>
+        <translation>Span W</translation>
+    </message>
+    <message>
+        <source>跨棒距尺寸</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>已知尺寸的上偏差，mm</source>
+        <translation>Upper deviation of the known size, mm</translation>
+    </message>
+    <message>
+        <source>上偏差</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>已知尺寸的下偏差，mm</source>
+        <translation>Lower deviation of the known size, mm</translation>
+    </message>
+    <message>
+        <source>下偏差</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>变位系数 x</source>
+        <translation>Profile shift coefficient x</translation>
+    </message>
+    <message>
+        <source>法向弧齿厚 s，mm</source>
+        <translation>Normal arc tooth thickness s, mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚上偏差，mm</source>
+        <translation>Upper deviation of the arc tooth thickness, mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚下偏差，mm</source>
+        <translation>Lower deviation of the arc tooth thickness, mm</translation>
+    </message>
+    <message>
+        <source>量棒（球）直径 dp，mm</source>
+        <translation>Pin (ball) diameter dp, mm</translation>
+    </message>
+    <message>
+        <source>跨棒距 M，mm</source>
+        <translation>Dimension over pins M (between pins on an internal gear), mm</translation>
+    </message>
+    <message>
+        <source>跨棒距</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>跨棒距上偏差，mm</source>
+        <translation>Upper deviation of the dimension over (between) pins M, mm</translation>
+    </message>
+    <message>
+        <source>跨棒距下偏差，mm</source>
+        <translation>Lower deviation of the dimension over (between) pins M, mm</translation>
+    </message>
+    <message>
+        <source>跨齿数 k</source>
+        <translation>Span k: the number of teeth that W is measured over</translation>
+    </message>
+    <message>
+        <source>公法线 W，mm</source>
+        <translation>Base tangent length W over k teeth, mm</translation>
+    </message>
+    <message>
+        <source>公法线</source>
+        <translation>Span W</translation>
+    </message>
+    <message>
+        <source>公法线上偏差，mm</source>
+        <translation>Upper deviation of the base tangent length W, mm</translation>
+    </message>
+    <message>
+        <source>公法线下偏差，mm</source>
+        <translation>Lower deviation of the base tangent length W, mm</translation>
+    </message>
+    <message>
+        <source>已知变位系数</source>
+        <translation>Known x</translation>
+    </message>
+    <message>
+        <source>已知弧齿厚</source>
+        <translation>Known s</translation>
+    </message>
+    <message>
+        <source>已知公法线</source>
+        <translation>Known W</translation>
+    </message>
+    <message>
+        <source>已知跨棒距</source>
+        <translation>Known M</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>由已知变位系数 x 求弧齿厚、公法线和跨棒距</source>
+        <translation>From a known profile shift x: the arc tooth thickness, the base tangent length and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知弧齿厚 s 及其偏差求变位系数、公法线和跨棒距</source>
+        <translation>From a known arc tooth thickness s and its deviations: the profile shift, the base tangent length and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知跨齿数 k 的公法线 W 及其偏差求变位系数、弧齿厚和跨棒距</source>
+        <translation>From a known base tangent length W over k teeth and its deviations: the profile shift, the arc tooth thickness and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知量棒直径 dp 的跨棒距 M 及其偏差求变位系数、弧齿厚和公法线</source>
+        <translation>From a known dimension M over pins of diameter dp and its deviations: the profile shift, the arc tooth thickness and the base tangent length</translation>
+    </message>
+    <message>
+        <source>按量棒直径重算跨棒距及其偏差</source>
+        <translation>The pin dimension M and its deviations recalculated for the pin diameter dp</translation>
+    </message>
+    <message>
+        <source>按跨齿数重算公法线及其偏差</source>
+        <translation>The base tangent length W and its deviations recalculated for the span k</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>齿轮副</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>参数表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>高度变位内齿轮各项换算</source>
+        <translation>Internal gear with profile shift</translation>
+    </message>
+    <message>
+        <source>内齿轮</source>
+        <translation>internal-gear</translation>
+    </message>
+    <message>
+        <source>齿 数</source>
+        <translation>Teeth z</translation>
+    </message>
+    <message>
+        <source>模数 m，mm</source>
+        <translation>Module m, mm</translation>
+    </message>
+    <message>
+        <source>模 数</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>压力角 α，°</source>
+        <translation>Pressure angle α, °</translation>
+    </message>
+    <message>
+        <source>已知量：变位系数 x、齿槽宽 e，mm 或量棒直径 dp，mm</source>
+        <translation>Known size: profile shift coefficient x, space width e in mm or pin diameter dp in mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>Space e</translation>
+    </message>
+    <message>
+        <source>齿槽宽上偏差或跨棒距 M，mm</source>
+        <translation>Upper deviation of the space width, or the dimension between pins M, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽下偏差或跨棒距上偏差，mm</source>
+        <translation>Lower deviation of the space width, or the upper deviation of M, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽 e，mm</source>
+        <translation>Space width e, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽上偏差，mm</source>
+        <translation>Upper deviation of the space width, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽下偏差，mm</source>
+        <translation>Lower deviation of the space width, mm</translation>
+    </message>
+    <message>
+        <source>量棒直径 dp，mm</source>
+        <translation>Pin diameter dp, mm</translation>
+    </message>
+    <message>
+        <source>已知X</source>
+        <translation>By x</translation>
+    </message>
+    <message>
+        <source>已知E</source>
+        <translation>By e</translation>
+    </message>
+    <message>
+        <source>已知M</source>
+        <translation>By M</translation>
+    </message>
+    <message>
+        <source>由已知量棒直径 dp 的跨棒距 M 及其偏差求变位系数和齿槽宽</source>
+        <translation>From a known dimension M between pins of diameter dp and its deviations: the profile shift and the space width</translation>
+    </message>
+    <message>
+        <source>由已知齿槽宽 e 及其偏差求变位系数和跨棒距</source>
+        <translation>From a known space width e and its deviations: the profile shift and the dimension between pins</translation>
+    </message>
+    <message>
+        <source>由已知变位系数 x 求齿槽宽和跨棒距</source>
+        <translation>From a known profile shift x: the space width and the dimension between pins</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
+    <name>sheet row</name>
+    <message>
+        <source>齿数</source>
+        <translation>Number of teeth z</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>Normal module mn</translation>
+    </message>
+    <message>
+        <source>压力角</source>
+        <translation>Normal pressure angle αn</translation>
+    </message>
+    <message>
+        <source>螺旋角</source>
+        <translation>Helix angle β</translation>
+    </message>
+    <message>
+        <source>变位系数</source>
+        <translation>Profile shift coefficient x</translation>
+    </message>
+    <message>
+        <source>弧齿厚</source>
+        <translation>Arc tooth thickness s</translation>
+    </message>
+    <message>
+        <source>跨齿数</source>
+        <translation>Span k (teeth)</translation>
+    </message>
+    <message>
+        <source>量棒直径</source>
+        <translation>Pin diameter dp</translation>
+    </message>
+    <message>
+        <source>公法线尺寸</source>
+        <translation>Base tangent length W</translation>
+    </message>
+    <message>
+        <source>跨棒距尺寸</source>
+        <translation>Dimension over pins M</translation>
+    </message>
+    <message>
+        <source>弧齿厚 上偏差</source>
+        <translation>Arc tooth thickness, upper deviation</translation>
+    </message>
+    <message>
+        <source>公法线 上偏差</source>
+        <translation>Base tangent length, upper deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距 上偏差</source>
+        <translation>Dimension over (between) pins, upper deviation</translation>
+    </message>
+    <message>
+        <source>弧齿厚 下偏差</source>
+        <translation>Arc tooth thickness, lower deviation</translation>
+    </message>
+    <message>
+        <source>公法线 下偏差</source>
+        <translation>Base tangent length, lower deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距 下偏差</source>
+        <translation>Dimension over (between) pins, lower deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距</source>
+        <translation>Dimension over (between) pins M</translation>
+    </message>
+    <message>
+        <source>公法线</source>
+        <translation>Base tangent length W</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>Space width e</translation>
+    </message>
+    <message>
+        <source>齿槽宽 上偏差</source>
+        <translation>Space width, upper deviation</translation>
+    </message>
+    <message>
+        <source>齿槽宽 下偏差</source>
+        <translation>Space width, lower deviation</translation>
     </message>
 </context>
 </TS>
