@@ -2,6 +2,7 @@
 
 #include "external/external_sheet_table.h"
 #include "internal/internal_sheet_table.h"
+#include "ui/common/core_texts.h"
 
 namespace gear::ui {
 
@@ -16,7 +17,7 @@ SheetGear externalSheetGear(const TextBoxes<Form2Box>& boxes)
 {
     using enum Form2Box;
     auto text = [&](Form2Box box) { return QString::fromStdString(boxes.text(box)); };
-    return {false,        qtText(SheetLayout<Form2Box>::title),
+    return {false,        sheetText(SheetLayout<Form2Box>::title),
             text(齿数),   text(模数),
             text(压力角), text(螺旋角),
             text(Text3),  text(Text5),
@@ -28,7 +29,7 @@ SheetGear internalSheetGear(const TextBoxes<Form5Box>& boxes)
 {
     using enum Form5Box;
     auto text = [&](Form5Box box) { return QString::fromStdString(boxes.text(box)); };
-    return {true,        qtText(SheetLayout<Form5Box>::title),
+    return {true,        sheetText(SheetLayout<Form5Box>::title),
             text(Text1), text(Text2),
             text(Text3), QStringLiteral("0"),
             text(Text8), text(Text10),
