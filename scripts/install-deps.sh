@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing gearcalc need, where missing.
 # The package check wants lintian, hardening-check (devscripts), man and col (man-db,
-# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build. The data
+# bsdextrautils), beside dpkg-buildflags (dpkg-dev) for the hardening flags of every build. English
+# is built with Qt's lupdate and lrelease (qt6-tools-dev, qt6-l10n-tools). The data
 # table's DXF is written with dxflib and read back by ezdxf, which draws it with matplotlib.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev qt6-translations-l10n
   fonts-arphic-uming fonts-dejavu-core
   xvfb xdotool x11-utils xclip openbox imagemagick poppler-utils
   clang clang-format libclang-rt-14-dev

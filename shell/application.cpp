@@ -1,9 +1,6 @@
 #include "shell/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "ui/common/look.h"
 #include "ui/common/return_presses.h"
@@ -11,28 +8,30 @@
 
 namespace gear::shell {
 
-bool loadQtTranslations(QApplication& app)
+namespace {
+
+void setNames()
 {
-    // The program speaks Chinese whatever the user's locale: so do Qt's own dialogs and menus.
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QApplication::installTranslator(translator);
-    return true;
+    QApplication::setApplicationName(QStringLiteral("gearcalc"));
+    // Where the last files opened and the language are kept (QSettings); a test sets its own.
+    if (QApplication::organizationName().isEmpty()) QApplication::setOrganizationName(QStringLiteral("gearcalc"));
+    QApplication::setDesktopFileName(QStringLiteral("org.gearcalc.gearcalc"));
 }
+
+}  // namespace
 
 void setUpApplication(QApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("gearcalc"));
-    // Where the last files opened are kept (QSettings); a test sets its own.
-    if (QApplication::organizationName().isEmpty()) QApplication::setOrganizationName(QStringLiteral("gearcalc"));
-    QApplication::setDesktopFileName(QStringLiteral("org.gearcalc.gearcalc"));
+    setNames();
+    setUpApplication(app, ui::startLanguage());
+}
+
+void setUpApplication(QApplication& app, ui::Language language)
+{
+    setNames();
     QApplication::setFont(ui::songFont(9));
     QApplication::setWindowIcon(pictures::programIcon());
-    loadQtTranslations(app);
+    ui::installLanguage(app, language);
     ui::pressButtonsOnReturn(app);
 }
 

@@ -1,14 +1,17 @@
 // What the program sets on its QApplication before the first window: its name, desktop entry,
-// font, icon, Qt's own texts in Chinese, and Return pressing a focused button.
+// font, icon, the language of the windows and of Qt's own texts, and Return pressing a focused
+// button.
 #pragma once
+
+#include "ui/common/language.h"
 
 class QApplication;
 
 namespace gear::shell {
 
+// In the language the user chose in the menu, else the system's.
 void setUpApplication(QApplication& app);
-
-// Qt's standard translations (qtbase_zh_CN from Qt's translations folder); false where missing.
-bool loadQtTranslations(QApplication& app);
+// In the given language (a test pins the one its texts are in).
+void setUpApplication(QApplication& app, ui::Language language);
 
 }  // namespace gear::shell

@@ -26,6 +26,7 @@
 #include "shell/shell.h"
 #include "ui/checks/check_window.h"
 #include "ui/common/job_title.h"
+#include "ui/common/language.h"
 #include "ui/table/data_table_window.h"
 
 namespace gear::shell {
@@ -281,6 +282,7 @@ void JobSession::addMenuEntries(QMenu& menu)
     for (const QString& file : files) {
         recent->addAction(QDir::toNativeSeparators(file), this, [this, file] { openFile(file); });
     }
+    ui::addLanguageMenu(menu, menu.parentWidget());
     menu.addSeparator();
 }
 

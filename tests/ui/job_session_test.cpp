@@ -382,7 +382,7 @@ void JobSessionTest::aFileThatCannotBeWrittenOrReadChangesNothing()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    gear::shell::setUpApplication(app);
+    gear::shell::setUpApplication(app, gear::ui::Language::Chinese);
     JobSessionTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1271,7 +1271,7 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
-    gear::shell::setUpApplication(app);
+    gear::shell::setUpApplication(app, gear::ui::Language::Chinese);
     WindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -23,6 +23,10 @@ start_xvfb() {  # [SIZE]: a new X server, 1280x1024 unless SIZE says otherwise
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb
+  # The windows speak what the test reads (Chinese unless a test says English), whatever the
+  # machine's locale or a choice saved by an earlier run.
+  export LANGUAGE="${GEARCALC_TEST_LANGUAGE:-zh_CN}"
+  export XDG_CONFIG_HOME="$work/config"
 }
 start_openbox() {  # openbox on $DISPLAY, once it manages the screen; sets $wm_pid
   openbox --sm-disable >>"$work/openbox.log" 2>&1 &

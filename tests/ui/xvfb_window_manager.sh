@@ -104,7 +104,7 @@ click "$sheet" Form2 Label1
 read -r sx sy < <(origin "$sheet")
 xdotool mousemove $((sx + 20)) $((sy + 12)) click 3
 sleep 0.4
-xdotool key Down Down Down Down Down Down Return  # past the job file's four entries: 打印测量记录…
+xdotool key Down Down Down Down Down Down Down Return  # past the job file's four entries and the language: 打印测量记录…
 print_dialog=$(window '打印测量记录') || fail "no print dialog"
 sleep 0.5
 shot print-dialog

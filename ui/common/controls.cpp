@@ -127,7 +127,9 @@ protected:
 
 QPushButton* addWrappingButton(QWidget* parent, std::string_view name, const QString& caption, Twips place)
 {
-    return placed(new WrappingButton(caption, parent), name, place);
+    QPushButton* button = placed(new WrappingButton(caption, parent), name, place);
+    button->setProperty("wrapsCaption", true);  // for whoever measures whether the caption fits
+    return button;
 }
 
 }  // namespace gear::ui
