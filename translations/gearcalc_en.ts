@@ -5,790 +5,1548 @@
     <name>CheckContent</name>
     <message>
         <source>按标准齿高假定</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumed from the standard tooth depth</translation>
     </message>
     <message>
         <source>按齿轮副</source>
-        <translation type="unfinished"></translation>
+        <translation>From the gear pair</translation>
     </message>
     <message>
         <source>按输入（齿轮副中为 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>As typed (the gear pair has %1)</translation>
     </message>
     <message>
         <source>按输入</source>
-        <translation type="unfinished"></translation>
+        <translation>As typed</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1；上偏差 %2，下偏差 %3</source>
+        <translation>%1; upper deviation %2, lower deviation %3</translation>
+    </message>
+    <message>
+        <source>量棒直径宜在 %1 之间</source>
+        <translation>Take a pin diameter within %1 mm</translation>
+    </message>
+    <message>
+        <source>量球直径宜在 %1 之间</source>
+        <translation>Take a ball diameter within %1 mm</translation>
+    </message>
+    <message>
+        <source>换用直径约 %1 的量棒</source>
+        <translation>Take pins of about %1 mm diameter</translation>
+    </message>
+    <message>
+        <source>换用直径约 %1 的量球</source>
+        <translation>Take balls of about %1 mm diameter</translation>
+    </message>
+    <message>
+        <source>换用其他直径的量棒</source>
+        <translation>Take pins of another diameter</translation>
+    </message>
+    <message>
+        <source>换用其他直径的量球</source>
+        <translation>Take balls of another diameter</translation>
+    </message>
+    <message>
+        <source>%1 框为 %2，比由%5算得的值大 %3 mm：按 %4 重算（%5不对时先按 计算）</source>
+        <translation>The %1 box holds %2, %3 mm more than the value from the %5: press %4 to recalculate (if the %5 is wrong, press “Go” first)</translation>
+    </message>
+    <message>
+        <source>%1 框为 %2，比由%5算得的值小 %3 mm：按 %4 重算（%5不对时先按 计算）</source>
+        <translation>The %1 box holds %2, %3 mm less than the value from the %5: press %4 to recalculate (if the %5 is wrong, press “Go” first)</translation>
+    </message>
+    <message>
+        <source>分度圆直径 d</source>
+        <translation>Reference diameter d</translation>
+    </message>
+    <message>
+        <source>基圆直径 db</source>
+        <translation>Base diameter db</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da（内）</source>
+        <translation>Tip diameter da (inner)</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da</source>
+        <translation>Tip diameter da</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df（外）</source>
+        <translation>Root diameter df (outer)</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df</source>
+        <translation>Root diameter df</translation>
+    </message>
+    <message>
+        <source>按 h*fP 假定</source>
+        <translation>Assumed from h*fP</translation>
+    </message>
+    <message>
+        <source>齿根形成圆直径 dFf</source>
+        <translation>Root form diameter dFf</translation>
+    </message>
+    <message>
+        <source>未输入，取 df</source>
+        <translation>Not typed: df taken</translation>
+    </message>
+    <message>
+        <source>根切：齿条齿顶圆角切出的过渡曲线与渐开线的交点</source>
+        <translation>Undercut: where the fillet cut by the rack’s tip rounding crosses the involute</translation>
+    </message>
+    <message>
+        <source>根切，但齿条的两个齿顶圆角在其齿上放不下：过渡曲线不明，取 db</source>
+        <translation>Undercut, but the rack’s two tip roundings do not fit on its tooth: the fillet is unknown, db taken</translation>
+    </message>
+    <message>
+        <source>由基本齿条算出</source>
+        <translation>From the basic rack</translation>
+    </message>
+    <message>
+        <source>基本齿条 h*fP / ρ*fP</source>
+        <translation>Basic rack h*fP / ρ*fP</translation>
+    </message>
+    <message>
+        <source>按默认（标准基本齿廓）</source>
+        <translation>Default (standard basic rack profile)</translation>
+    </message>
+    <message>
+        <source>h*fP 按默认，ρ*fP 按输入</source>
+        <translation>h*fP default, ρ*fP as typed</translation>
+    </message>
+    <message>
+        <source>h*fP 按输入，ρ*fP 按默认</source>
+        <translation>h*fP as typed, ρ*fP default</translation>
+    </message>
+    <message>
+        <source>渐开线有效段</source>
+        <translation>Usable involute</translation>
+    </message>
+    <message>
+        <source>测点应在此直径段内</source>
+        <translation>Contacts should lie within these diameters</translation>
+    </message>
+    <message>
+        <source>量棒直径与棒间距不成立：检查 dp 与 M</source>
+        <translation>Pin diameter and dimension between pins do not fit together: check dp and M</translation>
+    </message>
+    <message>
+        <source>量棒直径与跨棒距不成立：检查 dp 与 M</source>
+        <translation>Pin diameter and dimension over pins do not fit together: check dp and M</translation>
+    </message>
+    <message>
+        <source>量棒太大，中心落入基圆以内：%1</source>
+        <translation>Pin too large, its centre falls inside the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量球太大，中心落入基圆以内：%1</source>
+        <translation>Ball too large, its centre falls inside the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量棒太小，靠不到渐开线、会落过基圆：%1</source>
+        <translation>Pin too small, it cannot rest on the involutes and falls past the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量球太小，靠不到渐开线、会落过基圆：%1</source>
+        <translation>Ball too small, it cannot rest on the involutes and falls past the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量棒太大：%1</source>
+        <translation>Pin too large: %1</translation>
+    </message>
+    <message>
+        <source>量球太大：%1</source>
+        <translation>Ball too large: %1</translation>
+    </message>
+    <message>
+        <source>量棒太小：%1</source>
+        <translation>Pin too small: %1</translation>
+    </message>
+    <message>
+        <source>量球太小：%1</source>
+        <translation>Ball too small: %1</translation>
+    </message>
+    <message>
+        <source>量棒中心圆直径 D</source>
+        <translation>Pin centre diameter D</translation>
+    </message>
+    <message>
+        <source>量球中心圆直径 D</source>
+        <translation>Ball centre diameter D</translation>
+    </message>
+    <message>
+        <source>量棒接触点直径 dc</source>
+        <translation>Pin contact diameter dc</translation>
+    </message>
+    <message>
+        <source>量球接触点直径 dc</source>
+        <translation>Ball contact diameter dc</translation>
+    </message>
+    <message>
+        <source>已知棒间距 M</source>
+        <translation>known M between pins</translation>
+    </message>
+    <message>
+        <source>已知跨棒距 M</source>
+        <translation>known M over pins</translation>
+    </message>
+    <message>
+        <source>棒间距 M</source>
+        <translation>M between pins</translation>
+    </message>
+    <message>
+        <source>跨棒距 M</source>
+        <translation>M over pins</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>“Go”</translation>
+    </message>
+    <message>
+        <source>量棒直径旁的 √</source>
+        <translation>the √ beside the pin diameter</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>space width</translation>
+    </message>
+    <message>
+        <source>齿厚</source>
+        <translation>tooth thickness</translation>
+    </message>
+    <message>
+        <source>棒间距 M（由齿槽宽）</source>
+        <translation>M between pins (from e)</translation>
+    </message>
+    <message>
+        <source>跨棒距 M（由齿厚）</source>
+        <translation>M over pins (from s)</translation>
+    </message>
+    <message>
+        <source>轮齿沿测量线的最大伸出半径</source>
+        <translation>Teeth’s reach along the measuring line</translation>
+    </message>
+    <message>
+        <source>量棒向内露出齿顶</source>
+        <translation>Pins stand inward of the tips</translation>
+    </message>
+    <message>
+        <source>量球向内露出齿顶</source>
+        <translation>Balls stand inward of the tips</translation>
+    </message>
+    <message>
+        <source>量棒露出齿顶</source>
+        <translation>Pins stand out beyond the tips</translation>
+    </message>
+    <message>
+        <source>量球露出齿顶</source>
+        <translation>Balls stand out beyond the tips</translation>
+    </message>
+    <message>
+        <source>千分尺量不到：%1</source>
+        <translation>A micrometer cannot reach them: %1</translation>
+    </message>
+    <message>
+        <source>理想量棒直径</source>
+        <translation>Ideal pin diameter</translation>
+    </message>
+    <message>
+        <source>理想量球直径</source>
+        <translation>Ideal ball diameter</translation>
+    </message>
+    <message>
+        <source>接触点在 d+2xm 圆上</source>
+        <translation>Contact on the circle d+2xm</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>可用量棒直径</source>
+        <translation>Usable pin diameters</translation>
+    </message>
+    <message>
+        <source>可用量球直径</source>
+        <translation>Usable ball diameters</translation>
+    </message>
+    <message>
+        <source>没有既在渐开线段内接触又露出齿顶的量棒</source>
+        <translation>No pin both touches on the usable involute and stands out beyond the tips</translation>
+    </message>
+    <message>
+        <source>没有既在渐开线段内接触又露出齿顶的量球</source>
+        <translation>No ball both touches on the usable involute and stands out beyond the tips</translation>
+    </message>
+    <message>
+        <source>齿轮数据或齿厚未知：先在计算单中计算</source>
+        <translation>Gear data or tooth thickness unknown: calculate on the sheet first</translation>
+    </message>
+    <message>
+        <source>改用 k = %1</source>
+        <translation>use k = %1 instead</translation>
+    </message>
+    <message>
+        <source>没有测点在渐开线段内的跨齿数：改用跨棒距</source>
+        <translation>no span touches on the usable involute: measure over pins instead</translation>
+    </message>
+    <message>
+        <source>已知公法线 W</source>
+        <translation>known W</translation>
+    </message>
+    <message>
+        <source>公法线 W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>跨齿数旁的 √</source>
+        <translation>the √ beside the span k</translation>
+    </message>
+    <message>
+        <source>公法线 W（由齿厚）</source>
+        <translation>Base tangent length W (from s)</translation>
+    </message>
+    <message>
+        <source>公法线测点直径 dW</source>
+        <translation>Span contact diameter dW</translation>
+    </message>
+    <message>
+        <source>跨齿数须为 1 至 z−1 的整数</source>
+        <translation>The span k must be a whole number from 1 to z−1</translation>
+    </message>
+    <message>
+        <source>测点超出齿顶：%1</source>
+        <translation>Contacts beyond the tip: %1</translation>
+    </message>
+    <message>
+        <source>测点低于渐开线段：%1</source>
+        <translation>Contacts below the usable involute: %1</translation>
+    </message>
+    <message>
+        <source>宜用跨齿数 k</source>
+        <translation>Recommended span k</translation>
+    </message>
+    <message>
+        <source>测点在渐开线段内，最接近 d+2xm 圆</source>
+        <translation>Contacts on the usable involute, nearest to the circle d+2xm</translation>
+    </message>
+    <message>
+        <source>没有测点在渐开线段内的跨齿数</source>
+        <translation>No span touches on the usable involute</translation>
+    </message>
+    <message>
+        <source>齿轮数据或齿厚未知</source>
+        <translation>Gear data or tooth thickness unknown</translation>
+    </message>
+    <message>
+        <source>公法线所需最小齿宽</source>
+        <translation>Least face width for W</translation>
+    </message>
+    <message>
+        <source>齿宽须大于此值</source>
+        <translation>The face width must be larger</translation>
+    </message>
+    <message>
+        <source>同端面两球跨球距 M</source>
+        <translation>M over balls in one plane</translation>
+    </message>
+    <message>
+        <source>计算单的跨棒距：两球在同一端面内</source>
+        <translation>The sheet’s M: both balls in one transverse plane</translation>
+    </message>
+    <message>
+        <source>错开两球跨球距 Mr</source>
+        <translation>Mr over offset balls</translation>
+    </message>
+    <message>
+        <source>两球径向相对，轴向错开半个齿距</source>
+        <translation>Balls diametrically opposite, half a pitch apart along the axis</translation>
+    </message>
+    <message>
+        <source>Mr 上偏差</source>
+        <translation>Mr upper deviation</translation>
+    </message>
+    <message>
+        <source>由弧齿厚上偏差算出</source>
+        <translation>From the upper deviation of s</translation>
+    </message>
+    <message>
+        <source>Mr 下偏差</source>
+        <translation>Mr lower deviation</translation>
+    </message>
+    <message>
+        <source>由弧齿厚下偏差算出</source>
+        <translation>From the lower deviation of s</translation>
+    </message>
+    <message>
+        <source>两球轴向错开距离</source>
+        <translation>Axial offset of the balls</translation>
+    </message>
+    <message>
+        <source>量 Mr 时两球沿轴向的距离</source>
+        <translation>How far apart the balls sit along the axis for Mr</translation>
+    </message>
+    <message>
+        <source>不根切的最小变位系数</source>
+        <translation>Least shift x without undercut</translation>
+    </message>
+    <message>
+        <source>齿根根切：变位系数应不小于 %1</source>
+        <translation>Undercut: the profile shift x should be at least %1</translation>
+    </message>
+    <message>
+        <source>齿顶法向齿厚 san</source>
+        <translation>Normal tip thickness san</translation>
+    </message>
+    <message>
+        <source>齿顶变尖：减小变位系数或齿顶圆直径</source>
+        <translation>Pointed tip: reduce the profile shift x or the tip diameter</translation>
+    </message>
+    <message>
+        <source>齿顶偏薄（&lt; 0.25m）：减小变位系数或齿顶圆直径</source>
+        <translation>Thin tip (&lt; 0.25m): reduce the profile shift x or the tip diameter</translation>
+    </message>
+    <message>
+        <source>分度圆弦齿厚 s̄</source>
+        <translation>Chordal tooth thickness s̄</translation>
+    </message>
+    <message>
+        <source>法面</source>
+        <translation>Normal plane</translation>
+    </message>
+    <message>
+        <source>分度圆弦齿高 h̄</source>
+        <translation>Chordal height h̄</translation>
+    </message>
+    <message>
+        <source>自齿顶量起</source>
+        <translation>Measured from the tip</translation>
+    </message>
+    <message>
+        <source>固定弦齿厚 s̄c</source>
+        <translation>Constant chord s̄c</translation>
+    </message>
+    <message>
+        <source>固定弦齿高 h̄c</source>
+        <translation>Constant chord height h̄c</translation>
+    </message>
+    <message>
+        <source>固定弦测点直径</source>
+        <translation>Constant chord contact diameter</translation>
+    </message>
+    <message>
+        <source>测点超出齿顶：改用分度圆弦齿厚</source>
+        <translation>Contacts beyond the tip: use the chordal tooth thickness instead</translation>
+    </message>
+    <message>
+        <source>测点低于渐开线段：改用分度圆弦齿厚</source>
+        <translation>Contacts below the usable involute: use the chordal tooth thickness instead</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以外 da &gt; db</source>
+        <translation>Tip circle outside the base circle da &gt; db</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以内：增大齿顶圆直径或变位系数</source>
+        <translation>Tip circle inside the base circle: increase the tip diameter or the profile shift x</translation>
     </message>
 </context>
 <context>
     <name>DataTable</name>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注：%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表（图样上的尺寸，mm）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SheetPair</name>
     <message>
         <source>齿轮副与本页现在的齿轮不符，不画。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>accuracy</name>
     <message>
         <source>未给出精度等级：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿厚公差只对 4 至 9 级给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>分度圆直径超过 3150 mm，无 IT 值：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>径向跳动公差 Fr 未给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿形角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶高系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>径向变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>公法线长度</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>跨齿数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>跨棒距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>棒间距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>量棒直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>配对齿轮齿数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>左旋</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>右旋</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>跨齿数 k = {1} 时量爪不在渐开线上接触，表中取校核推荐的 k = {2}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注 {1}：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>单个齿距偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿距累积总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿廓总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿廓形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿廓倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋线总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋线形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋线倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>径向跳动公差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>径向综合总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>一齿径向综合偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{symbol} 只规定了 {1} 至 {2} 级</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{symbol}：法向模数 mn 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{symbol}：分度圆直径 d 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{symbol} 需要齿宽 b</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{symbol}：齿宽 b 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>checks</name>
+    <message>
+        <source>齿数、模数或压力角未知：无法绘图</source>
+        <translation>Number of teeth, module or pressure angle unknown: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿数须为 3 – 2000 之间的整数，才能画出齿形</source>
+        <translation>The number of teeth must be a whole number from 3 to 2000 to draw the teeth</translation>
+    </message>
+    <message>
+        <source>齿顶圆或齿根圆直径未知（变位系数未知时须输入）：无法绘图</source>
+        <translation>Tip or root diameter unknown (type them where the profile shift is unknown): nothing to draw</translation>
+    </message>
+    <message>
+        <source>量棒太小，靠不到两侧渐开线上，会落过基圆：未画量棒</source>
+        <translation>The pin is too small to rest on both involutes and would fall past the base circle: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量棒直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量棒</source>
+        <translation>A pin of {1} mm is too small to rest on both involutes and would fall past the base circle: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量球太小，靠不到两侧渐开线上，会落过基圆：未画量球</source>
+        <translation>The ball is too small to rest on both involutes and would fall past the base circle: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量球直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量球</source>
+        <translation>A ball of {1} mm is too small to rest on both involutes and would fall past the base circle: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量棒太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒</source>
+        <translation>The pin is too large: its centre would lie inside the base circle, off both involutes: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量棒直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒</source>
+        <translation>A pin of {1} mm is too large: its centre would lie inside the base circle, off both involutes: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量球太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球</source>
+        <translation>The ball is too large: its centre would lie inside the base circle, off both involutes: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量球直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球</source>
+        <translation>A ball of {1} mm is too large: its centre would lie inside the base circle, off both involutes: no ball drawn</translation>
+    </message>
+    <message>
+        <source>{1}；直径宜在 {2} – {3} mm 之间</source>
+        <translation>{1}; take a diameter within {2} – {3} mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚 s未知：先在计算单中计算，再画齿形</source>
+        <translation>Arc tooth thickness s unknown: calculate on the sheet first, then the teeth are drawn</translation>
+    </message>
+    <message>
+        <source>压力角未知：无法绘图</source>
+        <translation>Pressure angle unknown: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径不大于齿根圆直径：无法绘图</source>
+        <translation>The tip diameter is not larger than the root diameter: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿根根切：齿根为刀具齿顶圆角切出的过渡曲线，在 dFf 处切入渐开线</source>
+        <translation>Undercut: the root is the fillet cut by the tool’s tip rounding, running into the involute at dFf</translation>
+    </message>
+    <message>
+        <source>齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意</source>
+        <translation>Undercut: the fillet that cuts into the involute is not drawn, the root is shown by radial lines</translation>
+    </message>
+    <message>
+        <source>齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图</source>
+        <translation>Tooth thickness and number of teeth do not agree (the thickness is negative or beyond the pitch): nothing to draw</translation>
+    </message>
+    <message>
+        <source>斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影</source>
+        <translation>Helical gear: transverse section; each ball is drawn as its section through its centre, the contacts as projected into that plane</translation>
+    </message>
+    <message>
+        <source>奇数齿斜齿轮：两球相对、轴向错开 {1} mm 放置（虚线球在另一端面）</source>
+        <translation>Helical gear with odd teeth: the balls sit opposite, {1} mm apart along the axis (the dashed ball in the other plane)</translation>
+    </message>
+    <message>
+        <source>量棒接触点在基圆以下或未知：未标接触点</source>
+        <translation>Pin contact below the base circle or unknown: no contacts marked</translation>
+    </message>
+    <message>
+        <source>量棒直径无效：未画量棒</source>
+        <translation>Pin diameter not valid: no pin drawn</translation>
+    </message>
+    <message>
+        <source>端面内两测面相距 W / cos βb = {1} mm</source>
+        <translation>In the transverse section the anvils are W / cos βb = {1} mm apart</translation>
+    </message>
+    <message>
+        <source>跨齿数须为 1 至 z−1 的整数：未画公法线</source>
+        <translation>The span k must be a whole number from 1 to z−1: no span drawn</translation>
+    </message>
+    <message>
+        <source>公法线测点超出齿顶：测面实际碰在齿顶棱边上</source>
+        <translation>Span contacts beyond the tip: the anvils actually touch the tip edges</translation>
+    </message>
+    <message>
+        <source>齿槽宽 e未知：先在计算单中计算，再画齿形</source>
+        <translation>Space width e unknown: calculate on the sheet first, then the teeth are drawn</translation>
+    </message>
+    <message>
+        <source>内齿轮的齿顶圆直径须小于齿根圆直径：无法绘图</source>
+        <translation>An internal gear’s tip diameter must be less than its root diameter: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿槽宽与齿数不相容（为负或超过齿距）：无法绘图</source>
+        <translation>Space width and number of teeth do not agree (negative or beyond the pitch): nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以内：基圆以内的齿廓以径向线示意</source>
+        <translation>Tip circle inside the base circle: the profile inside the base circle is shown by radial lines</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>无须更改</source>
+        <translation>No change needed</translation>
+    </message>
+    <message>
+        <source>接触点超出齿顶，不能测量</source>
+        <translation>Contact beyond the tip, cannot measure</translation>
+    </message>
+    <message>
+        <source>测具碰在齿顶棱边或齿尖上，不在渐开线上</source>
+        <translation>The gauge touches the tip edge or the point of the tooth, not the involute</translation>
+    </message>
+    <message>
+        <source>接触点低于渐开线起点，不能测量</source>
+        <translation>Contact below the start of the involute, cannot measure</translation>
+    </message>
+    <message>
+        <source>测具碰在齿根过渡曲线上，不在渐开线上</source>
+        <translation>The gauge touches the root fillet, not the involute</translation>
+    </message>
+    <message>
+        <source>根切</source>
+        <translation>Undercut</translation>
+    </message>
+    <message>
+        <source>刀具齿顶切入渐开线，齿根被削弱</source>
+        <translation>The tool’s tip cuts into the involute and weakens the root</translation>
+    </message>
+    <message>
+        <source>齿顶偏薄</source>
+        <translation>Thin tip</translation>
+    </message>
+    <message>
+        <source>齿顶法向齿厚小于 0.25m</source>
+        <translation>Normal tip thickness less than 0.25m</translation>
+    </message>
+    <message>
+        <source>齿顶变尖</source>
+        <translation>Pointed tip</translation>
+    </message>
+    <message>
+        <source>两侧齿廓在齿顶圆以内相交</source>
+        <translation>The two flanks meet inside the tip circle</translation>
+    </message>
+    <message>
+        <source>未露出齿顶，不能测量</source>
+        <translation>Not beyond the tips, cannot measure</translation>
+    </message>
+    <message>
+        <source>千分尺的测砧碰到轮齿，量不到量棒</source>
+        <translation>The micrometer’s anvils meet the teeth before the pins</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>所需数据未知：先在计算单中计算</source>
+        <translation>Data needed are unknown: calculate on the sheet first</translation>
+    </message>
+    <message>
+        <source>无法测量</source>
+        <translation>Cannot measure</translation>
+    </message>
+    <message>
+        <source>所给的测量不成立</source>
+        <translation>The measurement given is not possible</translation>
+    </message>
+    <message>
+        <source>在基圆以内，不在渐开线上</source>
+        <translation>Inside the base circle, not on the involute</translation>
+    </message>
+    <message>
+        <source>量棒（球）落到基圆以下、靠不上渐开线，或齿顶圆在基圆以内</source>
+        <translation>The pin (ball) falls below the base circle and cannot rest on the involutes, or the tip circle lies inside the base circle</translation>
+    </message>
+    <message>
+        <source>与框中不符</source>
+        <translation>Differs from the box</translation>
+    </message>
+    <message>
+        <source>框中的尺寸不是按齿厚和所选量棒或跨齿数算出的</source>
+        <translation>The box does not hold what the tooth thickness and the chosen pin or span give</translation>
     </message>
 </context>
 <context>
     <name>gear::job</name>
     <message>
         <source>字符串</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>对象</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>数组</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>数字或字符串</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>true 或 false</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>整数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>第 {1} 行第 {2} 列：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法读取：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>文件有 {1} 字节，超过齿轮文件的上限 {2} 字节</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>文件在 JSON 文档结束之前就结束了（文件不完整）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不是有效的 UTF-8：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不是有效的 JSON：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>数值超出双精度数的范围</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>对象和数组嵌套超过 {1} 层</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不是齿轮文件：文档不是 JSON 对象</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>不是齿轮文件：没有 &quot;format&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>不是齿轮文件：没有 "format"</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>不是齿轮文件：&quot;format&quot; 是 {1}，不是 &quot;gearcalc-job&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>不是齿轮文件："format" 是 {1}，不是 "gearcalc-job"</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>没有 &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>没有 "version"</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;version&quot; 是 {1}，不是从 1 起的格式版本</source>
-        <translation type="unfinished"></translation>
+        <source>"version" 是 {1}，不是从 1 起的格式版本</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>由较新版本的程序写成：格式版本 {1}，本程序只能读到 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{2}中有未知的键 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>键 {1} 出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{1} 不是{2}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>请求中既没有 &quot;sheet&quot; 也没有 &quot;pair&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>请求中既没有 "sheet" 也没有 "pair"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>同一请求中既有齿轮页的键 {1} 又有齿轮副的键 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>未知的齿轮页 {1}（应为 Form2 或 Form5）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{2} 上没有文本框 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{2} 上没有可点击的按钮 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{1} 的请求出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;pair&quot; 是 {1}，既不是 &quot;external&quot; 也不是 &quot;internal&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>"pair" 是 {1}，既不是 "external" 也不是 "internal"</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;split&quot; 是 {1}，不是 &quot;sliding&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>"split" 是 {1}，不是 "sliding"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副缺少 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{1} 是 {2}，不是 {3} 之一</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;windows&quot; 中有 {1}，但没有它的请求</source>
-        <translation type="unfinished"></translation>
+        <source>"windows" 中有 {1}，但没有它的请求</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>内存不足，无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>请求</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮页的请求</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副的请求</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副的齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;accuracy&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>"accuracy"</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&quot;windows&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>"windows"</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮页窗口</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表窗口</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副窗口</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副窗口的保留文本</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>gear::shell::JobSession</name>
     <message>
         <source>打开齿轮文件…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最近打开的文件</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>（无）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>未保存的齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮计算</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>“%1”有未保存的修改。要保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法保存“%1”：%2。原有文件未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>保存齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>打开齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法打开“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>已打开“%1”。重新计算后，以下文本框与文件中的不同：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 %2：文件中为“%3”，现为“%4”</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>；</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>gear::ui::CheckWindow</name>
     <message>
         <source>按齿轮副 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair’s %1</translation>
     </message>
     <message>
         <source>齿顶圆直径 da，mm；空着时取齿轮副中的 da</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip diameter da, mm; left empty, the gear pair’s da is taken</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核</source>
+        <translation>An internal gear’s tip diameter must be less than its root diameter: the typed da and df are not used, the checks take the assumed values</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核</source>
+        <translation>The tip diameter must be larger than the root diameter: the typed da and df are not used, the checks take the assumed values</translation>
+    </message>
+    <message>
+        <source>%1 的输入不是数字：按默认或假定值</source>
+        <translation>%1: not a number, the default or assumed value is taken</translation>
+    </message>
+    <message>
+        <source>测量校核 — 内齿轮</source>
+        <translation>Measurement checks — internal gear</translation>
+    </message>
+    <message>
+        <source>测量校核 — 外齿轮</source>
+        <translation>Measurement checks — external gear</translation>
+    </message>
+    <message>
+        <source>齿轮数据（z、m、α、β）已改变：已清除为上一齿轮输入的 %1</source>
+        <translation>The gear data (z, m, α, β) have changed: %1 typed for the previous gear cleared</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da</source>
+        <translation>Tip da</translation>
+    </message>
+    <message>
+        <source>按标准齿高</source>
+        <translation>Standard depth</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da，mm；空着时按标准齿高假定</source>
+        <translation>Tip diameter da, mm; left empty, assumed from the standard tooth depth</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df</source>
+        <translation>Root df</translation>
+    </message>
+    <message>
+        <source>按 h*fP</source>
+        <translation>From h*fP</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定</source>
+        <translation>Root diameter df, mm; left empty, assumed from the basic rack’s dedendum coefficient h*fP</translation>
+    </message>
+    <message>
+        <source>齿根形成圆 dFf</source>
+        <translation>Root form dFf</translation>
+    </message>
+    <message>
+        <source>按基本齿条</source>
+        <translation>From the rack</translation>
+    </message>
+    <message>
+        <source>齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）</source>
+        <translation>Root form diameter dFf, mm: where the flank’s involute starts; left empty, found from the basic rack (an internal gear takes df)</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根高系数 h*fP</source>
+        <translation>Rack dedendum h*fP</translation>
+    </message>
+    <message>
+        <source>%1（默认）</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1</source>
+        <translation>Dedendum coefficient h*fP of the basic rack; left empty, the standard profile’s %1</translation>
+    </message>
+    <message>
+        <source>齿根圆角半径系数 ρ*fP</source>
+        <translation>Rack root radius ρ*fP</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1</source>
+        <translation>Root fillet radius coefficient ρ*fP of the basic rack; left empty, the standard profile’s %1</translation>
     </message>
 </context>
 <context>
     <name>gear::ui::DataTableWindow</name>
     <message>
         <source>参数表 — 内齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表 — 外齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不列精度</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级，0 至 12 的整数（GB/T 10095.1-2008）；空着时表中不列精度和公差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不列 Fβ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿宽 b，mm：螺旋线公差 Fβ、ffβ、fHβ 由它算出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1（默认）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶高系数 ha*；空着时按标准基本齿条取 %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿宽 b，mm(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶高系数 ha*(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>复制参数表（文字和 HTML 表格），Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>导出 DXF(&amp;D)…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>导出 SVG(&amp;S)…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级须为 %1 至 %2 的整数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿宽 b 须为大于 0 的数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶高系数 ha* 须为大于 0 的数：按 %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>配对齿轮为%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>直齿轮无旋向</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注：%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>_参数表</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>导出参数表为 DXF</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>导出参数表为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法写入文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gear::ui::MeasurementView</name>
+    <message>
+        <source>全齿轮（端面，按比例）</source>
+        <translation>Whole gear (transverse section, to scale)</translation>
+    </message>
+    <message>
+        <source>量棒处放大</source>
+        <translation>At the pins, enlarged</translation>
     </message>
 </context>
 <context>
     <name>gear::ui::PairProposal</name>
     <message>
         <source>齿厚偏差建议（按精度等级和最小侧隙 jbn,min）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>如 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1的精度等级，0 至 12 的整数（GB/T 10095.1-2008）：齿厚公差 Tsn 由它算出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最小法向侧隙 jbn,min，mm；空着时按 (2/3)(0.06 + 0.0005·|a| + 0.03·mn)（钢制齿轮、钢或铸铁箱体）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>jbn,min，mm(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>建议所得 jn min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>建议所得 jn max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>采用建议(&amp;J)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>把建议的偏差填入齿轮所在的齿轮页（外齿轮按已知弧齿厚，内齿圈按已知齿槽宽）并计算；不是取自齿轮页的齿轮填入本窗口</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2（齿槽宽）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>上偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>下偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿厚公差 Tsn</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>jbn,min 须为不小于 0 的数：按公式</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1的精度等级须为 %2 至 %3 的整数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法建议：%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法建议：此齿轮副的最小侧隙算不出</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>= %1（公式）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿厚偏差建议</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>精度等级 齿轮%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最小法向侧隙 jbn,min（输入）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最小法向侧隙 jbn,min（公式）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿槽宽</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿厚</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1 %2上偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1 %2下偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮%1 %2公差 Tsn</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>建议所得最小法向侧隙 jn min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>建议所得最大法向侧隙 jn max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>gear::ui::PairWindow</name>
     <message>
         <source>拒算</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法计算：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无法计算</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -796,590 +1554,590 @@
     <message>
         <source>已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。
 齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮副未算出中心距：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>配对齿轮齿数和中心距取自%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>本页尚未计算：表中为各框现在的内容</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>pair</name>
     <message>
         <source>齿轮副数据不全，无法作图</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿数不在可作图的范围内</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1的齿形无法作图</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2的齿形无法作图</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>端面模数 mt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>端面压力角 αt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>基圆螺旋角 βb</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>分度圆直径 d1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>分度圆直径 d2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>基圆直径 db1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>基圆直径 db2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿数比 u</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>标准中心距 a0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距 a</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>啮合角 αwt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>变位系数 x1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>变位系数 x2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距变动系数 y</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶高降低系数 k</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>节圆直径 dw1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>节圆直径 dw2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆直径 da1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆直径 da2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根圆直径 df1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根圆直径 df2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根形成圆直径 dFf1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根形成圆直径 dFf2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不根切最小变位系数 xmin1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1根切</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>不根切最小变位系数 xmin2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2根切</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶厚 san1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1齿顶</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶厚 san2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2齿顶</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>顶隙 c1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>顶隙 c2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>啮合线长度 gα</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>端面重合度 εα</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>纵向重合度 εβ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>总重合度 εγ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>连续传动</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>有效齿廓起始圆直径 dNf1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>有效齿廓起始圆直径 dNf2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1齿根干涉</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2齿根干涉</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶干涉系数 Gs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>内啮合齿顶干涉</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根滑动率 ζ1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根滑动率 ζ2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最大圆周侧隙 jwt max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最小圆周侧隙 jwt min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最大法向侧隙 jn max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>最小法向侧隙 jn min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>侧隙</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>双啮中心距 max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>双啮中心距 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>双啮顶隙</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>合格</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>干涉</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>重合度小于1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿顶高或齿宽，或减小啮合角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>无侧隙</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶触及对方齿根</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>根切</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶偏薄</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶变尖</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>输入不足，无法判断</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮1齿顶圆或齿轮2齿根圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮1齿顶圆，或增大内齿圈齿根圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮2齿顶圆或齿轮1齿根圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大内齿圈齿顶圆，或减小齿轮1齿根圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿轮1的变位系数，至少到 xmin1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿轮2的变位系数，至少到 xmin2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径或变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮1的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮2的齿顶圆直径或变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或减小其变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿轮2的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大内齿圈的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿顶高，或减小啮合角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>εα 小于 1：给出齿宽，按 εγ 判断</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿轮1的变位系数，或减小齿轮2的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大内齿圈的齿顶圆直径，或增大齿轮1的变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿轮2的变位系数，或减小齿轮1的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿轮1的齿顶圆直径，或增大内齿圈的变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大齿数差，或增大内齿圈的齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆在基圆以内，齿顶不是渐开线</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>减小齿厚上偏差，或增大中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>增大内齿圈齿槽宽下偏差，或减小中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>双面啮合检查仪达不到此中心距：减小齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>双面啮合检查仪达不到此中心距：减小da1或增大da2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>合格（εα ≥ 1）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>未给齿宽：εα ≥ 1 已保证连续传动</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{gear}{box}不是数字</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{gear}{box}超出双精度数的范围</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>未给出{gear}{box}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法向模数须大于 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法向压力角须在 0 与 90° 之间</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋角须在 -90 与 90° 之间</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>内啮合齿轮副只算直齿：螺旋角请填 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿宽须大于 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿数 z1 和 z2 须大于 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>内齿圈（齿轮2）的齿数须多于小齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>刀具的齿根高系数和圆角系数不能为负</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>输入的直径须大于 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距须大于 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>x1、x2 和中心距不能同时给出：请给 x1 和 x2，或给中心距和 x1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>按等滑动率分配会求出两个变位系数：x1、x2 请都不填</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>按等滑动率分配需要中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>已知中心距时还需要 x1，或按等滑动率分配</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>请给出 x1 和 x2，或给出中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>inv αwt = {1} 不大于 0：没有能使这对变位齿轮无侧隙啮合的中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>变位系数过大，求不出啮合角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距 {1} mm 不大于两基圆所及的 {2} mm：可用的中心距须大于 {2} mm（标准中心距 a0 = {3} mm）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>没有能使两齿根滑动率相等的变位系数分配</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>{gear}{box}圆直径算得 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法向压力角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿宽</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距上偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>中心距下偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>刀具齿根高系数 h*fP</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>刀具圆角系数 ρ*fP</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿数 z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>变位系数 x</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>上偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>下偏差</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根形成圆直径</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿顶</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿根</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮1的</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>齿轮2的</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
