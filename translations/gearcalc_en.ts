@@ -229,23 +229,23 @@
     </message>
     <message>
         <source>轮齿沿测量线的最大伸出半径</source>
-        <translation>Teeth’s reach along the measuring line</translation>
+        <translation>Teeth’s reach along M</translation>
     </message>
     <message>
         <source>量棒向内露出齿顶</source>
-        <translation>Pins stand out inward beyond the tips</translation>
+        <translation>Pins beyond tips (inward)</translation>
     </message>
     <message>
         <source>量球向内露出齿顶</source>
-        <translation>Balls stand out inward beyond the tips</translation>
+        <translation>Balls beyond tips (inward)</translation>
     </message>
     <message>
         <source>量棒露出齿顶</source>
-        <translation>Pins stand out beyond the tips</translation>
+        <translation>Pins beyond tips</translation>
     </message>
     <message>
         <source>量球露出齿顶</source>
-        <translation>Balls stand out beyond the tips</translation>
+        <translation>Balls beyond tips</translation>
     </message>
     <message>
         <source>千分尺量不到：%1</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>公法线 W（由齿厚）</source>
-        <translation>Base tangent length W (from s)</translation>
+        <translation>Base tangent W (from s)</translation>
     </message>
     <message>
         <source>公法线测点直径 dW</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>不根切的最小变位系数</source>
-        <translation>Least shift x without undercut</translation>
+        <translation>Least x without undercut</translation>
     </message>
     <message>
         <source>齿根根切：变位系数应不小于 %1</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>固定弦测点直径</source>
-        <translation>Constant chord contact diameter</translation>
+        <translation>Constant chord contact dia.</translation>
     </message>
     <message>
         <source>测点超出齿顶：改用分度圆弦齿厚</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>齿顶圆在基圆以外 da &gt; db</source>
-        <translation>Tip circle outside the base circle da &gt; db</translation>
+        <translation>Tip circle da &gt; db</translation>
     </message>
     <message>
         <source>齿顶圆在基圆以内：增大齿顶圆直径或变位系数</source>
@@ -737,11 +737,11 @@
     </message>
     <message>
         <source>斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影</source>
-        <translation>Helical gear: transverse section; each ball is drawn as its section through its centre, the contacts as projected into that plane</translation>
+        <translation>Helical gear: transverse section; the balls cut through their centres, the contacts projected into it</translation>
     </message>
     <message>
         <source>奇数齿斜齿轮：两球相对、轴向错开 {1} mm 放置（虚线球在另一端面）</source>
-        <translation>Helical gear with odd teeth: the balls sit opposite, {1} mm apart along the axis (the dashed ball in the other plane)</translation>
+        <translation>Odd helical gear: the balls opposite, {1} mm apart along the axis (dashed: in the other end face)</translation>
     </message>
     <message>
         <source>量棒接触点在基圆以下或未知：未标接触点</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>接触点超出齿顶，不能测量</source>
-        <translation>Contact beyond the tip, cannot measure</translation>
+        <translation>Contact past tip, void</translation>
     </message>
     <message>
         <source>测具碰在齿顶棱边或齿尖上，不在渐开线上</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>接触点低于渐开线起点，不能测量</source>
-        <translation>Contact below the start of the involute, cannot measure</translation>
+        <translation>Contact below involute, void</translation>
     </message>
     <message>
         <source>测具碰在齿根过渡曲线上，不在渐开线上</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>未露出齿顶，不能测量</source>
-        <translation>Not beyond the tips, cannot measure</translation>
+        <translation>Not past tips, void</translation>
     </message>
     <message>
         <source>千分尺的测砧碰到轮齿，量不到量棒</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>在基圆以内，不在渐开线上</source>
-        <translation>Inside the base circle, not on the involute</translation>
+        <translation>Inside base circle</translation>
     </message>
     <message>
         <source>量棒（球）落到基圆以下、靠不上渐开线，或齿顶圆在基圆以内</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>与框中不符</source>
-        <translation>Differs from the box</translation>
+        <translation>Differs from box</translation>
     </message>
     <message>
         <source>框中的尺寸不是按齿厚和所选量棒或跨齿数算出的</source>
@@ -1388,7 +1388,7 @@
     <name>gear::ui::MeasurementView</name>
     <message>
         <source>全齿轮（端面，按比例）</source>
-        <translation>Whole gear (transverse section, to scale)</translation>
+        <translation>Whole gear (to scale)</translation>
     </message>
     <message>
         <source>量棒处放大</source>

@@ -100,7 +100,7 @@ const RowCase rowCases[] = {
          return externalAfter(spur, {external::knownProfileShift}, {{"Text8", "45.000"}});
      },
      {"跨棒距 M（由齿厚）", "M over pins (from s)"},
-     {"与框中不符", "Differs from the box"},
+     {"与框中不符", "Differs from box"},
      {"跨棒距 M 框为 45.000，比由齿厚算得的值大 0.220 mm：按 量棒直径旁的 √ 重算（齿厚不对时先按 计算）",
       "The M over pins box holds 45.000, 0.220 mm more than the value from the tooth thickness: press the √ beside "
       "the pin diameter to recalculate (if the tooth thickness is wrong, press “Go” first)"}},
@@ -108,8 +108,8 @@ const RowCase rowCases[] = {
      [] {
          return externalAfter(spur, {external::knownProfileShift}, {{"Text11", "12"}});
      },
-     {"公法线 W（由齿厚）", "Base tangent length W (from s)"},
-     {"与框中不符", "Differs from the box"},
+     {"公法线 W（由齿厚）", "Base tangent W (from s)"},
+     {"与框中不符", "Differs from box"},
      {"公法线 W 框为 15.321，比由齿厚算得的值小 53.138 mm：按 跨齿数旁的 √ 重算（齿厚不对时先按 计算）",
       "The W box holds 15.321, 53.138 mm less than the value from the tooth thickness: press the √ beside the span "
       "k to recalculate (if the tooth thickness is wrong, press “Go” first)"}},
@@ -118,27 +118,27 @@ const RowCase rowCases[] = {
          return externalAfter(spur, {external::knownProfileShift}, {{"Text11", "12"}});
      },
      {"公法线测点直径 dW", "Span contact diameter dW"},
-     {"接触点超出齿顶，不能测量", "Contact beyond the tip, cannot measure"},
+     {"接触点超出齿顶，不能测量", "Contact past tip, void"},
      {"测点超出齿顶：改用 k = 3", "Contacts beyond the tip: use k = 3 instead"}},
     {"a ball too large",
      [] {
          return externalAfter(helicalOdd, {external::knownProfileShift}, {{"Text7", "9"}});
      },
      {"量球接触点直径 dc", "Ball contact diameter dc"},
-     {"接触点超出齿顶，不能测量", "Contact beyond the tip, cannot measure"},
+     {"接触点超出齿顶，不能测量", "Contact past tip, void"},
      {"量球太大：量球直径宜在 3.30 – 7.10 之间", "Ball too large: Take a ball diameter within 3.30 – 7.10 mm"}},
     {"a ball that falls past the base circle",
      [] {
          return externalAfter(helicalOdd, {external::knownProfileShift}, {{"Text7", "1"}});
      },
      {"量球接触点直径 dc", "Ball contact diameter dc"},
-     {"在基圆以内，不在渐开线上", "Inside the base circle, not on the involute"},
+     {"在基圆以内，不在渐开线上", "Inside base circle"},
      {"量球太小，靠不到渐开线、会落过基圆：量球直径宜在 3.30 – 7.10 之间",
       "Ball too small, it cannot rest on the involutes and falls past the base circle: Take a ball diameter within "
       "3.30 – 7.10 mm"}},
     {"an undercut gear",
      [] { return externalAfter(undercutSpur, {external::knownProfileShift}); },
-     {"不根切的最小变位系数", "Least shift x without undercut"},
+     {"不根切的最小变位系数", "Least x without undercut"},
      {"根切", "Undercut"},
      {"齿根根切：变位系数应不小于 0.4151", "Undercut: the profile shift x should be at least 0.4151"}},
     {"the chordal thickness with the deviations of s",
@@ -152,8 +152,7 @@ const DrawingCase drawingCases[] = {
     {"an odd helical gear's balls half a pitch apart",
      [] { return externalAfter(helicalOdd, {external::knownProfileShift}); },
      {"奇数齿斜齿轮：两球相对、轴向错开 12.14 mm 放置（虚线球在另一端面）",
-      "Helical gear with odd teeth: the balls sit opposite, 12.14 mm apart along the axis (the dashed ball in the "
-      "other plane)"}},
+      "Odd helical gear: the balls opposite, 12.14 mm apart along the axis (dashed: in the other end face)"}},
     {"a ball that falls past the base circle, and the balls that can be used",
      [] {
          return externalAfter(helicalOdd, {external::knownProfileShift}, {{"Text7", "1"}});

@@ -354,6 +354,9 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     // The first three columns as wide as their texts, the advice in the rest.
     for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
     fitList();
+    // A list that now needs more than the room it was given (longer verdicts) takes it: the window
+    // scrolls rather than squeeze the advice out of sight.
+    if (placed_) fitSide(width());
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
 }
