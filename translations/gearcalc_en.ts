@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unit</translation>
     </message>
     <message>
         <source>注：%1</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unit</translation>
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
@@ -1385,6 +1385,111 @@
     </message>
 </context>
 <context>
+    <name>gear::ui::ErrorBox</name>
+    <message>
+        <source>数据有误,请重新检查输入,谢谢</source>
+        <translation>Bad data: please check input</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::HelpWindow</name>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>各窗口</source>
+        <translation>The windows</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;齿轮计算（启动窗口）&lt;/b&gt;：左图打开外齿轮参数换算，右图打开内齿轮各项换算。</source>
+        <translation>&lt;b&gt;Gear calculation (the start window)&lt;/b&gt;: the left picture opens the external gear sheet, the right one the internal gear sheet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;外齿轮、内齿轮表&lt;/b&gt;：先选“已知…”，填齿数、模数、压力角（外齿轮还有螺旋角）和已知量及其偏差，按“计算”，其余各量连同偏差填入黄色框。外齿轮的两个“√”按框中的量棒直径或跨齿数重算，内齿轮的“计 算”按框中的量棒直径重算。结果呈灰色：它的输入在计算后已改动，须重新计算。计算中有一步出错时弹出“数据有误”提示，出错的框保留原来的内容。</source>
+        <translation>&lt;b&gt;The external and internal gear sheets&lt;/b&gt;: first choose what is known (“Known …”, “By …”), type the number of teeth, the module, the pressure angle (on the external sheet also the helix angle) and the known size with its deviations, and press “Go”: the other sizes and their deviations fill the yellow boxes. The two “√” of the external sheet recalculate for the pin diameter or the span in their boxes, the lower “Go” of the internal sheet for the pin diameter in its box. A result shown grey has inputs that changed after it was calculated: calculate again. Where a step of a calculation fails, the error box “Bad data” is shown and the boxes of that step keep what they held. Every caption is short; the tooltip of a box or its label gives the full term.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;校核&lt;/b&gt;：打开测量校核窗口，按比例画出量棒（球）或公法线的测量，列出各项校核的结论和建议；可另填齿顶圆、齿根圆、齿根形成圆直径和基本齿条系数。表中计算所读的框改动后，校核显示“已过时”，不给结论，直到重新计算。</source>
+        <translation>&lt;b&gt;Check&lt;/b&gt;: opens the measurement checks, which draw the measurement over pins (balls) or the base tangent length to scale and list each check with its verdict and advice; the tip, root and root form diameters and the basic rack factors may be typed there as well. Once a box that the calculation read is changed, the checks show “out of date” and give no verdict until the sheet is calculated again.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;参数表&lt;/b&gt;：打开本表齿轮的参数表窗口，列出图样上的齿轮参数表（法向模数、齿数、齿形角、齿顶高系数、螺旋角和旋向、变位系数、精度等级、检验项目及其公差、公法线和跨棒距及其偏差，齿轮副窗口中有本表的齿轮时还有配对齿轮齿数和中心距）。在窗口中填精度等级、齿宽 b（螺旋线公差需要）、齿顶高系数，选旋向和检验项目；表随每次计算更新。“导出 DXF…”“导出 SVG…”按图样尺寸（mm，字高 3.5 mm）保存，可放在标题栏旁。</source>
+        <translation>&lt;b&gt;Table&lt;/b&gt;: opens the data table of the sheet&apos;s gear, the table that goes on its drawing (normal module, number of teeth, pressure angle, addendum coefficient, helix angle and hand, profile shift coefficient, accuracy grade, inspection items with their tolerances, base tangent length and dimension over pins with their deviations, and, while the pair window holds the sheet&apos;s gear, the mating gear&apos;s number of teeth and the centre distance). Type the accuracy grade, the face width b (which the helix tolerances need) and the addendum coefficient there, and choose the hand and the inspection items; the table follows every calculation. “Export DXF…” and “Export SVG…” save it at drawing size (mm, 3.5 mm lettering), to be placed beside the title block.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;齿厚偏差建议&lt;/b&gt;（齿轮副窗口下部）：填两齿轮的精度等级，按最小侧隙 jbn,min（可改）建议齿厚上、下偏差和齿厚公差 Tsn（内齿圈为齿槽宽），并给出所得的最大、最小法向侧隙。“采用建议”把偏差按已知弧齿厚（内齿轮按已知齿槽宽）填入齿轮所在的表并计算，公法线和跨棒距的偏差由表自己算出。</source>
+        <translation>&lt;b&gt;Tooth thickness deviations proposed&lt;/b&gt; (in the lower part of the pair window): type both gears&apos; accuracy grades; from the least backlash jbn,min (which may be changed) it proposes the upper and lower tooth thickness deviations and the thickness tolerance Tsn (for an internal gear, of the space width), with the largest and least normal backlash they give. “Use the proposal” types the deviations into the gear&apos;s sheet as a known arc tooth thickness (on the internal sheet, a known space width) and calculates it, so that the sheet works out the deviations of the base tangent length and the dimension over pins itself.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;帮助&lt;/b&gt;：声明窗口。</source>
+        <translation>&lt;b&gt;Help&lt;/b&gt;: the notice window.</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>计算；在量棒直径、跨齿数框中按“√”重算</source>
+        <translation>Go; in the pin diameter or the span box, “√”, the recalculation</translation>
+    </message>
+    <message>
+        <source>到下一个框</source>
+        <translation>to the next box</translation>
+    </message>
+    <message>
+        <source>复制表格（文字和 HTML 表格，可贴入电子表格）</source>
+        <translation>Copy table (as text and as an HTML table, for pasting into a spreadsheet)</translation>
+    </message>
+    <message>
+        <source>打印测量记录</source>
+        <translation>Print measurement record</translation>
+    </message>
+    <message>
+        <source>本说明</source>
+        <translation>this page</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>菜单：复制表格、打印测量记录、保存测量记录为 PDF、使用说明，以及语言 / Language</source>
+        <translation>the menu: Copy table, Print measurement record, Save measurement record as PDF, How to use, and Language</translation>
+    </message>
+    <message>
+        <source>测量记录</source>
+        <translation>The measurement record</translation>
+    </message>
+    <message>
+        <source>测量记录含计算方式、所用输入、结果及其偏差和极限、测量校核及示意图，每页有页码。“保存测量记录为 PDF…”建议存到“文档”文件夹（没有时为主目录），文件名含齿轮、齿数、模数、变位系数和螺旋角，如 外齿轮_z20_m2_x0.25_β15.pdf；“打印测量记录…”送往所选的打印机，没有打印机时打印到同名文件。</source>
+        <translation>The measurement record holds how the sheet was calculated, the inputs it used, the results with their deviations and limits, the measurement checks and their drawing, with a number on every page. “Save measurement record as PDF…” proposes the Documents folder (the home folder where there is none) and a file name of the gear, the number of teeth, the module, the profile shift and the helix angle, such as external-gear_z20_m2_x0.25_β15.pdf; “Print measurement record…” sends it to the printer chosen, or, without a printer, to a file of that name.</translation>
+    </message>
+    <message>
+        <source>齿轮副窗口开着、其中有本表的齿轮时，复制的表格在后面附上齿轮副的表格，测量记录在后面另起一页附上齿轮副，页码连续。表中的框在上次计算后改动过，或齿轮副中该齿轮的数据与本表不同时，注明已过时或哪些数据不同，不给结论，不画示意图。</source>
+        <translation>While the pair window is open with the sheet&apos;s gear in it, the copied table ends with the pair&apos;s table, and the record with the pair on a page of its own, numbered on. Where a box of the sheet changed after the last calculation, or the pair&apos;s data of the gear differ from the sheet&apos;s, they say that it is out of date or which data differ, and give no verdict and no drawing.</translation>
+    </message>
+    <message>
+        <source>参数表窗口开着时，复制的表格和测量记录在最后附上参数表，记录中还按图样尺寸画出该表。</source>
+        <translation>While the data table is open, the copied table and the record end with it, and the record also draws it at drawing size.</translation>
+    </message>
+    <message>
+        <source>程序不自动保存数据，只记住所选的语言：窗口关闭后，其中的内容不再保留。</source>
+        <translation>The program saves no data of its own accord and keeps only the language chosen: once a window is closed, what it held is gone.</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::LauncherWindow</name>
+    <message>
+        <source>齿轮计算（KRV）</source>
+        <translation>Gear calculation (KRV)</translation>
+    </message>
+</context>
+<context>
     <name>gear::ui::MeasurementView</name>
     <message>
         <source>全齿轮（端面，按比例）</source>
@@ -1393,6 +1498,37 @@
     <message>
         <source>量棒处放大</source>
         <translation>At the pins, enlarged</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::NoticeWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>声 明</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>本软件纯属虚构,如有雷同存属巧合, </source>
+        <translation>A fiction: likeness is coincidence.</translation>
+    </message>
+    <message>
+        <source>本软件现为测试阶段,一切后果自负</source>
+        <translation>In testing: use at your own risk.</translation>
+    </message>
+    <message>
+        <source>齿轮计算项目组</source>
+        <translation>Gear team</translation>
+    </message>
+    <message>
+        <source>作者留</source>
+        <translation>The author</translation>
+    </message>
+    <message>
+        <source>使用说明…</source>
+        <translation>How to use…</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1639,7 @@
     </message>
     <message>
         <source>齿槽宽</source>
-        <translation type="unfinished">space width</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>齿厚</source>
@@ -1550,39 +1686,233 @@
     </message>
 </context>
 <context>
+    <name>gear::ui::RecordPages</name>
+    <message>
+        <source>日期 %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::SheetRecord</name>
+    <message>
+        <source>输入</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>%1（计算时为 %2）</source>
+        <translation>%1 (%2 when calculated)</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>名义值</source>
+        <translation>Nominal</translation>
+    </message>
+    <message>
+        <source>上偏差</source>
+        <translation>Upper deviation</translation>
+    </message>
+    <message>
+        <source>下偏差</source>
+        <translation>Lower deviation</translation>
+    </message>
+    <message>
+        <source>上极限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>下极限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>%1 测量记录</source>
+        <translation>%1: measurement record</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>尚未计算。</source>
+        <translation>Not calculated yet.</translation>
+    </message>
+    <message>
+        <source>随后：%1</source>
+        <translation>Then: %1</translation>
+    </message>
+    <message>
+        <source>* 其输入在计算后已改动，须重新计算。</source>
+        <translation>* Its inputs have changed since the calculation: calculate again.</translation>
+    </message>
+    <message>
+        <source>测量示意：%1</source>
+        <translation>Measurement drawing: %1</translation>
+    </message>
+    <message>
+        <source>测量示意</source>
+        <translation>Measurement drawing</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::SheetTableCopy</name>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>%1已过时：%2 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。</source>
+        <translation>%1 out of date: %2 changed after the last calculation. Press Go (or √) to calculate again for a verdict; the values below belong to the gear of the last calculation.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。</source>
+        <translation>The last run failed (%1): the error box was shown; the failed step wrote no result, so the boxes may still hold earlier values.</translation>
+    </message>
+    <message>
+        <source>未判定</source>
+        <translation>Not judged</translation>
+    </message>
+    <message>
+        <source>区</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+</context>
+<context>
     <name>gear::ui::SheetWindow</name>
     <message>
         <source>已知变位系数时计算不读此框：变位系数不带公差，算出的偏差均为 0。
 齿厚的上、下偏差请选「已知弧齿厚」，随弧齿厚填在此处。</source>
-        <translation type="unfinished"></translation>
+        <translation>With a known profile shift the calculation does not read this box: x carries no tolerance, so every deviation it gives is 0.
+For the tooth thickness deviations choose “Known s” and type them here with the thickness.</translation>
     </message>
     <message>
         <source>参数表：图样上的齿轮参数表，含精度等级、检验项目和公差，可导出 DXF、SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table: the gear&apos;s table for its drawing, with the accuracy grade, the inspection items and their tolerances; exports DXF and SVG</translation>
     </message>
     <message>
         <source>齿轮副窗口开着、其中有本页的齿轮时，表中列出配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>While the pair window is open with this sheet&apos;s gear in it, the table lists the mating gear&apos;s number of teeth and the centre distance</translation>
     </message>
     <message>
         <source>齿轮副中的齿轮与本页现在的齿轮不符：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>The gear in the pair differs from this sheet&apos;s gear as it stands: no mating gear teeth or centre distance listed</translation>
     </message>
     <message>
         <source>齿轮副未算出中心距：不列配对齿轮齿数和中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>The pair has no centre distance: no mating gear teeth or centre distance listed</translation>
     </message>
     <message>
         <source>配对齿轮齿数和中心距取自%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mating gear teeth and centre distance from %1</translation>
     </message>
     <message>
         <source>本页尚未计算：表中为各框现在的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>This sheet has not been calculated yet: the table holds the boxes as they stand</translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>%1 !</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>复制表格</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>打印测量记录…</source>
+        <translation>Print measurement record…</translation>
+    </message>
+    <message>
+        <source>保存测量记录为 PDF…</source>
+        <translation>Save measurement record as PDF…</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>打印测量记录</source>
+        <translation>Print measurement record</translation>
+    </message>
+    <message>
+        <source>保存测量记录为 PDF</source>
+        <translation>Save measurement record as PDF</translation>
     </message>
 </context>
 <context>
@@ -2097,11 +2427,11 @@
     </message>
     <message>
         <source>齿数 z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Number of teeth z</translation>
     </message>
     <message>
         <source>变位系数 x</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profile shift coefficient x</translation>
     </message>
     <message>
         <source>上偏差</source>
@@ -2138,6 +2468,384 @@
     <message>
         <source>齿轮2的</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>高度变位外齿轮参数换算</source>
+        <translation>External gear with profile shift</translation>
+    </message>
+    <message>
+        <source>外齿轮</source>
+        <translation>external-gear</translation>
+    </message>
+    <message>
+        <source>齿数 z</source>
+        <translation>Number of teeth z</translation>
+    </message>
+    <message>
+        <source>齿数</source>
+        <translation>Teeth z</translation>
+    </message>
+    <message>
+        <source>法向模数 mn，mm</source>
+        <translation>Normal module mn, mm</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>法向压力角 αn，°</source>
+        <translation>Normal pressure angle αn, °</translation>
+    </message>
+    <message>
+        <source>压力角</source>
+        <translation>Press. α</translation>
+    </message>
+    <message>
+        <source>螺旋角 β，°</source>
+        <translation>Helix angle β, °</translation>
+    </message>
+    <message>
+        <source>螺旋角</source>
+        <translation>Helix β</translation>
+    </message>
+    <message>
+        <source>已知量：变位系数 x、弧齿厚 s，mm、跨齿数 k 或量棒直径 dp，mm</source>
+        <translation>Known size: profile shift coefficient x, arc tooth thickness s in mm, span k (teeth) or pin diameter dp in mm</translation>
+    </message>
+    <message>
+        <source>变位系数</source>
+        <translation>Shift x</translation>
+    </message>
+    <message>
+        <source>弧齿厚</source>
+        <translation>Thick. s</translation>
+    </message>
+    <message>
+        <source>跨齿数</source>
+        <translation>Span k</translation>
+    </message>
+    <message>
+        <source>量棒直径</source>
+        <translation>Pin dp</translation>
+    </message>
+    <message>
+        <source>已知量：公法线 W 或跨棒距 M，mm</source>
+        <translation>Known size: base tangent length W or dimension over pins M, mm</translation>
+    </message>
+    <message>
+        <source>公法线尺寸</source>
+        <translation>Span W</translation>
+    </message>
+    <message>
+        <source>跨棒距尺寸</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>已知尺寸的上偏差，mm</source>
+        <translation>Upper deviation of the known size, mm</translation>
+    </message>
+    <message>
+        <source>上偏差</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>已知尺寸的下偏差，mm</source>
+        <translation>Lower deviation of the known size, mm</translation>
+    </message>
+    <message>
+        <source>下偏差</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>变位系数 x</source>
+        <translation>Profile shift coefficient x</translation>
+    </message>
+    <message>
+        <source>法向弧齿厚 s，mm</source>
+        <translation>Normal arc tooth thickness s, mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚上偏差，mm</source>
+        <translation>Upper deviation of the arc tooth thickness, mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚下偏差，mm</source>
+        <translation>Lower deviation of the arc tooth thickness, mm</translation>
+    </message>
+    <message>
+        <source>量棒（球）直径 dp，mm</source>
+        <translation>Pin (ball) diameter dp, mm</translation>
+    </message>
+    <message>
+        <source>跨棒距 M，mm</source>
+        <translation>Dimension over pins M (between pins on an internal gear), mm</translation>
+    </message>
+    <message>
+        <source>跨棒距</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>跨棒距上偏差，mm</source>
+        <translation>Upper deviation of the dimension over (between) pins M, mm</translation>
+    </message>
+    <message>
+        <source>跨棒距下偏差，mm</source>
+        <translation>Lower deviation of the dimension over (between) pins M, mm</translation>
+    </message>
+    <message>
+        <source>跨齿数 k</source>
+        <translation>Span k: the number of teeth that W is measured over</translation>
+    </message>
+    <message>
+        <source>公法线 W，mm</source>
+        <translation>Base tangent length W over k teeth, mm</translation>
+    </message>
+    <message>
+        <source>公法线</source>
+        <translation>Span W</translation>
+    </message>
+    <message>
+        <source>公法线上偏差，mm</source>
+        <translation>Upper deviation of the base tangent length W, mm</translation>
+    </message>
+    <message>
+        <source>公法线下偏差，mm</source>
+        <translation>Lower deviation of the base tangent length W, mm</translation>
+    </message>
+    <message>
+        <source>已知变位系数</source>
+        <translation>Known x</translation>
+    </message>
+    <message>
+        <source>已知弧齿厚</source>
+        <translation>Known s</translation>
+    </message>
+    <message>
+        <source>已知公法线</source>
+        <translation>Known W</translation>
+    </message>
+    <message>
+        <source>已知跨棒距</source>
+        <translation>Known M</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>由已知变位系数 x 求弧齿厚、公法线和跨棒距</source>
+        <translation>From a known profile shift x: the arc tooth thickness, the base tangent length and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知弧齿厚 s 及其偏差求变位系数、公法线和跨棒距</source>
+        <translation>From a known arc tooth thickness s and its deviations: the profile shift, the base tangent length and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知跨齿数 k 的公法线 W 及其偏差求变位系数、弧齿厚和跨棒距</source>
+        <translation>From a known base tangent length W over k teeth and its deviations: the profile shift, the arc tooth thickness and the dimension over pins</translation>
+    </message>
+    <message>
+        <source>由已知量棒直径 dp 的跨棒距 M 及其偏差求变位系数、弧齿厚和公法线</source>
+        <translation>From a known dimension M over pins of diameter dp and its deviations: the profile shift, the arc tooth thickness and the base tangent length</translation>
+    </message>
+    <message>
+        <source>按量棒直径重算跨棒距及其偏差</source>
+        <translation>The pin dimension M and its deviations recalculated for the pin diameter dp</translation>
+    </message>
+    <message>
+        <source>按跨齿数重算公法线及其偏差</source>
+        <translation>The base tangent length W and its deviations recalculated for the span k</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>齿轮副</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>参数表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>高度变位内齿轮各项换算</source>
+        <translation>Internal gear with profile shift</translation>
+    </message>
+    <message>
+        <source>内齿轮</source>
+        <translation>internal-gear</translation>
+    </message>
+    <message>
+        <source>齿 数</source>
+        <translation>Teeth z</translation>
+    </message>
+    <message>
+        <source>模数 m，mm</source>
+        <translation>Module m, mm</translation>
+    </message>
+    <message>
+        <source>模 数</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>压力角 α，°</source>
+        <translation>Pressure angle α, °</translation>
+    </message>
+    <message>
+        <source>已知量：变位系数 x、齿槽宽 e，mm 或量棒直径 dp，mm</source>
+        <translation>Known size: profile shift coefficient x, space width e in mm or pin diameter dp in mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>Space e</translation>
+    </message>
+    <message>
+        <source>齿槽宽上偏差或跨棒距 M，mm</source>
+        <translation>Upper deviation of the space width, or the dimension between pins M, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽下偏差或跨棒距上偏差，mm</source>
+        <translation>Lower deviation of the space width, or the upper deviation of M, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽 e，mm</source>
+        <translation>Space width e, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽上偏差，mm</source>
+        <translation>Upper deviation of the space width, mm</translation>
+    </message>
+    <message>
+        <source>齿槽宽下偏差，mm</source>
+        <translation>Lower deviation of the space width, mm</translation>
+    </message>
+    <message>
+        <source>量棒直径 dp，mm</source>
+        <translation>Pin diameter dp, mm</translation>
+    </message>
+    <message>
+        <source>已知X</source>
+        <translation>By x</translation>
+    </message>
+    <message>
+        <source>已知E</source>
+        <translation>By e</translation>
+    </message>
+    <message>
+        <source>已知M</source>
+        <translation>By M</translation>
+    </message>
+    <message>
+        <source>由已知量棒直径 dp 的跨棒距 M 及其偏差求变位系数和齿槽宽</source>
+        <translation>From a known dimension M between pins of diameter dp and its deviations: the profile shift and the space width</translation>
+    </message>
+    <message>
+        <source>由已知齿槽宽 e 及其偏差求变位系数和跨棒距</source>
+        <translation>From a known space width e and its deviations: the profile shift and the dimension between pins</translation>
+    </message>
+    <message>
+        <source>由已知变位系数 x 求齿槽宽和跨棒距</source>
+        <translation>From a known profile shift x: the space width and the dimension between pins</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
+    <name>sheet row</name>
+    <message>
+        <source>齿数</source>
+        <translation>Number of teeth z</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>Normal module mn</translation>
+    </message>
+    <message>
+        <source>压力角</source>
+        <translation>Normal pressure angle αn</translation>
+    </message>
+    <message>
+        <source>螺旋角</source>
+        <translation>Helix angle β</translation>
+    </message>
+    <message>
+        <source>变位系数</source>
+        <translation>Profile shift coefficient x</translation>
+    </message>
+    <message>
+        <source>弧齿厚</source>
+        <translation>Arc tooth thickness s</translation>
+    </message>
+    <message>
+        <source>跨齿数</source>
+        <translation>Span k (teeth)</translation>
+    </message>
+    <message>
+        <source>量棒直径</source>
+        <translation>Pin diameter dp</translation>
+    </message>
+    <message>
+        <source>公法线尺寸</source>
+        <translation>Base tangent length W</translation>
+    </message>
+    <message>
+        <source>跨棒距尺寸</source>
+        <translation>Dimension over pins M</translation>
+    </message>
+    <message>
+        <source>弧齿厚 上偏差</source>
+        <translation>Arc tooth thickness, upper deviation</translation>
+    </message>
+    <message>
+        <source>公法线 上偏差</source>
+        <translation>Base tangent length, upper deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距 上偏差</source>
+        <translation>Dimension over (between) pins, upper deviation</translation>
+    </message>
+    <message>
+        <source>弧齿厚 下偏差</source>
+        <translation>Arc tooth thickness, lower deviation</translation>
+    </message>
+    <message>
+        <source>公法线 下偏差</source>
+        <translation>Base tangent length, lower deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距 下偏差</source>
+        <translation>Dimension over (between) pins, lower deviation</translation>
+    </message>
+    <message>
+        <source>跨棒距</source>
+        <translation>Dimension over (between) pins M</translation>
+    </message>
+    <message>
+        <source>公法线</source>
+        <translation>Base tangent length W</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>Space width e</translation>
+    </message>
+    <message>
+        <source>齿槽宽 上偏差</source>
+        <translation>Space width, upper deviation</translation>
+    </message>
+    <message>
+        <source>齿槽宽 下偏差</source>
+        <translation>Space width, lower deviation</translation>
     </message>
 </context>
 </TS>

@@ -75,7 +75,7 @@ QLabel* addLabel(QWidget* parent, std::string_view name, const QString& caption,
     auto* label = placed(new QLabel(caption, parent), name, place);
     // A caption wider than its designed place at this font would be cut off; it keeps its place and
     // height and grows to the right.
-    const int captionWidth = label->fontMetrics().horizontalAdvance(caption);
+    const int captionWidth = label->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
     if (captionWidth > label->width()) label->resize(captionWidth, label->height());
     return label;
 }

@@ -7,6 +7,12 @@
 
 namespace gear::ui {
 
+// A text of the sheets' tables (external/external_sheet_table.h, internal/internal_sheet_table.h):
+// a title, a caption, a tooltip or what a run did; and a box's name in the record and the copy,
+// which is marked apart because it names the box in full where its caption is short.
+QString sheetText(std::string_view text);
+QString sheetRowText(std::string_view text);
+
 // A text of accuracy/ (tolerances, the proposal's reasons, the data table's rows).
 QString accuracyText(std::string_view text);
 

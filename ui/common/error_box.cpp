@@ -14,9 +14,9 @@ ErrorBox::ErrorBox(QWidget* parent) : QWidget(parent)
     setClientSize(this, 3210, 855);
     withoutMaximiseButton(this);
     move(pixels(6555), pixels(4545));
-    addLabel(this, "Label1", QStringLiteral("数据有误,请重新检查输入,谢谢"), {240, 120, 3135, 375})
+    addLabel(this, "Label1", tr("数据有误,请重新检查输入,谢谢"), {240, 120, 3135, 375})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton* ok = addButton(this, "Command1", QStringLiteral("确定"), {960, 360, 1215, 375});
+    QPushButton* ok = addButton(this, "Command1", tr("确定"), {960, 360, 1215, 375});
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
         emit dismissed();

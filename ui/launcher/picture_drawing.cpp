@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cstdlib>
 
 #include "geometry/gear_outline.h"
 #include "ui/common/look.h"
@@ -43,6 +44,21 @@ QImage onMask(const QImage& drawing)
     return image;
 }
 
+// Two lines broken between words: after "齿轮" ("高度变位外齿轮 / 参数换算"); in words parted by
+// blanks (English), at the blank nearest the middle; else in the middle.
+QString inTwoLines(const QString& title)
+{
+    const qsizetype wordEnd = title.indexOf(QStringLiteral("齿轮"));
+    if (wordEnd > 0) return title.left(wordEnd + 2) + QLatin1Char('\n') + title.mid(wordEnd + 2);
+    qsizetype blank = -1;
+    for (qsizetype i = title.indexOf(QLatin1Char(' ')); i >= 0; i = title.indexOf(QLatin1Char(' '), i + 1)) {
+        if (blank < 0 || std::abs(2 * i - title.size()) < std::abs(2 * blank - title.size())) blank = i;
+    }
+    if (blank > 0) return title.left(blank) + QLatin1Char('\n') + title.mid(blank + 1);
+    const qsizetype middle = (title.size() + 1) / 2;
+    return title.left(middle) + QLatin1Char('\n') + title.mid(middle);
+}
+
 // The gear in the upper part, the title in two lines on a light panel below it; `scale` device
 // pixels to a logical pixel.
 QImage picture(QSize size, int scale, const QString& title, const QFont& titleFont, const QPainterPath& gear,
@@ -70,10 +86,7 @@ QImage picture(QSize size, int scale, const QString& title, const QFont& titleFo
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(titleFont);
     painter.setPen(ui::colour::text);
-    // Two lines broken between words: after "齿轮" ("高度变位外齿轮 / 参数换算"), else in the middle.
-    const qsizetype wordEnd = title.indexOf(QStringLiteral("齿轮"));
-    const qsizetype split = wordEnd > 0 ? wordEnd + 2 : (title.size() + 1) / 2;
-    painter.drawText(panel, Qt::AlignCenter, title.left(split) + QLatin1Char('\n') + title.mid(split));
+    painter.drawText(panel, Qt::AlignCenter, inTwoLines(title));
     painter.end();
     return onMask(drawing);
 }

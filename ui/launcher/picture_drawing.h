@@ -18,6 +18,16 @@ inline const QColor maskColour{255, 128, 128};
 // pictures' smooth edges are blended with it, never with the mask colour, which stays exact.
 inline const QColor buttonFace{239, 239, 239};
 
+// The pictures' files, with the sheets' titles in Chinese or in English.
+inline QString externalPictureFile(bool english)
+{
+    return english ? QStringLiteral("external-gear-en.png") : QStringLiteral("external-gear.png");
+}
+inline QString internalPictureFile(bool english)
+{
+    return english ? QStringLiteral("internal-gear-en.png") : QStringLiteral("internal-gear.png");
+}
+
 // `size` in logical pixels, drawn at `scale` device pixels each.
 QImage drawExternalGearPicture(QSize size, int scale, const QString& title, const QFont& titleFont);
 QImage drawInternalGearPicture(QSize size, int scale, const QString& title, const QFont& titleFont);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QString>
 
+#include "ui/common/language.h"
 #include "ui/launcher/picture_drawing.h"
 
 namespace gear::pictures {
@@ -18,10 +19,13 @@ QPixmap maskedPicture(const QString& resource)
     return pixmap;
 }
 
+// The titles in the language the windows speak.
+bool english() { return ui::currentLanguage() == ui::Language::English; }
+
 }  // namespace
 
-QPixmap externalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/external-gear.png")); }
-QPixmap internalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/internal-gear.png")); }
+QPixmap externalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/") + externalPictureFile(english())); }
+QPixmap internalGearPicture() { return maskedPicture(QStringLiteral(":/pictures/") + internalPictureFile(english())); }
 
 QIcon programIcon()
 {

@@ -11,13 +11,15 @@
 #include "external/external_sheet_table.h"
 #include "internal/internal_sheet_table.h"
 #include "ui/common/controls.h"
+#include "ui/common/core_texts.h"
+#include "ui/common/language.h"
 #include "ui/launcher/picture_drawing.h"
 
 namespace {
 template <class Box>
 QString title()
 {
-    return gear::ui::qtText(gear::SheetLayout<Box>::title);
+    return gear::ui::sheetText(gear::SheetLayout<Box>::title);
 }
 
 bool write(const QString& path, const QByteArray& bytes)
@@ -40,11 +42,20 @@ int main(int argc, char** argv)
     // The launcher's buttons, less the frame Qt draws around a button's icon.
     const QSize external = gear::ui::pixels({0, 0, 2295, 2055}).size() - QSize(6, 6);
     const QSize internal = gear::ui::pixels({0, 0, 2175, 2055}).size() - QSize(6, 6);
-    bool ok = gear::pictures::drawExternalGearPicture(external, 2, title<gear::Form2Box>(), titleFont)
-                  .save(out.filePath(QStringLiteral("external-gear.png")));
-    ok = gear::pictures::drawInternalGearPicture(internal, 2, title<gear::Form5Box>(), titleFont)
-             .save(out.filePath(QStringLiteral("internal-gear.png"))) &&
-         ok;
+    // With the titles in Chinese, as they are written, then in English.
+    bool ok = true;
+    for (const bool english : {false, true}) {
+        if (english && !gear::ui::installLanguage(app, gear::ui::Language::English)) {
+            std::fputs("render-pictures: the English translation could not be loaded\n", stderr);
+            return 1;
+        }
+        ok = gear::pictures::drawExternalGearPicture(external, 2, title<gear::Form2Box>(), titleFont)
+                 .save(out.filePath(gear::pictures::externalPictureFile(english))) &&
+             ok;
+        ok = gear::pictures::drawInternalGearPicture(internal, 2, title<gear::Form5Box>(), titleFont)
+                 .save(out.filePath(gear::pictures::internalPictureFile(english))) &&
+             ok;
+    }
     for (int i = 2; i < argc; ++i) {
         const int side = std::atoi(argv[i]);
         if (side < 1 || side > 4096) {

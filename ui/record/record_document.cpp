@@ -1,5 +1,6 @@
 #include "ui/record/record_document.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -19,6 +20,10 @@
 
 namespace gear::ui {
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(gear::ui::SheetRecord)
+};
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -48,10 +53,7 @@ bool anyMuted(const SheetState& sheet)
 
 RecordTable inputsTable(const SheetState& sheet, int mode)
 {
-    RecordTable table{QStringLiteral("输入"),
-                      {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("单位")},
-                      {},
-                      {40, 40, 20}};
+    RecordTable table{Text::tr("输入"), {Text::tr("项目"), Text::tr("数值"), Text::tr("单位")}, {}, {40, 40, 20}};
     for (const BoxView& view : sheet.boxes) {
         const Section section = view.spec->section;
         if (section != Section::GearData && section != Section::Known) continue;
@@ -62,7 +64,7 @@ RecordTable inputsTable(const SheetState& sheet, int mode)
         const auto changed = sheet.changedSinceRun.find(view.box);
         const QString value = changed == sheet.changedSinceRun.end()
                                   ? view.box->text()
-                                  : QStringLiteral("%1（计算时为 %2）").arg(view.box->text(), changed->second);
+                                  : Text::tr("%1（计算时为 %2）").arg(view.box->text(), changed->second);
         table.rows.push_back({{rowName(view, mode), value, unitOf(view, mode)}});
     }
     return table;
@@ -70,9 +72,11 @@ RecordTable inputsTable(const SheetState& sheet, int mode)
 
 RecordTable resultsTable(const SheetState& sheet, int mode)
 {
-    RecordTable table{QStringLiteral("结果"), {}, {}, {22, 14, 12, 12, 14, 14, 12}};
-    for (const char* heading : {"项目", "名义值", "上偏差", "下偏差", "上极限", "下极限", "单位"})
-        table.headings << QString::fromUtf8(heading);
+    RecordTable table{Text::tr("结果"),
+                      {Text::tr("项目"), Text::tr("名义值"), Text::tr("上偏差"), Text::tr("下偏差"), Text::tr("上极限"),
+                       Text::tr("下极限"), Text::tr("单位")},
+                      {},
+                      {22, 14, 12, 12, 14, 14, 12}};
     auto deviationOf = [&](const BoxView& nominal, Bound bound) -> const BoxView* {
         const Deviation<std::size_t> wanted{bound, static_cast<std::size_t>(&nominal - sheet.boxes.data())};
         for (const BoxView& view : sheet.boxes) {
@@ -97,8 +101,10 @@ RecordTable resultsTable(const SheetState& sheet, int mode)
 
 RecordTable checksTable(const CheckContent& checks)
 {
-    RecordTable table{QStringLiteral("测量校核"), {}, {}, {28, 14, 6, 12, 40}};
-    for (const char* heading : {"项目", "数值", "单位", "结论", "建议"}) table.headings << QString::fromUtf8(heading);
+    RecordTable table{Text::tr("测量校核"),
+                      {Text::tr("项目"), Text::tr("数值"), Text::tr("单位"), Text::tr("结论"), Text::tr("建议")},
+                      {},
+                      {28, 13, 8, 12, 39}};  // the unit column as wide as its heading in English
     for (const CheckRow& row : checks.rows) {
         auto [value, unit] = splitUnit(row.value);
         if (const QString own = checkUnit(row); !own.isEmpty()) unit = own;
@@ -109,7 +115,7 @@ RecordTable checksTable(const CheckContent& checks)
 
 }  // namespace
 
-QString recordTitle(const SheetState& sheet) { return sheet.title + QStringLiteral(" 测量记录"); }
+QString recordTitle(const SheetState& sheet) { return Text::tr("%1 测量记录").arg(sheet.title); }
 
 QString limitText(const QString& nominal, const QString& deviation)
 {
@@ -156,17 +162,19 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
     std::unique_ptr<QTextDocument> document = recordPagesDocument(device, recordTitle(sheet));
     const int mode = recordMode(sheet);
     QString head = recordHeadHtml(recordTitle(sheet));
-    head += QStringLiteral("<h3>计算</h3>");
-    if (sheet.runs.isEmpty()) head += QStringLiteral("<p>尚未计算。</p>");
+    head += QStringLiteral("<h3>%1</h3>").arg(escaped(Text::tr("计算")));
+    if (sheet.runs.isEmpty()) head += QStringLiteral("<p>%1</p>").arg(escaped(Text::tr("尚未计算。")));
     for (qsizetype i = 0; i < sheet.runs.size(); ++i) {
-        head +=
-            QStringLiteral("<p>%1%2</p>").arg(i == 0 ? QString() : QStringLiteral("随后："), escaped(sheet.runs[i]));
+        const QString run = i == 0 ? sheet.runs[i] : Text::tr("随后：%1").arg(sheet.runs[i]);
+        head += QStringLiteral("<p>%1</p>").arg(escaped(run));
     }
     const QStringList standing = checksStandingLines(sheet);
     RecordParts parts;
     parts.tables.emplace_back(head, inputsTable(sheet, mode));
     parts.tables.emplace_back(QString(), resultsTable(sheet, mode));
-    const QString muted = anyMuted(sheet) ? QStringLiteral("<p>* 其输入在计算后已改动，须重新计算。</p>") : QString();
+    const QString muted =
+        anyMuted(sheet) ? QStringLiteral("<p>%1</p>").arg(escaped(Text::tr("* 其输入在计算后已改动，须重新计算。")))
+                        : QString();
     if (checks) {
         parts.tables.emplace_back(muted + warningParagraphs(standing), checksTable(*checks));
     } else {
@@ -181,11 +189,11 @@ std::unique_ptr<QTextDocument> recordDocument(const SheetState& sheet, const Che
         QTextCharFormat quiet;
         quiet.setForeground(colour::quietText);
         cursor.insertBlock(QTextBlockFormat(), quiet);
-        cursor.insertText(QStringLiteral("测量示意：") + QString::fromStdString(checks->drawing.reason));
+        cursor.insertText(Text::tr("测量示意：%1").arg(QString::fromStdString(checks->drawing.reason)));
     } else if (checks) {
         // Drawn by the check window's own painter function, half as high as it is wide.
         appendRecordDrawing(
-            *document, QStringLiteral("测量示意"), 0.5, [content = *checks](QPainter& painter, const QRectF& rect) {
+            *document, Text::tr("测量示意"), 0.5, [content = *checks](QPainter& painter, const QRectF& rect) {
                 paintMeasurementPanels(painter, rect, content.drawing, content.pinWarns, content.spanWarns);
             });
     }

@@ -1,6 +1,7 @@
 #include "ui/record/record_pages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
@@ -23,6 +24,10 @@
 
 namespace gear::ui {
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(gear::ui::RecordPages)
+};
 
 // A drawing as one object of the document, painted at the device's resolution: a vector drawing.
 class DrawingObject final : public QObject, public QTextObjectInterface {
@@ -199,8 +204,9 @@ std::unique_ptr<QTextDocument> recordPagesDocument(QPagedPaintDevice& device, co
 QString recordHeadHtml(const QString& title)
 {
     return QStringLiteral("<h2>%1</h2>").arg(escaped(title)) +
-           QStringLiteral("<p>日期 %1</p>")
-               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+           QStringLiteral("<p>%1</p>")
+               .arg(escaped(
+                   Text::tr("日期 %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))));
 }
 
 QString warningParagraphs(const QStringList& lines)
@@ -302,8 +308,7 @@ void printRecordPages(QPrinter& printer, const std::vector<QTextDocument*>& docu
         painter.setFont(songFont(8));
         painter.setPen(colour::quietText);
         painter.drawText(QRectF(0, page.height(), page.width(), footHeight(printer)),
-                         Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("第 %1 页，共 %2 页").arg(number).arg(pages));
+                         Qt::AlignHCenter | Qt::AlignBottom, Text::tr("第 %1 页，共 %2 页").arg(number).arg(pages));
     }
 }
 

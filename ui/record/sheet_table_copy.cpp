@@ -1,5 +1,6 @@
 #include "ui/record/sheet_table_copy.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -7,16 +8,30 @@
 #include <utility>
 
 #include "ui/common/controls.h"
+#include "ui/common/core_texts.h"
 
 namespace gear::ui {
+namespace {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(gear::ui::SheetTableCopy)
+};
+
+// A CJK caption's blanks spread its characters ("齿 数"); a Latin one's part its words.
+bool spreadOut(const QString& caption)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return !caption.contains(latin);
+}
+}  // namespace
 
 bool SheetState::visible(const BoxView& view) const { return view.box->isVisibleTo(view.box->window()); }
 
 QString rowName(const BoxView& view, int mode)
 {
-    const QString name = qtText(view.spec->rowName[mode]);
+    const QString name = sheetRowText(view.spec->rowName[mode]);
     if (!name.isEmpty() || !view.label) return name;
-    return view.label->text().remove(QLatin1Char(' '));
+    QString caption = view.label->text();
+    return spreadOut(caption) ? caption.remove(QLatin1Char(' ')) : caption;
 }
 
 QString unitOf(const BoxView& view, int mode) { return qtText(unitText(view.spec->unit[mode])); }
@@ -26,13 +41,13 @@ QString sectionName(Section section)
     switch (section) {
     case Section::GearData:
     case Section::Known:
-        return QStringLiteral("输入");
+        return Text::tr("输入");
     case Section::Result:
-        return QStringLiteral("结果");
+        return Text::tr("结果");
     case Section::Measurement:
         break;
     }
-    return QStringLiteral("测量");
+    return Text::tr("测量");
 }
 
 QString changedSinceRunLine(const SheetState& sheet, const QString& what)
@@ -42,19 +57,16 @@ QString changedSinceRunLine(const SheetState& sheet, const QString& what)
         if (sheet.changedSinceRun.count(view.box) != 0) changed << rowName(view, sheet.shownMode);
     }
     if (changed.isEmpty()) return {};
-    return QStringLiteral(
-               "%1已过时：%2 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
-        .arg(what, changed.join(QStringLiteral("、")));
+    return Text::tr("%1已过时：%2 在上次计算后已改动。按 计算（或 √）重新计算后才有结论；下列数值属于上次计算的齿轮。")
+        .arg(what, changed.join(Text::tr("、")));
 }
 
 QStringList checksStandingLines(const SheetState& sheet)
 {
     QStringList lines;
-    if (const QString changed = changedSinceRunLine(sheet, QStringLiteral("校核")); !changed.isEmpty())
-        lines << changed;
+    if (const QString changed = changedSinceRunLine(sheet, Text::tr("校核")); !changed.isEmpty()) lines << changed;
     for (const QString& run : sheet.failedRuns) {
-        lines << QStringLiteral(
-                     "上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。")
+        lines << Text::tr("上次运行出错（%1）：已显示“数据有误”提示；出错的步骤没有写入结果，框中可能仍是以前的数值。")
                      .arg(run);
     }
     return lines;
@@ -63,7 +75,7 @@ QStringList checksStandingLines(const SheetState& sheet)
 CheckContent withoutVerdicts(CheckContent content, const QString& why)
 {
     for (CheckRow& row : content.rows) {
-        row.verdict = QStringLiteral("未判定");
+        row.verdict = Text::tr("未判定");
         row.advice.clear();
         row.warns = false;
     }
@@ -101,14 +113,17 @@ std::vector<TableRow> tableRows(const SheetState& sheet, const std::vector<Check
     for (const CheckRow& check : checks) {
         auto [value, unit] = splitUnit(check.value);
         if (const QString own = checkUnit(check); !own.isEmpty()) unit = own;
-        rows.push_back({QStringLiteral("校核"), check.name, value, unit, check.verdict, check.advice, check.warns});
+        rows.push_back({Text::tr("校核"), check.name, value, unit, check.verdict, check.advice, check.warns});
     }
     return rows;
 }
 
 namespace {
-const QStringList headings{QStringLiteral("区"),   QStringLiteral("项目"), QStringLiteral("数值"),
-                           QStringLiteral("单位"), QStringLiteral("结论"), QStringLiteral("建议")};
+// In the reader's language: made when a table is copied, after the language is chosen.
+QStringList headings()
+{
+    return {Text::tr("区"), Text::tr("项目"), Text::tr("数值"), Text::tr("单位"), Text::tr("结论"), Text::tr("建议")};
+}
 
 QStringList cells(const TableRow& row) { return {row.section, row.name, row.value, row.unit, row.verdict, row.advice}; }
 
@@ -121,7 +136,7 @@ QString flat(QString cell)
 
 QString tableText(const QString& title, const std::vector<TableRow>& rows)
 {
-    QString text = title + QLatin1Char('\n') + headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString text = title + QLatin1Char('\n') + headings().join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const TableRow& row : rows) {
         QStringList line;
         for (const QString& cell : cells(row)) line << flat(cell);
@@ -133,7 +148,7 @@ QString tableText(const QString& title, const std::vector<TableRow>& rows)
 QString tableHtml(const QString& title, const std::vector<TableRow>& rows)
 {
     QString html = QStringLiteral("<table>\n<caption>%1</caption>\n<tr>").arg(title.toHtmlEscaped());
-    for (const QString& heading : headings) html += QStringLiteral("<th>%1</th>").arg(heading);
+    for (const QString& heading : headings()) html += QStringLiteral("<th>%1</th>").arg(heading);
     html += QStringLiteral("</tr>\n");
     for (const TableRow& row : rows) {
         html += QStringLiteral("<tr>");

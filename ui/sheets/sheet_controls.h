@@ -16,6 +16,7 @@
 
 #include "kernel/sheet.h"
 #include "ui/common/controls.h"
+#include "ui/common/core_texts.h"
 
 namespace gear::ui {
 
@@ -47,7 +48,7 @@ public:
         }
         for (const auto& spec : Layout::buttons) {
             QWidget* container = frame(spec.frame);
-            const QString caption = qtText(spec.caption);
+            const QString caption = sheetText(spec.caption);
             QAbstractButton*& button = buttons_[index(spec.button)];
             if (spec.kind == ButtonKind::Option) {
                 button = addOption(container, spec.name, caption, spec.place);
@@ -78,7 +79,7 @@ private:
         for (const auto& spec : Layout::boxes) {
             if (spec.frame != frame || spec.label.name.empty()) continue;
             labels_[index(spec.box)] = addLabel(frames_[index(frame)], spec.label.name,
-                                                qtText(spec.label.caption[Layout::openingMode]), spec.label.place);
+                                                sheetText(spec.label.caption[Layout::openingMode]), spec.label.place);
         }
     }
 

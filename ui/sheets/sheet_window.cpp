@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +44,16 @@ bool holdsDiameter(const std::string& typed)
 {
     const checks::Length value = checks::readNumber(typed);
     return value && std::isfinite(*value) && *value > 0;
+}
+
+// Whether a caption stands on one line in the button's room for its text.
+bool standsOnOneLine(const QAbstractButton* button, const QString& caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = caption;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, caption).width() <= room;
 }
 
 // A number as a text that the number reader reads back as the same double.
@@ -136,7 +147,7 @@ void SheetWindow::finishSetUp(std::vector<BoxView> views, std::vector<ModeLook> 
 void SheetWindow::setMode(int mode)
 {
     for (const ModeLook& look : looks_) {
-        if (look.label && !look.caption.constant()) look.label->setText(qtText(look.caption[mode]));
+        if (look.label && !look.caption.constant()) look.label->setText(sheetText(look.caption[mode]));
         if (look.shownIn != Modes::every()) look.box->setVisible(look.shownIn.contains(mode));
         drawReadOrNot(look, mode);
     }
@@ -224,6 +235,7 @@ std::map<std::string, std::string> SheetWindow::typedSinceLastClick() const
 void SheetWindow::setUpChecks(QAbstractButton* button, ChecksOf checksOf)
 {
     checksButton_ = button;
+    checksCaption_ = button->text();
     checksOf_ = std::move(checksOf);
     button->setAutoFillBackground(true);
     connect(button, &QAbstractButton::clicked, this, &SheetWindow::showChecks);
@@ -259,16 +271,19 @@ void SheetWindow::refreshChecks()
         lastJudged_->drawing = {};  // not shown again
     }
     if (checkWindow_) checkWindow_->setContent(content, checksStandingLines(state()));
-    checksButton_->setText(content.warns ? QStringLiteral("校核 !") : QStringLiteral("校核"));
+    // A check that warns marks the caption, where the mark leaves it on one line in the button; the
+    // button's colour marks it in any case.
+    const QString marked = tr("%1 !").arg(checksCaption_);
+    checksButton_->setText(content.warns && standsOnOneLine(checksButton_, marked) ? marked : checksCaption_);
     QPalette palette = checksButton_->palette();
     palette.setColor(QPalette::Button,
                      content.warns ? colour::warning : QApplication::palette().color(QPalette::Button));
     checksButton_->setPalette(palette);
     QStringList warnings = checksStandingLines(state());
     for (const CheckRow& row : content.rows) {
-        if (row.warns) warnings << row.name + QStringLiteral("：") + row.verdict;
+        if (row.warns) warnings << tr("%1：%2").arg(row.name, row.verdict);
     }
-    checksButton_->setToolTip(warnings.isEmpty() ? QStringLiteral("测量校核") : warnings.join(QLatin1Char('\n')));
+    checksButton_->setToolTip(warnings.isEmpty() ? tr("测量校核") : warnings.join(QLatin1Char('\n')));
 }
 
 // An edit of a sheet box: the checks go stale, or fresh again, or name another changed box.
@@ -424,13 +439,13 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
     // A text box keeps its own edit menu; it takes the event before the window sees it.
     QMenu menu(this);
     if (menuExtension_) menuExtension_(menu);
-    QAction* copy = menu.addAction(QStringLiteral("复制表格"), this, &SheetWindow::copyTable);
+    QAction* copy = menu.addAction(tr("复制表格"), this, &SheetWindow::copyTable);
     copy->setShortcut(copyTableKeys);
-    QAction* print = menu.addAction(QStringLiteral("打印测量记录…"), this, &SheetWindow::print);
+    QAction* print = menu.addAction(tr("打印测量记录…"), this, &SheetWindow::print);
     print->setShortcut(QKeySequence::Print);
-    menu.addAction(QStringLiteral("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
+    menu.addAction(tr("保存测量记录为 PDF…"), this, &SheetWindow::savePdf);
     menu.addSeparator();
-    QAction* help = menu.addAction(QStringLiteral("使用说明"), this, &SheetWindow::helpPageRequested);
+    QAction* help = menu.addAction(tr("使用说明"), this, &SheetWindow::helpPageRequested);
     help->setShortcut(QKeySequence::HelpContents);
     menu.exec(event->globalPos());
 }
@@ -444,14 +459,14 @@ void SheetWindow::print()
     // Without a printer the dialog can only print to a file: it proposes the record's own name.
     if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(recordFilePath());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印测量记录"));
+    dialog.setWindowTitle(tr("打印测量记录"));
     if (dialog.exec() == QDialog::Accepted) printRecord(printer);
 }
 
 void SheetWindow::savePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测量记录为 PDF"), recordFilePath(),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("保存测量记录为 PDF"), recordFilePath(), QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty()) saveRecordPdf(path);
 }
 

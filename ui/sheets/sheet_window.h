@@ -27,6 +27,7 @@
 #include "kernel/sheet.h"
 #include "ui/checks/check_window.h"
 #include "ui/common/controls.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/result_freshness.h"
 #include "ui/pair/sheet_pair.h"
 #include "ui/record/sheet_state.h"
@@ -115,22 +116,24 @@ protected:
         using Layout = SheetLayout<Box>;
         setObjectName(qtText(Layout::sheetName));
         content_->setObjectName(objectName());  // the designed controls' container, as the tables name it
-        setWindowTitle(qtText(Layout::title));
+        setWindowTitle(sheetText(Layout::title));
 
         for (std::size_t i = 1; i < Layout::tabOrder.size(); ++i)
             setTabOrder(tabStop(controls, Layout::tabOrder[i - 1]), tabStop(controls, Layout::tabOrder[i]));
 
         SheetSetup setup;
-        setup.gearName = qtText(Layout::gearName);
+        setup.gearName = sheetText(Layout::gearName);
         setup.openingMode = Layout::openingMode;
         std::vector<BoxView> views;
         std::vector<ModeLook> looks;
         for (const auto& spec : Layout::boxes) {
             QLineEdit* box = controls.box(spec.box);
-            box->setToolTip(qtText(spec.quantity));
+            box->setToolTip(sheetText(spec.quantity));
+            // A caption names its box in a word or two; the label tells the full term as the box does.
+            if (QLabel* label = controls.label(spec.box)) label->setToolTip(box->toolTip());
             views.push_back({&boxFacts<Box>[static_cast<std::size_t>(spec.box)], box, controls.label(spec.box)});
             looks.push_back({controls.label(spec.box), spec.label.caption, box, spec.shownIn, spec.typedIn,
-                             spec.role == BoxRole::Input && spec.section == Section::Known, qtText(spec.quantity)});
+                             spec.role == BoxRole::Input && spec.section == Section::Known, sheetText(spec.quantity)});
             if (spec.role == BoxRole::Input && spec.unit == Unit::degree) setup.angleBoxes.push_back(box);
         }
         // What each result may be computed from.
@@ -158,7 +161,7 @@ protected:
             }
             if (spec.kind != ButtonKind::Run) continue;
             runs.push_back(
-                {button, spec.mode, qtText(spec.description), [run = spec.run, &boxes] { return run(boxes); },
+                {button, spec.mode, sheetText(spec.description), [run = spec.run, &boxes] { return run(boxes); },
                  [id = spec.button](checks::MeasuredBoxes before) { return checks::afterClick(before, id); }});
             if (spec.enterIn) setup.enterButtons.emplace_back(controls.box(*spec.enterIn), button);
             // The calculate buttons of all modes share one spot; Enter clicks the one on top there.
@@ -291,6 +294,7 @@ private:
     bool shownStale_ = false;
     bool fitted_ = false;
     QAbstractButton* checksButton_ = nullptr;
+    QString checksCaption_;  // 校核, as the sheet's table names it
     ChecksOf checksOf_;
     std::unique_ptr<CheckWindow> checkWindow_;
     PairSource pairSource_;
