@@ -81,7 +81,6 @@ bool helical(const checks::GearReading& g) { return g.helixAngle && *g.helixAngl
 
 // Pins on a spur gear, balls on a helical one: of two texts, the one for pins or for balls. Each
 // is a whole text, so that a language may word the two its own way.
-
 QString pinsOrBalls(const checks::GearReading& g, const char* pins, const char* balls)
 {
     return Words::tr(helical(g) ? balls : pins);
