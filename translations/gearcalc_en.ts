@@ -189,19 +189,19 @@
     </message>
     <message>
         <source>已知棒间距 M</source>
-        <translation>known M between pins</translation>
+        <translation>known Pins M</translation>
     </message>
     <message>
         <source>已知跨棒距 M</source>
-        <translation>known M over pins</translation>
+        <translation>known Pins M</translation>
     </message>
     <message>
         <source>棒间距 M</source>
-        <translation>M between pins</translation>
+        <translation>Pins M</translation>
     </message>
     <message>
         <source>跨棒距 M</source>
-        <translation>M over pins</translation>
+        <translation>Pins M</translation>
     </message>
     <message>
         <source>计算</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>量棒直径旁的 √</source>
-        <translation>the √ beside the pin diameter</translation>
+        <translation>the √ beside Pin dp</translation>
     </message>
     <message>
         <source>齿槽宽</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>已知公法线 W</source>
-        <translation>known W</translation>
+        <translation>known Span W</translation>
     </message>
     <message>
         <source>公法线 W</source>
-        <translation>W</translation>
+        <translation>Span W</translation>
     </message>
     <message>
         <source>跨齿数旁的 √</source>
-        <translation>the √ beside the span k</translation>
+        <translation>the √ beside Span k</translation>
     </message>
     <message>
         <source>公法线 W（由齿厚）</source>

@@ -102,8 +102,8 @@ const RowCase rowCases[] = {
      {"跨棒距 M（由齿厚）", "M over pins (from s)"},
      {"与框中不符", "Differs from box"},
      {"跨棒距 M 框为 45.000，比由齿厚算得的值大 0.220 mm：按 量棒直径旁的 √ 重算（齿厚不对时先按 计算）",
-      "The M over pins box holds 45.000, 0.220 mm more than the value from the tooth thickness: press the √ beside "
-      "the pin diameter to recalculate (if the tooth thickness is wrong, press “Go” first)"}},
+      "The Pins M box holds 45.000, 0.220 mm more than the value from the tooth thickness: press the √ beside Pin "
+      "dp to recalculate (if the tooth thickness is wrong, press “Go” first)"}},
     {"a W box that differs, over a span whose anvils touch beyond the tips",
      [] {
          return externalAfter(spur, {external::knownProfileShift}, {{"Text11", "12"}});
@@ -111,7 +111,7 @@ const RowCase rowCases[] = {
      {"公法线 W（由齿厚）", "Base tangent W (from s)"},
      {"与框中不符", "Differs from box"},
      {"公法线 W 框为 15.321，比由齿厚算得的值小 53.138 mm：按 跨齿数旁的 √ 重算（齿厚不对时先按 计算）",
-      "The W box holds 15.321, 53.138 mm less than the value from the tooth thickness: press the √ beside the span "
+      "The Span W box holds 15.321, 53.138 mm less than the value from the tooth thickness: press the √ beside Span "
       "k to recalculate (if the tooth thickness is wrong, press “Go” first)"}},
     {"the span's contacts beyond the tips",
      [] {
