@@ -73,15 +73,9 @@ std::string fixedTrimmed(double value, int decimals, int least)
     return text;
 }
 
-void replaceAll(std::string& text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 DataTableRow row(std::string_view name, Symbol symbol, std::string value, std::string unit = {})
 {
-    return {name, std::move(symbol), Limits{std::move(value), {}, {}, false}, std::move(unit), {}};
+    return {name, std::move(symbol), Limits{std::move(value), {}, {}, false}, std::move(unit), {}, {}};
 }
 
 // A size with its deviations from three boxes, at three decimals; nothing when the size is empty.
@@ -91,7 +85,7 @@ std::optional<DataTableRow> sizeRow(std::string_view name, Symbol symbol, std::s
     const std::optional<double> nominal = numberOf(size);
     if (!nominal) return std::nullopt;
     return DataTableRow{
-        name, std::move(symbol), limitsText(fixed(*nominal, 3), numberOf(upper), numberOf(lower), 3), "mm", {}};
+        name, std::move(symbol), limitsText(fixed(*nominal, 3), numberOf(upper), numberOf(lower), 3), "mm", {}, {}};
 }
 
 // The tolerance's symbol split as a drawing writes it: its letter, the rest as subscript, the
@@ -116,11 +110,13 @@ DataTableRow toleranceRow(const ToleranceValue& value)
     const ToleranceFormula& formula = formulaOf(value.tolerance);
     if (!value.micrometres) {
         DataTableRow r = row(formula.name, toleranceSymbol(formula), std::string(notGivenValue), "mm");
-        r.note = notGivenText(value);
+        r.noteTemplate = notGivenTemplate(value);
+        r.note = filledText(r.noteTemplate.source, r.noteTemplate.fills);
         return r;
     }
     const std::string mm = fixedTrimmed(*value.micrometres / 1000, 4, 3);
-    if (formula.plusMinus) return {formula.name, toleranceSymbol(formula), Limits{"", "±" + mm, "", true}, "mm", {}};
+    if (formula.plusMinus)
+        return {formula.name, toleranceSymbol(formula), Limits{"", "±" + mm, "", true}, "mm", {}, {}};
     return row(formula.name, toleranceSymbol(formula), mm, "mm");
 }
 
@@ -165,6 +161,7 @@ void mateRows(DataTable& table, const DataTableInput& input)
          {"a", "", ""},
          limitsText(fixedTrimmed(mate.centreDistance, 3, 0), mate.allowanceUpper, mate.allowanceLower, 3),
          "mm",
+         {},
          {}});
 }
 
@@ -237,7 +234,7 @@ DataTable externalDataTable(const TextBoxes<Form2Box>& sheet, const DataTableInp
     BoxModel<Form2Box> span;
     for (std::size_t i = 0; i < boxCount<Form2Box>; ++i)
         span.setText(static_cast<Form2Box>(i), sheet.text(static_cast<Form2Box>(i)));
-    std::string spanNote;
+    TemplateText spanNote;
     const checks::ExternalChecks checked = checks::externalChecks(sheet);
     const bool spanTouches =
         checked.spanContact == checks::Verdict::Ok || checked.spanContact == checks::Verdict::Unknown;
@@ -245,9 +242,7 @@ DataTable externalDataTable(const TextBoxes<Form2Box>& sheet, const DataTableInp
         const std::string recommended = fixedTrimmed(*checked.spanRecommended, 0, 0);
         span.setText(Text11, recommended);
         if (!external::spanRecheck(span)) {
-            spanNote = spanTakenText;
-            replaceAll(spanNote, "{1}", trimmed(sheet.text(Text11)));
-            replaceAll(spanNote, "{2}", recommended);
+            spanNote = {spanTakenText, {{"{1}", trimmed(sheet.text(Text11))}, {"{2}", recommended}}};
         } else {
             span.setText(Text11, sheet.text(Text11));  // the re-check failed: the sheet's own span stays
             for (const Form2Box box : {Text12, Text13, Text14}) span.setText(box, sheet.text(box));
@@ -256,7 +251,8 @@ DataTable externalDataTable(const TextBoxes<Form2Box>& sheet, const DataTableInp
     if (auto w = sizeRow(spanLengthName, {"W", "", ""}, span.text(Text12), span.text(Text13), span.text(Text14))) {
         table.rows.push_back(std::move(*w));
         DataTableRow k = row(spanName, {"k", "", ""}, trimmed(span.text(Text11)));
-        k.note = spanNote;
+        k.note = filledText(spanNote.source, spanNote.fills);
+        k.noteTemplate = std::move(spanNote);
         table.rows.push_back(std::move(k));
     }
     if (auto m = sizeRow(overPinsName, {"M", "", ""}, sheet.text(Text8), sheet.text(Text9), sheet.text(Text10))) {

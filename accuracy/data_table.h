@@ -83,9 +83,10 @@ struct Limits {
 struct DataTableRow {
     std::string_view name;  // marked for translation
     Symbol symbol;
-    Limits value;      // a plain value has only its nominal
-    std::string unit;  // "mm", "°" or empty
-    std::string note;  // why a value is not given or taken from elsewhere; empty mostly
+    Limits value;               // a plain value has only its nominal
+    std::string unit;           // "mm", "°" or empty
+    std::string note;           // why a value is not given or taken from elsewhere, in Chinese; empty mostly
+    TemplateText noteTemplate;  // the note as its template and fills, where it has one
     std::string valueText() const { return value.plain(); }
 };
 

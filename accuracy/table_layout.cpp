@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/translatable.h"
-
 namespace gear::accuracy {
 
 namespace {
@@ -35,6 +33,10 @@ void forEachCodePoint(const std::string& text, Each each)
 // about 1.35 times as wide and a digit about 0.68 times (measured on the machine's Chinese font
 // as ezdxf draws it; a little generous for FangSong).
 constexpr double fullGlyph = 1.35, halfGlyph = 0.68;
+// A text in Latin letters gets this much more room where it may take it (a name's column, a note's
+// lines): where the drawing's FangSong is missing, a CAD program draws Latin letters in another
+// font, wider (the machine's AR PL UMing as ezdxf draws it: 0.735 of the height, 8 % more).
+constexpr double latinRoom = 1.12;
 
 bool fullWidth(std::uint32_t point)
 {
@@ -44,9 +46,12 @@ bool fullWidth(std::uint32_t point)
            (point >= 0xFFE0 && point <= 0xFFE6);
 }
 
-// {1}: the note's number.
-constexpr std::string_view noteHead = QT_TRANSLATE_NOOP("accuracy", "注：");
-constexpr std::string_view numberedNoteHead = QT_TRANSLATE_NOOP("accuracy", "注 {1}：");
+// Chinese and Japanese characters, which a line may be broken between.
+bool ideograph(std::uint32_t point)
+{
+    return (point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
+           (point >= 0xFF00 && point <= 0xFF60);
+}
 
 void replaceFirst(std::string& text, std::string_view what, const std::string& with)
 {
@@ -66,32 +71,96 @@ double textWidth(const std::string& text, double height, double widthFactor)
 
 namespace {
 
-// The text in lines no wider than `width`, broken between characters (Chinese runs on without
-// spaces), a line's start never inside a UTF-8 sequence.
+// Chinese runs on without spaces; any other text is broken between its words.
+bool hasIdeographs(const std::string& text)
+{
+    bool any = false;
+    forEachCodePoint(text, [&](std::uint32_t point, std::size_t, std::size_t) { any = any || ideograph(point); });
+    return any;
+}
+
+// The words of a text between its spaces, an "=" kept with the words on both sides ("k = 3").
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> all;
+    bool glue = false;
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        const bool equals = word == "=";
+        if (!all.empty() && (glue || equals)) {
+            all.back() += ' ' + word;
+        } else {
+            all.push_back(word);
+        }
+        glue = equals;
+        from = to + 1;
+    }
+    return all;
+}
+
+// The text in lines no wider than `width`: a Chinese text broken between characters, any other
+// between words (a word wider than a line between its characters), a line's start never inside
+// a UTF-8 sequence.
 std::vector<std::string> brokenLines(const std::string& text, double width, double height, double factor)
 {
     std::vector<std::string> lines(1);
     double used = 0;
-    forEachCodePoint(text, [&](std::uint32_t point, std::size_t at, std::size_t length) {
-        const double advance = (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor;
-        if (used + advance > width && !lines.back().empty()) {
+    const auto byCharacters = [&](const std::string& part, double room) {
+        forEachCodePoint(part, [&](std::uint32_t point, std::size_t at, std::size_t length) {
+            const double advance = (fullWidth(point) ? fullGlyph : halfGlyph) * height * factor;
+            if (used + advance > room && !lines.back().empty()) {
+                lines.emplace_back();
+                used = 0;
+            }
+            lines.back().append(part, at, length);
+            used += advance;
+        });
+    };
+    if (hasIdeographs(text)) {
+        byCharacters(text, width);
+        return lines;
+    }
+    const double room = width / latinRoom, space = halfGlyph * height * factor;
+    for (const std::string& word : words(text)) {
+        if (!lines.back().empty() && used + space + textWidth(word, height, factor) > room) {
             lines.emplace_back();
             used = 0;
         }
-        lines.back().append(text, at, length);
-        used += advance;
-    });
+        if (!lines.back().empty()) {
+            lines.back() += ' ';
+            used += space;
+        }
+        byCharacters(word, room);
+    }
     return lines;
+}
+
+// The width a name needs in its column: a name in Latin letters with room for a wider font.
+double nameRoom(const std::string& name, const TableSizes& sizes)
+{
+    const double width = textWidth(name, sizes.textHeight, sizes.widthFactor);
+    return (hasIdeographs(name) ? width : width * latinRoom) + 2 * sizes.padding;
 }
 
 }  // namespace
 
-TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
+std::string noteLine(const NoteHeads& heads, std::size_t i, std::size_t count, const std::string& note)
+{
+    std::string head = count == 1 ? heads.single : heads.numbered;
+    replaceFirst(head, "{1}", std::to_string(i + 1));
+    return head + note;
+}
+
+TableLayout tableLayout(const DataTable& table, const TableSizes& sizes, const NoteHeads& heads)
 {
     TableLayout layout;
-    const double columns[] = {0, sizes.nameWidth, sizes.nameWidth + sizes.symbolWidth,
-                              sizes.nameWidth + sizes.symbolWidth + sizes.valueWidth,
-                              sizes.nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};
+    double nameWidth = sizes.nameWidth;
+    for (const DataTableRow& row : table.rows) nameWidth = std::max(nameWidth, nameRoom(std::string(row.name), sizes));
+    const double columns[] = {0, nameWidth, nameWidth + sizes.symbolWidth,
+                              nameWidth + sizes.symbolWidth + sizes.valueWidth,
+                              nameWidth + sizes.symbolWidth + sizes.valueWidth + sizes.unitWidth};
     layout.width = columns[4];
     layout.height = sizes.rowHeight * static_cast<double>(table.rows.size());
     const double w = layout.width, h = layout.height;
@@ -145,9 +214,7 @@ TableLayout tableLayout(const DataTable& table, const TableSizes& sizes)
     const std::vector<std::string> notes = table.notes();
     double y = h;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        std::string head(notes.size() == 1 ? noteHead : numberedNoteHead);
-        replaceFirst(head, "{1}", std::to_string(i + 1));
-        for (const std::string& line : brokenLines(head + notes[i], w, big, factor)) {
+        for (const std::string& line : brokenLines(noteLine(heads, i, notes.size(), notes[i]), w, big, factor)) {
             y += sizes.noteSpacing;
             put(0, y, big, TextAlign::Left, line);
         }

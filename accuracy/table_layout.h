@@ -5,11 +5,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "accuracy/data_table.h"
+#include "kernel/translatable.h"
 
 namespace gear::accuracy {
+
+// The heads of the notes below the table, marked for translation; {1}: the note's number.
+inline constexpr std::string_view noteHead = QT_TRANSLATE_NOOP("accuracy", "注：");
+inline constexpr std::string_view numberedNoteHead = QT_TRANSLATE_NOOP("accuracy", "注 {1}：");
+
+// The heads as the table writes them: the core's, or a window's translation of them.
+struct NoteHeads {
+    std::string single{noteHead}, numbered{numberedNoteHead};
+};
 
 // The drawing's sizes: 3.5 mm text (GB/T 14691), 2.5 mm for the deviations and the subscripts,
 // in the long FangSong of the drawing standard, 0.7 as wide as it is high.
@@ -46,6 +57,10 @@ struct TableLayout {
 // for placing a size's deviations and a symbol's subscript after it and for breaking the notes).
 double textWidth(const std::string& text, double height, double widthFactor);
 
-TableLayout tableLayout(const DataTable& table, const TableSizes& sizes = {});
+// The names' column is as wide as `sizes` says, or wider where a name needs it (a translated one).
+TableLayout tableLayout(const DataTable& table, const TableSizes& sizes = {}, const NoteHeads& heads = {});
+
+// Note `i` of `count` with its head: "注：" before the only one, "注 2：" before the second.
+std::string noteLine(const NoteHeads& heads, std::size_t i, std::size_t count, const std::string& note);
 
 }  // namespace gear::accuracy

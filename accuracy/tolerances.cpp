@@ -110,22 +110,29 @@ std::string boundText(double bound)
     return std::string(digits.data(), end);
 }
 
-namespace {
-void replaceAll(std::string& text, std::string_view what, std::string_view with)
+std::string filledText(std::string_view text, const TemplateText::Fills& fills)
 {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
+    std::string out(text);
+    for (const auto& [place, with] : fills) {
+        for (std::size_t at = out.find(place); at != std::string::npos; at = out.find(place, at + with.size()))
+            out.replace(at, place.size(), with);
+    }
+    return out;
 }
-}  // namespace
+
+TemplateText notGivenTemplate(const ToleranceValue& value)
+{
+    if (value.micrometres) return {};
+    return {notGivenTexts[static_cast<std::size_t>(value.why)].text,
+            {{"{symbol}", std::string(formulaOf(value.tolerance).symbol)},
+             {"{1}", boundText(value.rangeFrom)},
+             {"{2}", boundText(value.rangeTo)}}};
+}
 
 std::string notGivenText(const ToleranceValue& value)
 {
-    if (value.micrometres) return {};
-    std::string text(notGivenTexts[static_cast<std::size_t>(value.why)].text);
-    replaceAll(text, "{symbol}", formulaOf(value.tolerance).symbol);
-    replaceAll(text, "{1}", boundText(value.rangeFrom));
-    replaceAll(text, "{2}", boundText(value.rangeTo));
-    return text;
+    const TemplateText reason = notGivenTemplate(value);
+    return filledText(reason.source, reason.fills);
 }
 
 }  // namespace gear::accuracy

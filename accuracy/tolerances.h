@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "accuracy/tolerance_tables.h"
 
@@ -84,6 +86,21 @@ double roundedTolerance(double micrometres);
 ToleranceValue toleranceOf(Tolerance tolerance, int grade, const GearSize& gear);
 Tolerances tolerancesOf(int grade, const GearSize& gear);
 
+// A text with places to fill ({symbol}, {1}, {2}): its template, marked for translation, and what
+// goes in each place. The core writes it filled in, in Chinese; a window fills the translated
+// template with the same texts, so that another language may order its words its own way.
+struct TemplateText {
+    using Fills = std::vector<std::pair<std::string, std::string>>;  // place ("{1}"), its text
+    std::string_view source;
+    Fills fills;
+    bool empty() const { return source.empty(); }
+};
+
+// `text` with the places of `fills` written in, one place after another.
+std::string filledText(std::string_view text, const TemplateText::Fills& fills);
+
+// The reason with its symbol and range; empty for a given value.
+TemplateText notGivenTemplate(const ToleranceValue& value);
 // The reason in Chinese with its symbol and numbers written in; empty for a given value.
 std::string notGivenText(const ToleranceValue& value);
 

@@ -1,5 +1,6 @@
 #include "shell/job_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -20,6 +21,9 @@ namespace {
 
 void say(const QString& text) { std::fprintf(stderr, "gearcalc: %s\n", qPrintable(text)); }
 
+// The messages' texts, in the language the windows speak.
+QString exportText(const char* source) { return QCoreApplication::translate("gear::shell::Export", source); }
+
 // The record of every open sheet, each with the pair's part where the pair holds its gear; the
 // pair's own record where the job has a pair but no sheet.
 bool writeRecord(Shell& shell, const QString& out)
@@ -39,7 +43,9 @@ bool writeRecord(Shell& shell, const QString& out)
     if (documents.empty()) {
         ui::PairWindow* pair = shell.pairWindow();
         if (pair && pair->isVisible()) return pair->saveRecordPdf(out) && QFileInfo(out).size() > 0;
-        say(QStringLiteral("%1: the job holds no sheet and no pair: there is no record to write").arg(out));
+        say(exportText(
+                QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中既没有齿轮页也没有齿轮副，没有可写的记录"))
+                .arg(out));
         return false;
     }
     std::vector<QTextDocument*> pages;
@@ -61,7 +67,8 @@ ui::DataTableWindow* dataTableOf(Shell& shell, const QString& out)
         if (sheet && !chosen) chosen = sheet;
     }
     if (!chosen) {
-        say(QStringLiteral("%1: the job holds no sheet: there is no data table to write").arg(out));
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：齿轮文件中没有齿轮页，没有可写的参数表"))
+                .arg(out));
         return nullptr;
     }
     if (!chosen->dataTableWindow()) chosen->showDataTable();
@@ -110,13 +117,14 @@ int exportJob(Shell& shell, const QString& out, const QString& jobPath)
         if (out.endsWith(QLatin1String(candidate.extension), Qt::CaseInsensitive)) exporter = &candidate;
     }
     if (!exporter) {
-        say(QStringLiteral("%1: the file to write must end in %2")
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：要写的文件须以 %2 之一结尾"))
                 .arg(out, exportExtensions().join(QStringLiteral(", "))));
         return exportUsage;
     }
     const job::ReadResult read = job::readJobFile(QFileInfo(jobPath).absoluteFilePath().toStdString());
     if (!read.job) {
-        say(jobPath + QStringLiteral(": ") + QString::fromStdString(job::englishMessage(*read.error)));
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：%2"))
+                .arg(jobPath, JobSession::readErrorText(*read.error)));
         return exportFailed;
     }
     QString error;
@@ -129,18 +137,19 @@ int exportJob(Shell& shell, const QString& out, const QString& jobPath)
         QFile probe(out);
         const bool existed = probe.exists();
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            say(QStringLiteral("%1: cannot be written: %2").arg(out, probe.errorString()));
+            say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：无法写入：%2")).arg(out, probe.errorString()));
             return exportFailed;
         }
         probe.close();
         if (!existed) probe.remove();
     }
     if (!exporter->write(shell, out)) {
-        say(QStringLiteral("%1: could not be written").arg(out));
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：未能写成")).arg(out));
         return exportFailed;
     }
     for (const QString& line : shell.session()->differingAfterOpen())
-        say(QStringLiteral("%1: replayed, a box differs from the file: %2").arg(jobPath, line));
+        say(exportText(QT_TRANSLATE_NOOP("gear::shell::Export", "%1：重新计算后，文本框与文件中的不同：%2"))
+                .arg(jobPath, line));
     return exportWritten;
 }
 

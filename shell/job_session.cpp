@@ -582,7 +582,8 @@ void JobSession::restore(const job::Job& job)
                                .arg(row.isEmpty() ? qt(name) : row, qt(name), qt(*held), view.box->text());
             }
         }
-        if (!differs.isEmpty()) differing_ << ui::plainTitle(sheet) + QStringLiteral("：") + differs.join(tr("；"));
+        // {1}: the sheet's title, {2}: its boxes that differ.
+        if (!differs.isEmpty()) differing_ << tr("%1：%2").arg(ui::plainTitle(sheet), differs.join(tr("；")));
     }
     if (const job::PairRequest* pairRequest = job.pair()) {
         const job::PairWindow window = job.pairWindow.value_or(job::PairWindow{});

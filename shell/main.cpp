@@ -1,6 +1,7 @@
 // gearcalc: reads its command line, shows the launcher and runs the event loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -46,33 +47,42 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("gearcalc"));
     QApplication::setApplicationVersion(QString::fromLatin1(gear::projectVersion));
     QApplication app(argc, argv);
+    // Before the help is written: its texts and Qt's own options are translated.
+    gear::shell::setUpApplication(app);
 
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("gear::shell::CommandLine", source);
+    };
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tooth thickness conversions for involute gears with profile shift: the profile shift "
-                       "coefficient, the arc tooth thickness, the base tangent length and the dimension over or "
-                       "between pins, with their deviations."));
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "gear::shell::CommandLine",
+        "渐开线变位齿轮的齿厚换算：变位系数、分度圆弧齿厚、公法线长度和跨棒距（棒间距），连同各自的偏差。")));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Write the record of the job FILE to OUT (%1) without showing a window, and exit: 0 when "
-                       "written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.")
+        text(QT_TRANSLATE_NOOP("gear::shell::CommandLine",
+                               "不显示窗口，把齿轮文件 FILE 按 OUT 的扩展名（%1）写入 OUT：PDF 为记录，DXF 或 SVG 为"
+                               "参数表；然后退出，写成时返回 0，无法写出该格式时返回 1，齿轮文件无法读取或 OUT "
+                               "无法写入时返回 2。"))
             .arg(gear::shell::exportExtensions().join(QStringLiteral(", "))),
         QStringLiteral("OUT"));
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A job file (.gearcalc) to open, as saved by 保存."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        text(QT_TRANSLATE_NOOP("gear::shell::CommandLine", "要打开的齿轮文件（.gearcalc），由“保存”写成。")),
+        QStringLiteral("[FILE]"));
     parser.process(withFullHelp(QApplication::arguments()));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (parser.isSet(exportOption) && files.isEmpty())) {
-        std::fprintf(stderr, "gearcalc: %s\nTry 'gearcalc --help'.\n",
-                     files.size() > 1 ? "takes one job file at most" : "--export wants the job file after OUT");
+        const QString problem =
+            files.size() > 1 ? text(QT_TRANSLATE_NOOP("gear::shell::CommandLine", "最多只能打开一个齿轮文件"))
+                             : text(QT_TRANSLATE_NOOP("gear::shell::CommandLine", "--export 的 OUT 之后须有齿轮文件"));
+        std::fprintf(stderr, "gearcalc: %s\n%s\n", qPrintable(problem),
+                     qPrintable(text(QT_TRANSLATE_NOOP("gear::shell::CommandLine", "用法见 'gearcalc --help'。"))));
         return 1;
     }
 
-    gear::shell::setUpApplication(app);
     gear::shell::Shell shell;
     if (parser.isSet(exportOption)) return gear::shell::exportJob(shell, parser.value(exportOption), files.first());
     shell.start();

@@ -216,6 +216,45 @@ TEST(TableLayout, BreaksANoteAtTheTablesWidthBetweenWholeCharacters)
     EXPECT_EQ(joined, "注：" + row.note);
 }
 
+// A table in another language: a name longer than its column widens the column (the frame with
+// it); a note without Chinese breaks between words, "k = 3" kept together, each line within the
+// table with room for a wider font, under the heads given.
+TEST(TableLayout, ALatinNameWidensItsColumnAndALatinNoteBreaksBetweenWords)
+{
+    DataTable table;
+    DataTableRow row;
+    row.name = "Tooth-to-tooth radial composite deviation";
+    row.note =
+        "Over k = 9 teeth the anvils do not touch on the involute; the table takes k = 3, which the "
+        "checks recommend, and this note runs on over a third line of the notes below";
+    table.rows.push_back(row);
+    const TableSizes sizes;
+    const TableLayout layout = tableLayout(table, sizes, {"Note: ", "Note {1}: "});
+    const double nameWidth = layout.width - sizes.symbolWidth - sizes.valueWidth - sizes.unitWidth;
+    EXPECT_GT(nameWidth, sizes.nameWidth);
+    EXPECT_GT(nameWidth, textWidth(std::string(row.name), sizes.textHeight, sizes.widthFactor) + 2 * sizes.padding);
+    EXPECT_DOUBLE_EQ(layout.lines[0].x2, layout.width);
+    std::vector<std::string> lines;
+    for (const TableText& text : layout.texts) {
+        if (text.y <= layout.height) continue;
+        lines.push_back(text.text);
+        EXPECT_LE(textWidth(text.text, text.height, sizes.widthFactor), layout.width) << text.text;
+        EXPECT_FALSE(text.text.starts_with(' ') || text.text.ends_with(' ')) << text.text;
+        EXPECT_FALSE(text.text.starts_with("= ") || text.text.ends_with(" =") || text.text.ends_with(" k"))
+            << text.text;
+    }
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined = lines[0];
+    for (std::size_t i = 1; i < lines.size(); ++i) joined += " " + lines[i];
+    EXPECT_EQ(joined, "Note: " + row.note);
+    // Each line but the last was full: the next word would not have fitted after it.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+        EXPECT_GT(textWidth(lines[i] + " " + next, sizes.textHeight, sizes.widthFactor) * 1.12, layout.width)
+            << lines[i];
+    }
+}
+
 TEST(Dxf, TextsInGbkOrEscaped)
 {
     EXPECT_EQ(dxfText("W 15.528"), "W 15.528");

@@ -460,35 +460,27 @@
     <name>DataTable</name>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>代号</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>数值</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>单位</source>
-        <translation type="unfinished">Unit</translation>
-    </message>
-    <message>
-        <source>注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table</translation>
     </message>
     <message>
         <source>参数表（图样上的尺寸，mm）</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table (drawing sizes, mm)</translation>
     </message>
 </context>
 <context>
@@ -502,163 +494,163 @@
     <name>accuracy</name>
     <message>
         <source>未给出精度等级：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>No accuracy grade given: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>齿厚公差只对 4 至 9 级给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>The tooth thickness tolerance is given for grades 4 to 9 only: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>分度圆直径超过 3150 mm，无 IT 值：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference diameter above 3150 mm, no IT value: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>径向跳动公差 Fr 未给出：只建议确定最小侧隙的偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Runout tolerance Fr not given: only the deviation that sets the least backlash is proposed</translation>
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal module</translation>
     </message>
     <message>
         <source>齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of teeth</translation>
     </message>
     <message>
         <source>齿形角</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal pressure angle</translation>
     </message>
     <message>
         <source>齿顶高系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum coefficient</translation>
     </message>
     <message>
         <source>螺旋角</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix angle</translation>
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand of helix</translation>
     </message>
     <message>
         <source>径向变位系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile shift coefficient</translation>
     </message>
     <message>
         <source>精度等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuracy grade</translation>
     </message>
     <message>
         <source>公法线长度</source>
-        <translation type="unfinished"></translation>
+        <translation>Base tangent length</translation>
     </message>
     <message>
         <source>跨齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Span (teeth)</translation>
     </message>
     <message>
         <source>跨棒距</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension over pins</translation>
     </message>
     <message>
         <source>棒间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension between pins</translation>
     </message>
     <message>
         <source>量棒直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin diameter</translation>
     </message>
     <message>
         <source>配对齿轮齿数</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeth of the mate</translation>
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre distance</translation>
     </message>
     <message>
         <source>左旋</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>右旋</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>跨齿数 k = {1} 时量爪不在渐开线上接触，表中取校核推荐的 k = {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>Over k = {1} teeth the anvils do not touch on the involute; the table takes k = {2}, which the checks recommend</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: </translation>
     </message>
     <message>
         <source>注 {1}：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note {1}: </translation>
     </message>
     <message>
         <source>单个齿距偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Single pitch deviation</translation>
     </message>
     <message>
         <source>齿距累积总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total cumulative pitch deviation</translation>
     </message>
     <message>
         <source>齿廓总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total profile deviation</translation>
     </message>
     <message>
         <source>齿廓形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile form deviation</translation>
     </message>
     <message>
         <source>齿廓倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile slope deviation</translation>
     </message>
     <message>
         <source>螺旋线总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total helix deviation</translation>
     </message>
     <message>
         <source>螺旋线形状偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix form deviation</translation>
     </message>
     <message>
         <source>螺旋线倾斜偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix slope deviation</translation>
     </message>
     <message>
         <source>径向跳动公差</source>
-        <translation type="unfinished"></translation>
+        <translation>Runout tolerance</translation>
     </message>
     <message>
         <source>径向综合总偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Total radial composite deviation</translation>
     </message>
     <message>
         <source>一齿径向综合偏差</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooth-to-tooth radial composite deviation</translation>
     </message>
     <message>
         <source>{symbol} 只规定了 {1} 至 {2} 级</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} is given for grades {1} to {2} only</translation>
     </message>
     <message>
         <source>{symbol}：法向模数 mn 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the normal module mn is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
     <message>
         <source>{symbol}：分度圆直径 d 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the reference diameter d is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
     <message>
         <source>{symbol} 需要齿宽 b</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} needs the face width b</translation>
     </message>
     <message>
         <source>{symbol}：齿宽 b 不在 {1} 至 {2} mm 之内，标准未给出</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}: the face width b is outside {1} to {2} mm, the standard gives no value</translation>
     </message>
 </context>
 <context>
@@ -872,262 +864,324 @@
     <name>gear::job</name>
     <message>
         <source>字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>a string</translation>
     </message>
     <message>
         <source>对象</source>
-        <translation type="unfinished"></translation>
+        <translation>an object</translation>
     </message>
     <message>
         <source>数组</source>
-        <translation type="unfinished"></translation>
+        <translation>an array</translation>
     </message>
     <message>
         <source>数字或字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>a number or a string</translation>
     </message>
     <message>
         <source>true 或 false</source>
-        <translation type="unfinished"></translation>
+        <translation>true or false</translation>
     </message>
     <message>
         <source>整数</source>
-        <translation type="unfinished"></translation>
+        <translation>a whole number</translation>
     </message>
     <message>
         <source>第 {1} 行第 {2} 列：</source>
-        <translation type="unfinished"></translation>
+        <translation>line {1}, column {2}: </translation>
     </message>
     <message>
         <source>无法读取：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be read: {1}</translation>
     </message>
     <message>
         <source>文件有 {1} 字节，超过齿轮文件的上限 {2} 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has {1} bytes, more than the {2} a job file may have</translation>
     </message>
     <message>
         <source>文件在 JSON 文档结束之前就结束了（文件不完整）</source>
-        <translation type="unfinished"></translation>
+        <translation>the file ends before its JSON document does (cut short)</translation>
     </message>
     <message>
         <source>不是有效的 UTF-8：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>not valid UTF-8: {1}</translation>
     </message>
     <message>
         <source>不是有效的 JSON：{1}</source>
-        <translation type="unfinished"></translation>
+        <translation>not valid JSON: {1}</translation>
     </message>
     <message>
         <source>数值超出双精度数的范围</source>
-        <translation type="unfinished"></translation>
+        <translation>a number beyond the range of a double</translation>
     </message>
     <message>
         <source>对象和数组嵌套超过 {1} 层</source>
-        <translation type="unfinished"></translation>
+        <translation>objects and arrays nested more than {1} deep</translation>
     </message>
     <message>
         <source>不是齿轮文件：文档不是 JSON 对象</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: the document is not a JSON object</translation>
     </message>
     <message>
         <source>不是齿轮文件：没有 &quot;format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: no &quot;format&quot;</translation>
     </message>
     <message>
         <source>不是齿轮文件：&quot;format&quot; 是 {1}，不是 &quot;gearcalc-job&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>not a gearcalc job: &quot;format&quot; is {1}, not &quot;gearcalc-job&quot;</translation>
     </message>
     <message>
         <source>没有 &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; 是 {1}，不是从 1 起的格式版本</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; is {1}, not a format version from 1</translation>
     </message>
     <message>
         <source>由较新版本的程序写成：格式版本 {1}，本程序只能读到 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>written by a newer gearcalc: format version {1}; this one reads up to {2}</translation>
     </message>
     <message>
         <source>{2}中有未知的键 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown key {1} in {2}</translation>
     </message>
     <message>
         <source>键 {1} 出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation>the key {1} appears twice</translation>
     </message>
     <message>
         <source>{1} 不是{2}</source>
-        <translation type="unfinished"></translation>
+        <translation>{1} is not {2}</translation>
     </message>
     <message>
         <source>请求中既没有 &quot;sheet&quot; 也没有 &quot;pair&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a request with neither &quot;sheet&quot; nor &quot;pair&quot;</translation>
     </message>
     <message>
         <source>同一请求中既有齿轮页的键 {1} 又有齿轮副的键 {2}</source>
-        <translation type="unfinished"></translation>
+        <translation>a request with the key {1} of a sheet and the key {2} of a pair</translation>
     </message>
     <message>
         <source>未知的齿轮页 {1}（应为 Form2 或 Form5）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown sheet {1} (Form2 or Form5)</translation>
     </message>
     <message>
         <source>{2} 上没有文本框 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown box {1} on {2}</translation>
     </message>
     <message>
         <source>{2} 上没有可点击的按钮 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown button {1} on {2}</translation>
     </message>
     <message>
         <source>{1} 的请求出现了两次</source>
-        <translation type="unfinished"></translation>
+        <translation>a second request for {1}</translation>
     </message>
     <message>
         <source>&quot;pair&quot; 是 {1}，既不是 &quot;external&quot; 也不是 &quot;internal&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;pair&quot; is {1}, neither &quot;external&quot; nor &quot;internal&quot;</translation>
     </message>
     <message>
         <source>&quot;split&quot; 是 {1}，不是 &quot;sliding&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;split&quot; is {1}, not &quot;sliding&quot;</translation>
     </message>
     <message>
         <source>齿轮副缺少 {1}</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair has no {1}</translation>
     </message>
     <message>
         <source>{1} 是 {2}，不是 {3} 之一</source>
-        <translation type="unfinished"></translation>
+        <translation>{1} is {2}, not one of {3}</translation>
     </message>
     <message>
         <source>&quot;windows&quot; 中有 {1}，但没有它的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>the windows name {1}, for which there is no request</translation>
     </message>
     <message>
         <source>内存不足，无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory to read it</translation>
     </message>
     <message>
         <source>齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>the job</translation>
     </message>
     <message>
         <source>请求</source>
-        <translation type="unfinished"></translation>
+        <translation>a request</translation>
     </message>
     <message>
         <source>齿轮页的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>a sheet&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的请求</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair&apos;s request</translation>
     </message>
     <message>
         <source>齿轮副的齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>a gear of the pair</translation>
     </message>
     <message>
         <source>&quot;accuracy&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;accuracy&quot;</translation>
     </message>
     <message>
         <source>&quot;windows&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;windows&quot;</translation>
     </message>
     <message>
         <source>齿轮页窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>a sheet&apos;s window</translation>
     </message>
     <message>
         <source>参数表窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>a data table window</translation>
     </message>
     <message>
         <source>齿轮副窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair&apos;s window</translation>
     </message>
     <message>
         <source>齿轮副窗口的保留文本</source>
-        <translation type="unfinished"></translation>
+        <translation>the pair window&apos;s held texts</translation>
+    </message>
+</context>
+<context>
+    <name>gear::shell::CommandLine</name>
+    <message>
+        <source>渐开线变位齿轮的齿厚换算：变位系数、分度圆弧齿厚、公法线长度和跨棒距（棒间距），连同各自的偏差。</source>
+        <translation>Tooth thickness conversions for involute gears with profile shift: the profile shift coefficient, the arc tooth thickness, the base tangent length and the dimension over or between pins, with their deviations.</translation>
+    </message>
+    <message>
+        <source>不显示窗口，把齿轮文件 FILE 按 OUT 的扩展名（%1）写入 OUT：PDF 为记录，DXF 或 SVG 为参数表；然后退出，写成时返回 0，无法写出该格式时返回 1，齿轮文件无法读取或 OUT 无法写入时返回 2。</source>
+        <translation>Write the job FILE to OUT by OUT&apos;s extension (%1) without showing a window: the record as PDF, the data table as DXF or SVG; then exit: 0 when written, 1 for a format it cannot write, 2 when the job cannot be read or OUT not written.</translation>
+    </message>
+    <message>
+        <source>要打开的齿轮文件（.gearcalc），由“保存”写成。</source>
+        <translation>A job file (.gearcalc) to open, as written by Save.</translation>
+    </message>
+    <message>
+        <source>最多只能打开一个齿轮文件</source>
+        <translation>takes one job file at most</translation>
+    </message>
+    <message>
+        <source>--export 的 OUT 之后须有齿轮文件</source>
+        <translation>--export wants the job file after OUT</translation>
+    </message>
+    <message>
+        <source>用法见 &apos;gearcalc --help&apos;。</source>
+        <translation>Try &apos;gearcalc --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>gear::shell::Export</name>
+    <message>
+        <source>%1：齿轮文件中既没有齿轮页也没有齿轮副，没有可写的记录</source>
+        <translation>%1: the job holds no sheet and no pair: there is no record to write</translation>
+    </message>
+    <message>
+        <source>%1：齿轮文件中没有齿轮页，没有可写的参数表</source>
+        <translation>%1: the job holds no sheet: there is no data table to write</translation>
+    </message>
+    <message>
+        <source>%1：要写的文件须以 %2 之一结尾</source>
+        <translation>%1: the file to write must end in %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1：无法写入：%2</source>
+        <translation>%1: cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1：未能写成</source>
+        <translation>%1: could not be written</translation>
+    </message>
+    <message>
+        <source>%1：重新计算后，文本框与文件中的不同：%2</source>
+        <translation>%1: replayed, a box differs from the file: %2</translation>
     </message>
 </context>
 <context>
     <name>gear::shell::JobSession</name>
     <message>
         <source>打开齿轮文件…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open job file…</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>最近打开的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>（无）</source>
-        <translation type="unfinished"></translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>未保存的齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved job file</translation>
     </message>
     <message>
         <source>齿轮计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Gear calculation</translation>
     </message>
     <message>
         <source>“%1”有未保存的修改。要保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” has changes that are not saved. Save them?</translation>
     </message>
     <message>
         <source>无法保存“%1”：%2。原有文件未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save “%1”: %2. The file as it was is unchanged.</translation>
     </message>
     <message>
         <source>保存齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Save job file</translation>
     </message>
     <message>
         <source>齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>gear</translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Job files (*.gearcalc)</translation>
     </message>
     <message>
         <source>打开齿轮文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Open job file</translation>
     </message>
     <message>
         <source>齿轮文件 (*.gearcalc);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Job files (*.gearcalc);;All files (*)</translation>
     </message>
     <message>
         <source>无法打开“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open “%1”: %2</translation>
     </message>
     <message>
         <source>已打开“%1”。重新计算后，以下文本框与文件中的不同：</source>
-        <translation type="unfinished"></translation>
+        <translation>Opened “%1”. Calculated again, these boxes differ from the file:</translation>
     </message>
     <message>
         <source>%1 %2：文件中为“%3”，现为“%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: “%3” in the file, now “%4”</translation>
     </message>
     <message>
         <source>；</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1249,139 +1303,119 @@
     <name>gear::ui::DataTableWindow</name>
     <message>
         <source>参数表 — 内齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table — internal gear</translation>
     </message>
     <message>
         <source>参数表 — 外齿轮</source>
-        <translation type="unfinished"></translation>
+        <translation>Data table — external gear</translation>
     </message>
     <message>
         <source>不列精度</source>
-        <translation type="unfinished"></translation>
+        <translation>no grade</translation>
     </message>
     <message>
         <source>精度等级，0 至 12 的整数（GB/T 10095.1-2008）；空着时表中不列精度和公差</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuracy grade, a whole number from 0 to 12 (GB/T 10095.1-2008); left empty, the table lists no grade and no tolerances</translation>
     </message>
     <message>
         <source>不列 Fβ</source>
-        <translation type="unfinished"></translation>
+        <translation>no Fβ</translation>
     </message>
     <message>
         <source>齿宽 b，mm：螺旋线公差 Fβ、ffβ、fHβ 由它算出</source>
-        <translation type="unfinished"></translation>
+        <translation>Face width b, mm: the helix tolerances Fβ, ffβ and fHβ are computed from it</translation>
     </message>
     <message>
         <source>%1（默认）</source>
-        <translation type="unfinished">%1 (default)</translation>
+        <translation>%1 (default)</translation>
     </message>
     <message>
         <source>齿顶高系数 ha*；空着时按标准基本齿条取 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum coefficient ha*; left empty, %1 as the standard basic rack has it</translation>
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grade</translation>
     </message>
     <message>
         <source>齿宽 b，mm(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Face width &amp;b, mm</translation>
     </message>
     <message>
         <source>齿顶高系数 ha*(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Addendum &amp;ha*</translation>
     </message>
     <message>
         <source>旋向</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand</translation>
     </message>
     <message>
         <source>检验项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>代号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数值</source>
-        <translation type="unfinished">Value</translation>
-    </message>
-    <message>
-        <source>单位</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Inspected</translation>
     </message>
     <message>
         <source>复制表格(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy table</translation>
     </message>
     <message>
         <source>复制参数表（文字和 HTML 表格），Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the data table (text and HTML table), Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>导出 DXF(&amp;D)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp;DXF…</translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 DXF，可插入图纸的标题栏旁</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as DXF, to insert beside a drawing&apos;s title block</translation>
     </message>
     <message>
         <source>导出 SVG(&amp;S)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp;SVG…</translation>
     </message>
     <message>
         <source>参数表按图样尺寸（mm，字高 3.5 mm）存为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the data table at a drawing&apos;s sizes (mm, 3.5 mm text) as SVG</translation>
     </message>
     <message>
         <source>精度等级须为 %1 至 %2 的整数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation>The accuracy grade must be a whole number from %1 to %2: not taken</translation>
     </message>
     <message>
         <source>齿宽 b 须为大于 0 的数：未采用</source>
-        <translation type="unfinished"></translation>
+        <translation>The face width b must be a number above 0: not taken</translation>
     </message>
     <message>
         <source>齿顶高系数 ha* 须为大于 0 的数：按 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The addendum coefficient ha* must be a number above 0: %1 taken</translation>
     </message>
     <message>
         <source>配对齿轮为%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mate: %1</translation>
     </message>
     <message>
         <source>直齿轮无旋向</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur gear: no hand</translation>
     </message>
     <message>
         <source>_参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>_data_table</translation>
     </message>
     <message>
         <source>导出参数表为 DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the data table as DXF</translation>
     </message>
     <message>
         <source>导出参数表为 SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the data table as SVG</translation>
     </message>
     <message>
         <source>无法写入文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1539,7 +1573,7 @@
     </message>
     <message>
         <source>精度等级(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Grade</translation>
     </message>
     <message>
         <source>如 7</source>
@@ -2391,7 +2425,7 @@ For the tooth thickness deviations choose “Known s” and type them here with 
     </message>
     <message>
         <source>法向模数</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Normal module</translation>
     </message>
     <message>
         <source>法向压力角</source>
@@ -2407,7 +2441,7 @@ For the tooth thickness deviations choose “Known s” and type them here with 
     </message>
     <message>
         <source>中心距</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Centre distance</translation>
     </message>
     <message>
         <source>中心距上偏差</source>

@@ -122,8 +122,10 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
         box->setObjectName(
             QStringLiteral("inspect_") +
             QString::fromUtf8(formula.batchName.data(), static_cast<qsizetype>(formula.batchName.size())));
-        box->setToolTip(accuracyText(formula.name) + QStringLiteral("，") +
-                        QString::fromUtf8(formula.standard.data(), static_cast<qsizetype>(formula.standard.size())));
+        // {1}: the tolerance's name, {2}: its standard.
+        box->setToolTip(tr("%1，%2").arg(
+            accuracyText(formula.name),
+            QString::fromUtf8(formula.standard.data(), static_cast<qsizetype>(formula.standard.size()))));
         box->setChecked(inspectedByDefault(formula.tolerance));
         const int n = static_cast<int>(i);
         inspected->addWidget(box, n / perRow, 1 + n % perRow);
@@ -148,7 +150,7 @@ DataTableWindow::DataTableWindow(QWidget* sheet, bool internal, TableOf tableOf)
 
     rows_ = new QTableWidget(0, 4);
     rows_->setObjectName(QStringLiteral("tableRows"));
-    rows_->setHorizontalHeaderLabels({tr("名称"), tr("代号"), tr("数值"), tr("单位")});
+    rows_->setHorizontalHeaderLabels(dataTableHeadings());
     rows_->verticalHeader()->hide();
     rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -263,16 +265,14 @@ void DataTableWindow::refresh()
                 rows_->setItem(i, column, item);
             }
             item->setText(cells[column]);
-            item->setToolTip(shown_.table.rows[static_cast<std::size_t>(i)].note.empty()
-                                 ? cells[column]
-                                 : accuracyText(shown_.table.rows[static_cast<std::size_t>(i)].note));
+            const accuracy::DataTableRow& shownRow = shown_.table.rows[static_cast<std::size_t>(i)];
+            item->setToolTip(shownRow.note.empty() ? cells[column] : shownNote(shownRow));
         }
     }
     for (int column : {0, 1, 3}) rows_->resizeColumnToContents(column);
     const QStringList notes = shownNotes(shown_.table);
     QStringList noteLines;
-    for (qsizetype i = 0; i < notes.size(); ++i)
-        noteLines << (notes.size() == 1 ? tr("注：%1").arg(notes[i]) : tr("注 %1：%2").arg(i + 1).arg(notes[i]));
+    for (qsizetype i = 0; i < notes.size(); ++i) noteLines << shownNoteLine(notes, i);
     notes_->setText(noteLines.join(QLatin1Char('\n')));
     notes_->setVisible(!noteLines.isEmpty());
     const bool any = !shown_.table.rows.empty();
@@ -295,14 +295,12 @@ void DataTableWindow::copyTable() const
 
 bool DataTableWindow::saveDxf(const QString& path) const
 {
-    const TranslatedTable translated = translatedTable(shown_.table);
-    return accuracy::writeTableDxf(accuracy::tableLayout(translated.table), QFile::encodeName(path).toStdString());
+    return accuracy::writeTableDxf(translatedTable(shown_.table).layout(), QFile::encodeName(path).toStdString());
 }
 
 bool DataTableWindow::saveSvg(const QString& path) const
 {
-    const TranslatedTable translated = translatedTable(shown_.table);
-    return writeTableSvg(accuracy::tableLayout(translated.table), path, windowTitle());
+    return writeTableSvg(translatedTable(shown_.table).layout(), path, windowTitle());
 }
 
 QString DataTableWindow::exportPath(const QString& suffix) const

@@ -16,30 +16,24 @@ namespace {
 
 QString tableTr(const char* text) { return QCoreApplication::translate("DataTable", text); }
 
-QStringList headings()
+}  // namespace
+
+QStringList dataTableHeadings()
 {
     return {QCoreApplication::translate("DataTable", "名称"), QCoreApplication::translate("DataTable", "代号"),
             QCoreApplication::translate("DataTable", "数值"), QCoreApplication::translate("DataTable", "单位")};
 }
-
-QString noteLine(const QStringList& notes, qsizetype i)
-{
-    return notes.size() == 1 ? QCoreApplication::translate("DataTable", "注：%1").arg(notes[i])
-                             : QCoreApplication::translate("DataTable", "注 %1：%2").arg(i + 1).arg(notes[i]);
-}
-
-}  // namespace
 
 QString tableTextWithDataTable(const QString& sheetText, const DataTablePart& part)
 {
     QString text = sheetText + QLatin1Char('\n') + part.title + QLatin1Char('\n');
     for (const QString& line : part.standing) text += line + QLatin1Char('\n');
     if (!part.mateLine.isEmpty()) text += part.mateLine + QLatin1Char('\n');
-    text += headings().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    text += dataTableHeadings().join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const ShownRow& row : shownRows(part.table))
         text += QStringList{row.name, row.symbol, row.value, row.unit}.join(QLatin1Char('\t')) + QLatin1Char('\n');
     const QStringList notes = shownNotes(part.table);
-    for (qsizetype i = 0; i < notes.size(); ++i) text += noteLine(notes, i) + QLatin1Char('\n');
+    for (qsizetype i = 0; i < notes.size(); ++i) text += shownNoteLine(notes, i) + QLatin1Char('\n');
     return text;
 }
 
@@ -49,7 +43,8 @@ QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& pa
     for (const QString& line : part.standing) html += QStringLiteral("<p>%1</p>\n").arg(line.toHtmlEscaped());
     if (!part.mateLine.isEmpty()) html += QStringLiteral("<p>%1</p>\n").arg(part.mateLine.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
-    for (const QString& heading : headings()) html += QStringLiteral("<th>%1</th>").arg(heading.toHtmlEscaped());
+    for (const QString& heading : dataTableHeadings())
+        html += QStringLiteral("<th>%1</th>").arg(heading.toHtmlEscaped());
     html += QStringLiteral("</tr>\n");
     for (const ShownRow& row : shownRows(part.table)) {
         html += QStringLiteral("<tr>");
@@ -60,14 +55,14 @@ QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& pa
     html += QStringLiteral("</table>\n");
     const QStringList notes = shownNotes(part.table);
     for (qsizetype i = 0; i < notes.size(); ++i)
-        html += QStringLiteral("<p>%1</p>\n").arg(noteLine(notes, i).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>\n").arg(shownNoteLine(notes, i).toHtmlEscaped());
     return html;
 }
 
 std::unique_ptr<QTextDocument> dataTablePartDocument(const DataTablePart& part, QPagedPaintDevice& device)
 {
     std::unique_ptr<QTextDocument> document = recordPagesDocument(device, part.title);
-    RecordTable table{tableTr(QT_TRANSLATE_NOOP("DataTable", "参数表")), headings(), {}, {40, 15, 35, 10}};
+    RecordTable table{tableTr(QT_TRANSLATE_NOOP("DataTable", "参数表")), dataTableHeadings(), {}, {40, 15, 35, 10}};
     for (const ShownRow& row : shownRows(part.table))
         table.rows.push_back({{row.name, row.symbol, row.value, row.unit}});
     RecordParts parts;
@@ -79,12 +74,11 @@ std::unique_ptr<QTextDocument> dataTablePartDocument(const DataTablePart& part, 
         table);
     const QStringList notes = shownNotes(part.table);
     for (qsizetype i = 0; i < notes.size(); ++i)
-        parts.end += QStringLiteral("<p>%1</p>").arg(noteLine(notes, i).toHtmlEscaped());
+        parts.end += QStringLiteral("<p>%1</p>").arg(shownNoteLine(notes, i).toHtmlEscaped());
     setRecordParts(*document, std::move(parts));
 
     // As it goes on the drawing: at its sizes in mm, from the page's left margin.
-    const TranslatedTable translated = translatedTable(part.table);
-    const accuracy::TableLayout layout = accuracy::tableLayout(translated.table);
+    const accuracy::TableLayout layout = translatedTable(part.table).layout();
     constexpr double pageWidthMm = 210 - 2 * recordMarginMm;  // A4 as the record sets it
     appendRecordDrawing(*document, tableTr(QT_TRANSLATE_NOOP("DataTable", "参数表（图样上的尺寸，mm）")),
                         (drawnHeight(layout) + 1) / pageWidthMm, [layout](QPainter& painter, const QRectF& rect) {

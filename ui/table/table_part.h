@@ -24,6 +24,9 @@ struct DataTablePart {
     QString mateLine;      // where the mate comes from, or why it is not stated
 };
 
+// The table's column headings: 名称, 代号, 数值, 单位.
+QStringList dataTableHeadings();
+
 QString tableTextWithDataTable(const QString& sheetText, const DataTablePart& part);
 QString tableHtmlWithDataTable(const QString& sheetHtml, const DataTablePart& part);
 
