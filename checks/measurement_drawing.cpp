@@ -7,6 +7,7 @@
 
 #include "geometry/cylinder_gear.h"
 #include "geometry/undercut_form.h"
+#include "kernel/translatable.h"
 
 namespace gear::drawing {
 namespace {
@@ -31,15 +32,17 @@ int wholeTeeth(const checks::Length& z)
     return static_cast<int>(*z);
 }
 
-// Why the gear cannot be drawn, or "" when it can: the data every drawing needs.
-std::string missing(const checks::SheetChecks& c, int teeth, const char* thickness)
+// Why the gear cannot be drawn, or "" when it can: the data every drawing needs. `noThickness`
+// says that the sheet's thickness (outside s, inside e) is unknown.
+std::string missing(const checks::SheetChecks& c, int teeth, const char* noThickness, const Say& say)
 {
     const checks::GearReading& g = c.gear;
     if (!g.teeth || !g.module || !g.pressureAngle || !c.referenceDiameter || !c.baseDiameter)
-        return "齿数、模数或压力角未知：无法绘图";
-    if (teeth == 0) return "齿数须为 3 – 2000 之间的整数，才能画出齿形";
-    if (!g.thickness) return std::string(thickness) + "未知：先在计算单中计算，再画齿形";
-    if (!c.tipDiameter || !c.rootDiameter) return "齿顶圆或齿根圆直径未知（变位系数未知时须输入）：无法绘图";
+        return say(QT_TRANSLATE_NOOP("checks", "齿数、模数或压力角未知：无法绘图"), {});
+    if (teeth == 0) return say(QT_TRANSLATE_NOOP("checks", "齿数须为 3 – 2000 之间的整数，才能画出齿形"), {});
+    if (!g.thickness) return say(noThickness, {});
+    if (!c.tipDiameter || !c.rootDiameter)
+        return say(QT_TRANSLATE_NOOP("checks", "齿顶圆或齿根圆直径未知（变位系数未知时须输入）：无法绘图"), {});
     return {};
 }
 
@@ -72,15 +75,27 @@ Dimension outsideDimension(Dimension::Kind kind, double value, Point a, Point b,
 // Why no pin is drawn where it cannot rest on the involutes, and which pins can be used.
 // Outside such a pin is too small and falls past the base circle towards the root; inside it is
 // too large, its centre inside the base circle.
-std::string pinFallsThrough(const checks::SheetChecks& c, bool internal)
+std::string pinFallsThrough(const checks::SheetChecks& c, bool internal, const Say& say)
 {
     const bool balls = c.gear.helixAngle && *c.gear.helixAngle != 0;
-    const std::string word = balls ? "量球" : "量棒";
-    std::string text = word + (c.gear.pinDiameter ? format("直径 %.3f mm ", *c.gear.pinDiameter) : "");
-    text += internal ? "太大，中心会落入基圆以内、靠不到两侧渐开线上：未画" + word
-                     : "太小，靠不到两侧渐开线上，会落过基圆：未画" + word;
+    // clang-format off
+    // By [inside][balls][the diameter known].
+    static constexpr const char* patterns[2][2][2] = {
+        {{QT_TRANSLATE_NOOP("checks", "量棒太小，靠不到两侧渐开线上，会落过基圆：未画量棒"),
+          QT_TRANSLATE_NOOP("checks", "量棒直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量棒")},
+         {QT_TRANSLATE_NOOP("checks", "量球太小，靠不到两侧渐开线上，会落过基圆：未画量球"),
+          QT_TRANSLATE_NOOP("checks", "量球直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量球")}},
+        {{QT_TRANSLATE_NOOP("checks", "量棒太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒"),
+          QT_TRANSLATE_NOOP("checks", "量棒直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒")},
+         {QT_TRANSLATE_NOOP("checks", "量球太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球"),
+          QT_TRANSLATE_NOOP("checks", "量球直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球")}}};
+    // clang-format on
+    const bool sized = c.gear.pinDiameter.has_value();
+    std::string text = say(patterns[internal][balls][sized],
+                           sized ? std::vector{format("%.3f", *c.gear.pinDiameter)} : std::vector<std::string>{});
     if (c.pinRangeMin && c.pinRangeMax) {
-        text += format("；直径宜在 %.2f", *c.pinRangeMin) + format(" – %.2f mm 之间", *c.pinRangeMax);
+        text = say(QT_TRANSLATE_NOOP("checks", "{1}；直径宜在 {2} – {3} mm 之间"),
+                   {text, format("%.2f", *c.pinRangeMin), format("%.2f", *c.pinRangeMax)});
     }
     return text;
 }
@@ -141,16 +156,35 @@ void holdDimensions(MeasurementDrawing& drawing, double room)
 
 }  // namespace
 
-MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
+std::string filled(std::string_view pattern, const std::vector<std::string>& values)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
+            pattern[i + 2] == '}') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < values.size()) {
+                text += values[n];
+                i += 2;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+MeasurementDrawing externalDrawing(const checks::ExternalChecks& c, const Say& say)
 {
     MeasurementDrawing drawing;
     const checks::GearReading& g = c.gear;
     const int teeth = wholeTeeth(g.teeth);
-    drawing.reason = missing(c, teeth, "弧齿厚 s");
-    if (drawing.reason.empty() && !c.transversePressureAngle) drawing.reason = "压力角未知：无法绘图";
+    drawing.reason = missing(c, teeth, QT_TRANSLATE_NOOP("checks", "弧齿厚 s未知：先在计算单中计算，再画齿形"), say);
+    if (drawing.reason.empty() && !c.transversePressureAngle)
+        drawing.reason = say(QT_TRANSLATE_NOOP("checks", "压力角未知：无法绘图"), {});
     if (!drawing.reason.empty()) return drawing;
     if (*c.tipDiameter <= *c.rootDiameter || *c.rootDiameter <= 0) {
-        drawing.reason = "齿顶圆直径不大于齿根圆直径：无法绘图";
+        drawing.reason = say(QT_TRANSLATE_NOOP("checks", "齿顶圆直径不大于齿根圆直径：无法绘图"), {});
         return drawing;
     }
     const double z = teeth, m = *g.module;
@@ -163,11 +197,14 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
                                                             gear.halfAngleAtReference(*g.thickness), rf, ra, rFf, ra);
     const bool filleted = addRackFillet(section, c, gear, beta, m);
     if (c.undercut == checks::Verdict::Undercut) {
-        drawing.notes.push_back(filleted ? "齿根根切：齿根为刀具齿顶圆角切出的过渡曲线，在 dFf 处切入渐开线"
-                                         : "齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意");
+        drawing.notes.push_back(
+            filleted
+                ? say(QT_TRANSLATE_NOOP("checks", "齿根根切：齿根为刀具齿顶圆角切出的过渡曲线，在 dFf 处切入渐开线"),
+                      {})
+                : say(QT_TRANSLATE_NOOP("checks", "齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意"), {}));
     }
     if (!geometry::valid(section)) {
-        drawing.reason = "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图";
+        drawing.reason = say(QT_TRANSLATE_NOOP("checks", "齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图"), {});
         return drawing;
     }
     drawing.drawable = true;
@@ -178,7 +215,9 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
     drawing.extent = ra;
     drawing.focusRadius = std::max(1.6 * pi * d / z, 3 * m);
     drawing.focus = along(0, d / 2);
-    if (beta != 0) drawing.notes.push_back("斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影");
+    if (beta != 0)
+        drawing.notes.push_back(
+            say(QT_TRANSLATE_NOOP("checks", "斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影"), {}));
 
     // Pins or balls: the first in the space at angle 0, the second in the space facing it most
     // nearly, or for an odd helical gear diametrically opposite, half a pitch along the axis.
@@ -203,14 +242,16 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
         drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
         drawing.extent = std::max(drawing.extent, centreRadius + pinRadius);
         if (offsetBalls) {
-            drawing.notes.push_back(format("奇数齿斜齿轮：两球相对、轴向错开 %.2f mm 放置（虚线球在另一端面）",
-                                           c.offsetBallAxialDistance.value_or(0)));
+            drawing.notes.push_back(
+                say(QT_TRANSLATE_NOOP("checks", "奇数齿斜齿轮：两球相对、轴向错开 {1} mm 放置（虚线球在另一端面）"),
+                    {format("%.2f", c.offsetBallAxialDistance.value_or(0))}));
         }
-        if (!contactRadius) drawing.notes.push_back("量棒接触点在基圆以下或未知：未标接触点");
+        if (!contactRadius)
+            drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "量棒接触点在基圆以下或未知：未标接触点"), {}));
     } else if (c.pinContact == checks::Verdict::BelowBase) {
-        drawing.notes.push_back(pinFallsThrough(c, false));
+        drawing.notes.push_back(pinFallsThrough(c, false, say));
     } else if (c.pinContact == checks::Verdict::Invalid) {
-        drawing.notes.push_back("量棒直径无效：未画量棒");
+        drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "量棒直径无效：未画量棒"), {}));
     }
 
     // The span over k teeth, centred at the bottom: on a tooth for an odd k, on a space for an even k.
@@ -241,27 +282,29 @@ MeasurementDrawing externalDrawing(const checks::ExternalChecks& c)
                                       {along(middle, at, -half), along(middle, at, half)},
                                       {}});
         drawing.extent = std::max(drawing.extent, std::hypot(high, half));
-        if (beta != 0) drawing.notes.push_back(format("端面内两测面相距 W / cos βb = %.3f mm", transverse));
+        if (beta != 0)
+            drawing.notes.push_back(
+                say(QT_TRANSLATE_NOOP("checks", "端面内两测面相距 W / cos βb = {1} mm"), {format("%.3f", transverse)}));
     } else if (c.spanContact == checks::Verdict::Invalid) {
-        drawing.notes.push_back("跨齿数须为 1 至 z−1 的整数：未画公法线");
+        drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "跨齿数须为 1 至 z−1 的整数：未画公法线"), {}));
     }
     if (c.spanContact == checks::Verdict::TipSide && !drawing.anvils.empty()) {
-        drawing.notes.push_back("公法线测点超出齿顶：测面实际碰在齿顶棱边上");
+        drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "公法线测点超出齿顶：测面实际碰在齿顶棱边上"), {}));
     }
     drawing.extent = std::max(drawing.extent, ra + 2.2 * m);
     holdDimensions(drawing, 1.5 * m);
     return drawing;
 }
 
-MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
+MeasurementDrawing internalDrawing(const checks::InternalChecks& c, const Say& say)
 {
     MeasurementDrawing drawing;
     const checks::GearReading& g = c.gear;
     const int teeth = wholeTeeth(g.teeth);
-    drawing.reason = missing(c, teeth, "齿槽宽 e");
+    drawing.reason = missing(c, teeth, QT_TRANSLATE_NOOP("checks", "齿槽宽 e未知：先在计算单中计算，再画齿形"), say);
     if (!drawing.reason.empty()) return drawing;
     if (*c.rootDiameter <= *c.tipDiameter || *c.tipDiameter <= 0) {
-        drawing.reason = "内齿轮的齿顶圆直径须小于齿根圆直径：无法绘图";
+        drawing.reason = say(QT_TRANSLATE_NOOP("checks", "内齿轮的齿顶圆直径须小于齿根圆直径：无法绘图"), {});
         return drawing;
     }
     const double z = teeth, m = *g.module;
@@ -273,7 +316,7 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
     const TransverseSection section = geometry::transverseSection(
         teeth, true, d / 2, alpha, gear.halfAngleAtReference(*g.thickness), ra, rf, ra, rFf);
     if (!geometry::valid(section)) {
-        drawing.reason = "齿槽宽与齿数不相容（为负或超过齿距）：无法绘图";
+        drawing.reason = say(QT_TRANSLATE_NOOP("checks", "齿槽宽与齿数不相容（为负或超过齿距）：无法绘图"), {});
         return drawing;
     }
     drawing.drawable = true;
@@ -284,7 +327,8 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
     drawing.extent = drawing.outerRadius + 0.5 * m;
     drawing.focusRadius = std::max(1.6 * pi * d / z, 3 * m);
     drawing.focus = along(0, d / 2);
-    if (db > *c.tipDiameter) drawing.notes.push_back("齿顶圆在基圆以内：基圆以内的齿廓以径向线示意");
+    if (db > *c.tipDiameter)
+        drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "齿顶圆在基圆以内：基圆以内的齿廓以径向线示意"), {}));
 
     if (c.pinCentreDiameter && g.pinDiameter && c.pinContact != checks::Verdict::Invalid) {
         const double centreRadius = *c.pinCentreDiameter / 2, pinRadius = *g.pinDiameter / 2;
@@ -302,9 +346,9 @@ MeasurementDrawing internalDrawing(const checks::InternalChecks& c)
         drawing.focus = pins.first.centre;
         drawing.focusRadius = std::max(drawing.focusRadius, 2.2 * pinRadius);
     } else if (c.pinContact == checks::Verdict::BelowBase) {
-        drawing.notes.push_back(pinFallsThrough(c, true));
+        drawing.notes.push_back(pinFallsThrough(c, true, say));
     } else if (c.pinContact == checks::Verdict::Invalid) {
-        drawing.notes.push_back("量棒直径无效：未画量棒");
+        drawing.notes.push_back(say(QT_TRANSLATE_NOOP("checks", "量棒直径无效：未画量棒"), {}));
     }
     return drawing;
 }

@@ -5,7 +5,9 @@
 // outside the body. What cannot be drawn is said in words. Plain geometry; QPainter only in ui/.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/measurement_checks.h"
@@ -37,7 +39,7 @@ struct Dimension {
 
 struct MeasurementDrawing {
     bool drawable = false;           // the gear data, its tooth thickness and circles are known and make a gear
-    std::string reason;              // when not drawable: why, in words (UTF-8)
+    std::string reason;              // when not drawable: why, in words (UTF-8, as `say` said it)
     std::vector<std::string> notes;  // what is drawn otherwise than a plain section, or left out, and why
     bool internal = false;
     std::vector<Point> outline;  // closed: the teeth (inside, the ring's inner edge)
@@ -54,7 +56,14 @@ struct MeasurementDrawing {
     double extent = 0;  // a radius that holds the whole drawing
 };
 
-MeasurementDrawing externalDrawing(const checks::ExternalChecks& checks);
-MeasurementDrawing internalDrawing(const checks::InternalChecks& checks);
+// Says one of the drawing's texts: `pattern` is marked for translation under "checks", with {1},
+// {2} where `values` (numbers, or a text already said) go. The core says it as written, in
+// Chinese; a window says it in its reader's language.
+using Say = std::function<std::string(std::string_view pattern, const std::vector<std::string>& values)>;
+// The pattern with {1} … {9} replaced by the values.
+std::string filled(std::string_view pattern, const std::vector<std::string>& values);
+
+MeasurementDrawing externalDrawing(const checks::ExternalChecks& checks, const Say& say = filled);
+MeasurementDrawing internalDrawing(const checks::InternalChecks& checks, const Say& say = filled);
 
 }  // namespace gear::drawing

@@ -5,19 +5,455 @@
     <name>CheckContent</name>
     <message>
         <source>按标准齿高假定</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumed from the standard tooth depth</translation>
     </message>
     <message>
         <source>按齿轮副</source>
-        <translation type="unfinished"></translation>
+        <translation>From the gear pair</translation>
     </message>
     <message>
         <source>按输入（齿轮副中为 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>As typed (the gear pair has %1)</translation>
     </message>
     <message>
         <source>按输入</source>
-        <translation type="unfinished"></translation>
+        <translation>As typed</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1；上偏差 %2，下偏差 %3</source>
+        <translation>%1; upper deviation %2, lower deviation %3</translation>
+    </message>
+    <message>
+        <source>量棒直径宜在 %1 之间</source>
+        <translation>Take a pin diameter within %1 mm</translation>
+    </message>
+    <message>
+        <source>量球直径宜在 %1 之间</source>
+        <translation>Take a ball diameter within %1 mm</translation>
+    </message>
+    <message>
+        <source>换用直径约 %1 的量棒</source>
+        <translation>Take pins of about %1 mm diameter</translation>
+    </message>
+    <message>
+        <source>换用直径约 %1 的量球</source>
+        <translation>Take balls of about %1 mm diameter</translation>
+    </message>
+    <message>
+        <source>换用其他直径的量棒</source>
+        <translation>Take pins of another diameter</translation>
+    </message>
+    <message>
+        <source>换用其他直径的量球</source>
+        <translation>Take balls of another diameter</translation>
+    </message>
+    <message>
+        <source>%1 框为 %2，比由%5算得的值大 %3 mm：按 %4 重算（%5不对时先按 计算）</source>
+        <translation>The %1 box holds %2, %3 mm more than the value from the %5: press %4 to recalculate (if the %5 is wrong, press “Go” first)</translation>
+    </message>
+    <message>
+        <source>%1 框为 %2，比由%5算得的值小 %3 mm：按 %4 重算（%5不对时先按 计算）</source>
+        <translation>The %1 box holds %2, %3 mm less than the value from the %5: press %4 to recalculate (if the %5 is wrong, press “Go” first)</translation>
+    </message>
+    <message>
+        <source>分度圆直径 d</source>
+        <translation>Reference diameter d</translation>
+    </message>
+    <message>
+        <source>基圆直径 db</source>
+        <translation>Base diameter db</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da（内）</source>
+        <translation>Tip diameter da (inner)</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da</source>
+        <translation>Tip diameter da</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df（外）</source>
+        <translation>Root diameter df (outer)</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df</source>
+        <translation>Root diameter df</translation>
+    </message>
+    <message>
+        <source>按 h*fP 假定</source>
+        <translation>Assumed from h*fP</translation>
+    </message>
+    <message>
+        <source>齿根形成圆直径 dFf</source>
+        <translation>Root form diameter dFf</translation>
+    </message>
+    <message>
+        <source>未输入，取 df</source>
+        <translation>Not typed: df taken</translation>
+    </message>
+    <message>
+        <source>根切：齿条齿顶圆角切出的过渡曲线与渐开线的交点</source>
+        <translation>Undercut: where the fillet cut by the rack’s tip rounding crosses the involute</translation>
+    </message>
+    <message>
+        <source>根切，但齿条的两个齿顶圆角在其齿上放不下：过渡曲线不明，取 db</source>
+        <translation>Undercut, but the rack’s two tip roundings do not fit on its tooth: the fillet is unknown, db taken</translation>
+    </message>
+    <message>
+        <source>由基本齿条算出</source>
+        <translation>From the basic rack</translation>
+    </message>
+    <message>
+        <source>基本齿条 h*fP / ρ*fP</source>
+        <translation>Basic rack h*fP / ρ*fP</translation>
+    </message>
+    <message>
+        <source>按默认（标准基本齿廓）</source>
+        <translation>Default (standard basic rack profile)</translation>
+    </message>
+    <message>
+        <source>h*fP 按默认，ρ*fP 按输入</source>
+        <translation>h*fP default, ρ*fP as typed</translation>
+    </message>
+    <message>
+        <source>h*fP 按输入，ρ*fP 按默认</source>
+        <translation>h*fP as typed, ρ*fP default</translation>
+    </message>
+    <message>
+        <source>渐开线有效段</source>
+        <translation>Usable involute</translation>
+    </message>
+    <message>
+        <source>测点应在此直径段内</source>
+        <translation>Contacts should lie within these diameters</translation>
+    </message>
+    <message>
+        <source>量棒直径与棒间距不成立：检查 dp 与 M</source>
+        <translation>Pin diameter and dimension between pins do not fit together: check dp and M</translation>
+    </message>
+    <message>
+        <source>量棒直径与跨棒距不成立：检查 dp 与 M</source>
+        <translation>Pin diameter and dimension over pins do not fit together: check dp and M</translation>
+    </message>
+    <message>
+        <source>量棒太大，中心落入基圆以内：%1</source>
+        <translation>Pin too large, its centre falls inside the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量球太大，中心落入基圆以内：%1</source>
+        <translation>Ball too large, its centre falls inside the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量棒太小，靠不到渐开线、会落过基圆：%1</source>
+        <translation>Pin too small, it cannot rest on the involutes and falls past the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量球太小，靠不到渐开线、会落过基圆：%1</source>
+        <translation>Ball too small, it cannot rest on the involutes and falls past the base circle: %1</translation>
+    </message>
+    <message>
+        <source>量棒太大：%1</source>
+        <translation>Pin too large: %1</translation>
+    </message>
+    <message>
+        <source>量球太大：%1</source>
+        <translation>Ball too large: %1</translation>
+    </message>
+    <message>
+        <source>量棒太小：%1</source>
+        <translation>Pin too small: %1</translation>
+    </message>
+    <message>
+        <source>量球太小：%1</source>
+        <translation>Ball too small: %1</translation>
+    </message>
+    <message>
+        <source>量棒中心圆直径 D</source>
+        <translation>Pin centre diameter D</translation>
+    </message>
+    <message>
+        <source>量球中心圆直径 D</source>
+        <translation>Ball centre diameter D</translation>
+    </message>
+    <message>
+        <source>量棒接触点直径 dc</source>
+        <translation>Pin contact diameter dc</translation>
+    </message>
+    <message>
+        <source>量球接触点直径 dc</source>
+        <translation>Ball contact diameter dc</translation>
+    </message>
+    <message>
+        <source>已知棒间距 M</source>
+        <translation>known Pins M</translation>
+    </message>
+    <message>
+        <source>已知跨棒距 M</source>
+        <translation>known Pins M</translation>
+    </message>
+    <message>
+        <source>棒间距 M</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>跨棒距 M</source>
+        <translation>Pins M</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>“Go”</translation>
+    </message>
+    <message>
+        <source>量棒直径旁的 √</source>
+        <translation>the √ beside Pin dp</translation>
+    </message>
+    <message>
+        <source>齿槽宽</source>
+        <translation>space width</translation>
+    </message>
+    <message>
+        <source>齿厚</source>
+        <translation>tooth thickness</translation>
+    </message>
+    <message>
+        <source>棒间距 M（由齿槽宽）</source>
+        <translation>M between pins (from e)</translation>
+    </message>
+    <message>
+        <source>跨棒距 M（由齿厚）</source>
+        <translation>M over pins (from s)</translation>
+    </message>
+    <message>
+        <source>轮齿沿测量线的最大伸出半径</source>
+        <translation>Teeth’s reach along M</translation>
+    </message>
+    <message>
+        <source>量棒向内露出齿顶</source>
+        <translation>Pins beyond tips (inward)</translation>
+    </message>
+    <message>
+        <source>量球向内露出齿顶</source>
+        <translation>Balls beyond tips (inward)</translation>
+    </message>
+    <message>
+        <source>量棒露出齿顶</source>
+        <translation>Pins beyond tips</translation>
+    </message>
+    <message>
+        <source>量球露出齿顶</source>
+        <translation>Balls beyond tips</translation>
+    </message>
+    <message>
+        <source>千分尺量不到：%1</source>
+        <translation>A micrometer cannot reach them: %1</translation>
+    </message>
+    <message>
+        <source>理想量棒直径</source>
+        <translation>Ideal pin diameter</translation>
+    </message>
+    <message>
+        <source>理想量球直径</source>
+        <translation>Ideal ball diameter</translation>
+    </message>
+    <message>
+        <source>接触点在 d+2xm 圆上</source>
+        <translation>Contact on the circle d+2xm</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>可用量棒直径</source>
+        <translation>Usable pin diameters</translation>
+    </message>
+    <message>
+        <source>可用量球直径</source>
+        <translation>Usable ball diameters</translation>
+    </message>
+    <message>
+        <source>没有既在渐开线段内接触又露出齿顶的量棒</source>
+        <translation>No pin both touches on the usable involute and stands out beyond the tips</translation>
+    </message>
+    <message>
+        <source>没有既在渐开线段内接触又露出齿顶的量球</source>
+        <translation>No ball both touches on the usable involute and stands out beyond the tips</translation>
+    </message>
+    <message>
+        <source>齿轮数据或齿厚未知：先在计算单中计算</source>
+        <translation>Gear data or tooth thickness unknown: calculate on the sheet first</translation>
+    </message>
+    <message>
+        <source>改用 k = %1</source>
+        <translation>use k = %1 instead</translation>
+    </message>
+    <message>
+        <source>没有测点在渐开线段内的跨齿数：改用跨棒距</source>
+        <translation>no span touches on the usable involute: measure over pins instead</translation>
+    </message>
+    <message>
+        <source>已知公法线 W</source>
+        <translation>known Span W</translation>
+    </message>
+    <message>
+        <source>公法线 W</source>
+        <translation>Span W</translation>
+    </message>
+    <message>
+        <source>跨齿数旁的 √</source>
+        <translation>the √ beside Span k</translation>
+    </message>
+    <message>
+        <source>公法线 W（由齿厚）</source>
+        <translation>Base tangent W (from s)</translation>
+    </message>
+    <message>
+        <source>公法线测点直径 dW</source>
+        <translation>Span contact diameter dW</translation>
+    </message>
+    <message>
+        <source>跨齿数须为 1 至 z−1 的整数</source>
+        <translation>The span k must be a whole number from 1 to z−1</translation>
+    </message>
+    <message>
+        <source>测点超出齿顶：%1</source>
+        <translation>Contacts beyond the tip: %1</translation>
+    </message>
+    <message>
+        <source>测点低于渐开线段：%1</source>
+        <translation>Contacts below the usable involute: %1</translation>
+    </message>
+    <message>
+        <source>宜用跨齿数 k</source>
+        <translation>Recommended span k</translation>
+    </message>
+    <message>
+        <source>测点在渐开线段内，最接近 d+2xm 圆</source>
+        <translation>Contacts on the usable involute, nearest to the circle d+2xm</translation>
+    </message>
+    <message>
+        <source>没有测点在渐开线段内的跨齿数</source>
+        <translation>No span touches on the usable involute</translation>
+    </message>
+    <message>
+        <source>齿轮数据或齿厚未知</source>
+        <translation>Gear data or tooth thickness unknown</translation>
+    </message>
+    <message>
+        <source>公法线所需最小齿宽</source>
+        <translation>Least face width for W</translation>
+    </message>
+    <message>
+        <source>齿宽须大于此值</source>
+        <translation>The face width must be larger</translation>
+    </message>
+    <message>
+        <source>同端面两球跨球距 M</source>
+        <translation>M over balls in one plane</translation>
+    </message>
+    <message>
+        <source>计算单的跨棒距：两球在同一端面内</source>
+        <translation>The sheet’s M: both balls in one transverse plane</translation>
+    </message>
+    <message>
+        <source>错开两球跨球距 Mr</source>
+        <translation>Mr over offset balls</translation>
+    </message>
+    <message>
+        <source>两球径向相对，轴向错开半个齿距</source>
+        <translation>Balls diametrically opposite, half a pitch apart along the axis</translation>
+    </message>
+    <message>
+        <source>Mr 上偏差</source>
+        <translation>Mr upper deviation</translation>
+    </message>
+    <message>
+        <source>由弧齿厚上偏差算出</source>
+        <translation>From the upper deviation of s</translation>
+    </message>
+    <message>
+        <source>Mr 下偏差</source>
+        <translation>Mr lower deviation</translation>
+    </message>
+    <message>
+        <source>由弧齿厚下偏差算出</source>
+        <translation>From the lower deviation of s</translation>
+    </message>
+    <message>
+        <source>两球轴向错开距离</source>
+        <translation>Axial offset of the balls</translation>
+    </message>
+    <message>
+        <source>量 Mr 时两球沿轴向的距离</source>
+        <translation>How far apart the balls sit along the axis for Mr</translation>
+    </message>
+    <message>
+        <source>不根切的最小变位系数</source>
+        <translation>Least x without undercut</translation>
+    </message>
+    <message>
+        <source>齿根根切：变位系数应不小于 %1</source>
+        <translation>Undercut: the profile shift x should be at least %1</translation>
+    </message>
+    <message>
+        <source>齿顶法向齿厚 san</source>
+        <translation>Normal tip thickness san</translation>
+    </message>
+    <message>
+        <source>齿顶变尖：减小变位系数或齿顶圆直径</source>
+        <translation>Pointed tip: reduce the profile shift x or the tip diameter</translation>
+    </message>
+    <message>
+        <source>齿顶偏薄（&lt; 0.25m）：减小变位系数或齿顶圆直径</source>
+        <translation>Thin tip (&lt; 0.25m): reduce the profile shift x or the tip diameter</translation>
+    </message>
+    <message>
+        <source>分度圆弦齿厚 s̄</source>
+        <translation>Chordal tooth thickness s̄</translation>
+    </message>
+    <message>
+        <source>法面</source>
+        <translation>Normal plane</translation>
+    </message>
+    <message>
+        <source>分度圆弦齿高 h̄</source>
+        <translation>Chordal height h̄</translation>
+    </message>
+    <message>
+        <source>自齿顶量起</source>
+        <translation>Measured from the tip</translation>
+    </message>
+    <message>
+        <source>固定弦齿厚 s̄c</source>
+        <translation>Constant chord s̄c</translation>
+    </message>
+    <message>
+        <source>固定弦齿高 h̄c</source>
+        <translation>Constant chord height h̄c</translation>
+    </message>
+    <message>
+        <source>固定弦测点直径</source>
+        <translation>Constant chord contact dia.</translation>
+    </message>
+    <message>
+        <source>测点超出齿顶：改用分度圆弦齿厚</source>
+        <translation>Contacts beyond the tip: use the chordal tooth thickness instead</translation>
+    </message>
+    <message>
+        <source>测点低于渐开线段：改用分度圆弦齿厚</source>
+        <translation>Contacts below the usable involute: use the chordal tooth thickness instead</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以外 da &gt; db</source>
+        <translation>Tip circle da &gt; db</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以内：增大齿顶圆直径或变位系数</source>
+        <translation>Tip circle inside the base circle: increase the tip diameter or the profile shift x</translation>
     </message>
 </context>
 <context>
@@ -286,6 +722,213 @@
     <message>
         <source>{symbol}：齿宽 b 不在 {1} 至 {2} mm 之内，标准未给出</source>
         <translation>{symbol}: the face width b is outside {1} to {2} mm, the standard gives no value</translation>
+    </message>
+</context>
+<context>
+    <name>checks</name>
+    <message>
+        <source>齿数、模数或压力角未知：无法绘图</source>
+        <translation>Number of teeth, module or pressure angle unknown: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿数须为 3 – 2000 之间的整数，才能画出齿形</source>
+        <translation>The number of teeth must be a whole number from 3 to 2000 to draw the teeth</translation>
+    </message>
+    <message>
+        <source>齿顶圆或齿根圆直径未知（变位系数未知时须输入）：无法绘图</source>
+        <translation>Tip or root diameter unknown (type them where the profile shift is unknown): nothing to draw</translation>
+    </message>
+    <message>
+        <source>量棒太小，靠不到两侧渐开线上，会落过基圆：未画量棒</source>
+        <translation>The pin is too small to rest on both involutes and would fall past the base circle: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量棒直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量棒</source>
+        <translation>A pin of {1} mm is too small to rest on both involutes and would fall past the base circle: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量球太小，靠不到两侧渐开线上，会落过基圆：未画量球</source>
+        <translation>The ball is too small to rest on both involutes and would fall past the base circle: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量球直径 {1} mm 太小，靠不到两侧渐开线上，会落过基圆：未画量球</source>
+        <translation>A ball of {1} mm is too small to rest on both involutes and would fall past the base circle: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量棒太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒</source>
+        <translation>The pin is too large: its centre would lie inside the base circle, off both involutes: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量棒直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量棒</source>
+        <translation>A pin of {1} mm is too large: its centre would lie inside the base circle, off both involutes: no pin drawn</translation>
+    </message>
+    <message>
+        <source>量球太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球</source>
+        <translation>The ball is too large: its centre would lie inside the base circle, off both involutes: no ball drawn</translation>
+    </message>
+    <message>
+        <source>量球直径 {1} mm 太大，中心会落入基圆以内、靠不到两侧渐开线上：未画量球</source>
+        <translation>A ball of {1} mm is too large: its centre would lie inside the base circle, off both involutes: no ball drawn</translation>
+    </message>
+    <message>
+        <source>{1}；直径宜在 {2} – {3} mm 之间</source>
+        <translation>{1}; take a diameter within {2} – {3} mm</translation>
+    </message>
+    <message>
+        <source>弧齿厚 s未知：先在计算单中计算，再画齿形</source>
+        <translation>Arc tooth thickness s unknown: calculate on the sheet first, then the teeth are drawn</translation>
+    </message>
+    <message>
+        <source>压力角未知：无法绘图</source>
+        <translation>Pressure angle unknown: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径不大于齿根圆直径：无法绘图</source>
+        <translation>The tip diameter is not larger than the root diameter: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿根根切：齿根为刀具齿顶圆角切出的过渡曲线，在 dFf 处切入渐开线</source>
+        <translation>Undercut: the root is the fillet cut by the tool’s tip rounding, running into the involute at dFf</translation>
+    </message>
+    <message>
+        <source>齿根根切：切入渐开线的过渡曲线未画出，齿根以径向线示意</source>
+        <translation>Undercut: the fillet that cuts into the involute is not drawn, the root is shown by radial lines</translation>
+    </message>
+    <message>
+        <source>齿厚与齿数不相容（齿厚为负或超过齿距）：无法绘图</source>
+        <translation>Tooth thickness and number of teeth do not agree (the thickness is negative or beyond the pitch): nothing to draw</translation>
+    </message>
+    <message>
+        <source>斜齿轮：端面图；球画其过球心的截圆，接触点为其在该面的投影</source>
+        <translation>Helical gear: transverse section; the balls cut through their centres, the contacts projected into it</translation>
+    </message>
+    <message>
+        <source>奇数齿斜齿轮：两球相对、轴向错开 {1} mm 放置（虚线球在另一端面）</source>
+        <translation>Odd helical gear: the balls opposite, {1} mm apart along the axis (dashed: in the other end face)</translation>
+    </message>
+    <message>
+        <source>量棒接触点在基圆以下或未知：未标接触点</source>
+        <translation>Pin contact below the base circle or unknown: no contacts marked</translation>
+    </message>
+    <message>
+        <source>量棒直径无效：未画量棒</source>
+        <translation>Pin diameter not valid: no pin drawn</translation>
+    </message>
+    <message>
+        <source>端面内两测面相距 W / cos βb = {1} mm</source>
+        <translation>In the transverse section the anvils are W / cos βb = {1} mm apart</translation>
+    </message>
+    <message>
+        <source>跨齿数须为 1 至 z−1 的整数：未画公法线</source>
+        <translation>The span k must be a whole number from 1 to z−1: no span drawn</translation>
+    </message>
+    <message>
+        <source>公法线测点超出齿顶：测面实际碰在齿顶棱边上</source>
+        <translation>Span contacts beyond the tip: the anvils actually touch the tip edges</translation>
+    </message>
+    <message>
+        <source>齿槽宽 e未知：先在计算单中计算，再画齿形</source>
+        <translation>Space width e unknown: calculate on the sheet first, then the teeth are drawn</translation>
+    </message>
+    <message>
+        <source>内齿轮的齿顶圆直径须小于齿根圆直径：无法绘图</source>
+        <translation>An internal gear’s tip diameter must be less than its root diameter: nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿槽宽与齿数不相容（为负或超过齿距）：无法绘图</source>
+        <translation>Space width and number of teeth do not agree (negative or beyond the pitch): nothing to draw</translation>
+    </message>
+    <message>
+        <source>齿顶圆在基圆以内：基圆以内的齿廓以径向线示意</source>
+        <translation>Tip circle inside the base circle: the profile inside the base circle is shown by radial lines</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>无须更改</source>
+        <translation>No change needed</translation>
+    </message>
+    <message>
+        <source>接触点超出齿顶，不能测量</source>
+        <translation>Contact past tip, void</translation>
+    </message>
+    <message>
+        <source>测具碰在齿顶棱边或齿尖上，不在渐开线上</source>
+        <translation>The gauge touches the tip edge or the point of the tooth, not the involute</translation>
+    </message>
+    <message>
+        <source>接触点低于渐开线起点，不能测量</source>
+        <translation>Contact below involute, void</translation>
+    </message>
+    <message>
+        <source>测具碰在齿根过渡曲线上，不在渐开线上</source>
+        <translation>The gauge touches the root fillet, not the involute</translation>
+    </message>
+    <message>
+        <source>根切</source>
+        <translation>Undercut</translation>
+    </message>
+    <message>
+        <source>刀具齿顶切入渐开线，齿根被削弱</source>
+        <translation>The tool’s tip cuts into the involute and weakens the root</translation>
+    </message>
+    <message>
+        <source>齿顶偏薄</source>
+        <translation>Thin tip</translation>
+    </message>
+    <message>
+        <source>齿顶法向齿厚小于 0.25m</source>
+        <translation>Normal tip thickness less than 0.25m</translation>
+    </message>
+    <message>
+        <source>齿顶变尖</source>
+        <translation>Pointed tip</translation>
+    </message>
+    <message>
+        <source>两侧齿廓在齿顶圆以内相交</source>
+        <translation>The two flanks meet inside the tip circle</translation>
+    </message>
+    <message>
+        <source>未露出齿顶，不能测量</source>
+        <translation>Not past tips, void</translation>
+    </message>
+    <message>
+        <source>千分尺的测砧碰到轮齿，量不到量棒</source>
+        <translation>The micrometer’s anvils meet the teeth before the pins</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>所需数据未知：先在计算单中计算</source>
+        <translation>Data needed are unknown: calculate on the sheet first</translation>
+    </message>
+    <message>
+        <source>无法测量</source>
+        <translation>Cannot measure</translation>
+    </message>
+    <message>
+        <source>所给的测量不成立</source>
+        <translation>The measurement given is not possible</translation>
+    </message>
+    <message>
+        <source>在基圆以内，不在渐开线上</source>
+        <translation>Inside base circle</translation>
+    </message>
+    <message>
+        <source>量棒（球）落到基圆以下、靠不上渐开线，或齿顶圆在基圆以内</source>
+        <translation>The pin (ball) falls below the base circle and cannot rest on the involutes, or the tip circle lies inside the base circle</translation>
+    </message>
+    <message>
+        <source>与框中不符</source>
+        <translation>Differs from box</translation>
+    </message>
+    <message>
+        <source>框中的尺寸不是按齿厚和所选量棒或跨齿数算出的</source>
+        <translation>The box does not hold what the tooth thickness and the chosen pin or span give</translation>
     </message>
 </context>
 <context>
@@ -616,11 +1259,115 @@
     <name>gear::ui::CheckWindow</name>
     <message>
         <source>按齿轮副 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair’s %1</translation>
     </message>
     <message>
         <source>齿顶圆直径 da，mm；空着时取齿轮副中的 da</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip diameter da, mm; left empty, the gear pair’s da is taken</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>测量校核</source>
+        <translation>Measurement checks</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核</source>
+        <translation>An internal gear’s tip diameter must be less than its root diameter: the typed da and df are not used, the checks take the assumed values</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核</source>
+        <translation>The tip diameter must be larger than the root diameter: the typed da and df are not used, the checks take the assumed values</translation>
+    </message>
+    <message>
+        <source>%1 的输入不是数字：按默认或假定值</source>
+        <translation>%1: not a number, the default or assumed value is taken</translation>
+    </message>
+    <message>
+        <source>测量校核 — 内齿轮</source>
+        <translation>Measurement checks — internal gear</translation>
+    </message>
+    <message>
+        <source>测量校核 — 外齿轮</source>
+        <translation>Measurement checks — external gear</translation>
+    </message>
+    <message>
+        <source>齿轮数据（z、m、α、β）已改变：已清除为上一齿轮输入的 %1</source>
+        <translation>The gear data (z, m, α, β) have changed: %1 typed for the previous gear cleared</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da</source>
+        <translation>Tip da</translation>
+    </message>
+    <message>
+        <source>按标准齿高</source>
+        <translation>Standard depth</translation>
+    </message>
+    <message>
+        <source>齿顶圆直径 da，mm；空着时按标准齿高假定</source>
+        <translation>Tip diameter da, mm; left empty, assumed from the standard tooth depth</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df</source>
+        <translation>Root df</translation>
+    </message>
+    <message>
+        <source>按 h*fP</source>
+        <translation>From h*fP</translation>
+    </message>
+    <message>
+        <source>齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定</source>
+        <translation>Root diameter df, mm; left empty, assumed from the basic rack’s dedendum coefficient h*fP</translation>
+    </message>
+    <message>
+        <source>齿根形成圆 dFf</source>
+        <translation>Root form dFf</translation>
+    </message>
+    <message>
+        <source>按基本齿条</source>
+        <translation>From the rack</translation>
+    </message>
+    <message>
+        <source>齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）</source>
+        <translation>Root form diameter dFf, mm: where the flank’s involute starts; left empty, found from the basic rack (an internal gear takes df)</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根高系数 h*fP</source>
+        <translation>Rack dedendum h*fP</translation>
+    </message>
+    <message>
+        <source>%1（默认）</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1</source>
+        <translation>Dedendum coefficient h*fP of the basic rack; left empty, the standard profile’s %1</translation>
+    </message>
+    <message>
+        <source>齿根圆角半径系数 ρ*fP</source>
+        <translation>Rack root radius ρ*fP</translation>
+    </message>
+    <message>
+        <source>基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1</source>
+        <translation>Root fillet radius coefficient ρ*fP of the basic rack; left empty, the standard profile’s %1</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1592,17 @@
     <message>
         <source>齿轮计算（KRV）</source>
         <translation>Gear calculation (KRV)</translation>
+    </message>
+</context>
+<context>
+    <name>gear::ui::MeasurementView</name>
+    <message>
+        <source>全齿轮（端面，按比例）</source>
+        <translation>Whole gear (to scale)</translation>
+    </message>
+    <message>
+        <source>量棒处放大</source>
+        <translation>At the pins, enlarged</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,30 @@ private slots:
         QVERIFY(list->columnWidth(3) >= 120);
     }
 
+    // A list whose verdicts grow wider than the room the window held for it (a language with
+    // longer words) takes the room it needs: its advice keeps its least width, never squeezed out
+    // of sight beside the window's edge.
+    void widerVerdictsKeepTheAdviceInView()
+    {
+        ui::ExternalGearSheet sheet;
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s->name() == QLatin1String("1366x768")) sheet.move(s->availableGeometry().topLeft() + QPoint(300, 40));
+        }
+        ui::CheckWindow* window = openChecks(sheet, spur, "变位系数A");
+        QVERIFY(window);
+        ui::CheckContent wider = sheet.checkContent();
+        for (ui::CheckRow& row : wider.rows) {
+            if (!row.verdict.isEmpty()) row.verdict = QStringLiteral("接触点低于渐开线起点，不能测量").repeated(2);
+        }
+        window->setContent(wider);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QTableWidget* list = window->table();
+        // As wide as its columns with the advice's least room, so that no column lies past its edge.
+        QVERIFY2(list->width() >= list->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(list->width()).arg(list->minimumSizeHint().width())));
+        QVERIFY2(list->columnWidth(3) >= 120, qPrintable(QString::number(list->columnWidth(3))));
+    }
+
     // A notice above the list, or a changed list, leaves the typed inputs where they stand; the
     // drawing takes the room a narrower list leaves.
     void inputsStayWhenNoticesComeAndGo()

@@ -1,5 +1,5 @@
-// The measurement checks as the check window lists them: in Chinese, with a verdict and a few
-// words on what to do, beside the drawing. The record and the copy read the same rows.
+// The measurement checks as the check window lists them: in the reader's language, with a verdict
+// and a few words on what to do, beside the drawing. The record and the copy read the same rows.
 #pragma once
 
 #include <QString>

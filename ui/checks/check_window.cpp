@@ -118,7 +118,7 @@ QLineEdit* typedBox(const TypedInput& input)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QString::fromUtf8(input.name));
-    QString placeholder = QString::fromUtf8(input.placeholder), tip = QString::fromUtf8(input.tooltip);
+    QString placeholder = CheckWindow::tr(input.placeholder), tip = CheckWindow::tr(input.tooltip);
     if (input.standard) {
         placeholder = placeholder.arg(*input.standard);
         tip = tip.arg(*input.standard);
@@ -129,9 +129,12 @@ QLineEdit* typedBox(const TypedInput& input)
     return box;
 }
 
+// Between the symbols of a list in a notice: "da、df".
+QString listSeparator() { return CheckWindow::tr("、"); }
+
 QLabel* caption(const TypedInput& input, QLineEdit* buddy)
 {
-    auto* label = new QLabel(QString::fromUtf8(input.caption));
+    auto* label = new QLabel(CheckWindow::tr(input.caption));
     label->setBuddy(buddy);
     return label;
 }
@@ -141,15 +144,14 @@ QLabel* caption(const TypedInput& input, QLineEdit* buddy)
 CheckWindow::CheckWindow(QWidget* sheet) : sheet_(sheet)
 {
     setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(QStringLiteral("测量校核"));
+    setWindowTitle(tr("测量校核"));
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CheckWindow::helpPageRequested);
 
     view_ = new MeasurementView;
     table_ = new CheckList(0, 4);
     table_->setObjectName(QStringLiteral("checkList"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("结论"), QStringLiteral("建议")});
+    table_->setHorizontalHeaderLabels({tr("项目"), tr("数值"), tr("结论"), tr("建议")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -258,8 +260,8 @@ void CheckWindow::showNotice()
     QStringList lines;
     if (!cleared_.isEmpty()) lines << cleared_;
     if (refusedTip_) {
-        lines << (internal_ ? QStringLiteral("内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核")
-                            : QStringLiteral("齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核"));
+        lines << (internal_ ? tr("内齿轮的齿顶圆直径须小于齿根圆直径：输入的 da、df 未采用，按假定值校核")
+                            : tr("齿顶圆直径须大于齿根圆直径：输入的 da、df 未采用，按假定值校核"));
     }
     // A text that holds no number counts as not typed: say so, the box would otherwise look used.
     QStringList unread;
@@ -268,8 +270,7 @@ void CheckWindow::showNotice()
         if (!text.trimmed().isEmpty() && !checks::readNumber(text.toStdString()))
             unread << QString::fromUtf8(typedInputs[i].symbol);
     }
-    if (!unread.isEmpty())
-        lines << QStringLiteral("%1 的输入不是数字：按默认或假定值").arg(unread.join(QStringLiteral("、")));
+    if (!unread.isEmpty()) lines << tr("%1 的输入不是数字：按默认或假定值").arg(unread.join(listSeparator()));
     notice_->setText(lines.join(QLatin1Char('\n')));
     notice_->setVisible(!lines.isEmpty());
 }
@@ -282,9 +283,8 @@ void CheckWindow::showTipSource(const CheckContent& content)
         if (typedInputs[i].sets != &TypedTexts::tip) continue;
         const bool fromPair = content.tipFromPair && content.tip;
         boxes_[i]->setPlaceholderText(fromPair ? tr("按齿轮副 %1").arg(QString::number(*content.tip, 'f', 3))
-                                               : QString::fromUtf8(typedInputs[i].placeholder));
-        boxes_[i]->setToolTip(fromPair ? tr("齿顶圆直径 da，mm；空着时取齿轮副中的 da")
-                                       : QString::fromUtf8(typedInputs[i].tooltip));
+                                               : tr(typedInputs[i].placeholder));
+        boxes_[i]->setToolTip(fromPair ? tr("齿顶圆直径 da，mm；空着时取齿轮副中的 da") : tr(typedInputs[i].tooltip));
     }
 }
 
@@ -293,7 +293,7 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     standing_->setText(standing.join(QLatin1Char('\n')));
     standing_->setVisible(!standing.isEmpty());
     internal_ = content.internal;
-    setWindowTitle(content.internal ? QStringLiteral("测量校核 — 内齿轮") : QStringLiteral("测量校核 — 外齿轮"));
+    setWindowTitle(content.internal ? tr("测量校核 — 内齿轮") : tr("测量校核 — 外齿轮"));
     ++depth_;
     struct Leave {
         int& depth;
@@ -314,8 +314,7 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
                 const QSignalBlocker quiet(box);
                 box->clear();
             }
-            cleared_ = QStringLiteral("齿轮数据（z、m、α、β）已改变：已清除为上一齿轮输入的 %1")
-                           .arg(had.join(QStringLiteral("、")));
+            cleared_ = tr("齿轮数据（z、m、α、β）已改变：已清除为上一齿轮输入的 %1").arg(had.join(listSeparator()));
             assumedTip_.reset();
             assumedRoot_.reset();
             askAgain = true;
@@ -355,6 +354,9 @@ void CheckWindow::setContent(const CheckContent& content, const QStringList& sta
     // The first three columns as wide as their texts, the advice in the rest.
     for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
     fitList();
+    // A list that now needs more than the room it was given (longer verdicts) takes it: the window
+    // scrolls rather than squeeze the advice out of sight.
+    if (placed_) fitSide(width());
     view_->setDrawing(content.drawing, content.pinWarns, content.spanWarns);
     if (askAgain && depth_ == 1) emit typedDiametersChanged();
 }

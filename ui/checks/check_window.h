@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <string>
@@ -36,7 +37,8 @@ struct TypedTexts {
 
 // One typed input of the check window. Its box, caption, place in the tab order, its name in the
 // notices and the text it sets are all made from this row. In the placeholder and the tooltip,
-// %1 stands for the standard value, where there is one.
+// %1 stands for the standard value, where there is one. The caption, placeholder and tooltip are
+// the window's texts (translated under its context); the symbol is the same in every language.
 struct TypedInput {
     const char* name;     // the box's object name
     const char* symbol;   // its name in the window's notices
@@ -51,37 +53,38 @@ struct TypedInput {
 inline constexpr std::array<TypedInput, 5> typedInputs{{
     {.name = "tipDiameter",
      .symbol = "da",
-     .caption = "齿顶圆直径 da",
-     .placeholder = "按标准齿高",
-     .tooltip = "齿顶圆直径 da，mm；空着时按标准齿高假定",
+     .caption = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿顶圆直径 da"),
+     .placeholder = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "按标准齿高"),
+     .tooltip = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿顶圆直径 da，mm；空着时按标准齿高假定"),
      .sets = &TypedTexts::tip,
      .standard = std::nullopt},
     {.name = "rootDiameter",
      .symbol = "df",
-     .caption = "齿根圆直径 df",
-     .placeholder = "按 h*fP",
-     .tooltip = "齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定",
+     .caption = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿根圆直径 df"),
+     .placeholder = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "按 h*fP"),
+     .tooltip = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿根圆直径 df，mm；空着时按基本齿条齿根高系数 h*fP 假定"),
      .sets = &TypedTexts::root,
      .standard = std::nullopt},
     {.name = "formDiameter",
      .symbol = "dFf",
-     .caption = "齿根形成圆 dFf",
-     .placeholder = "按基本齿条",
-     .tooltip = "齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）",
+     .caption = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿根形成圆 dFf"),
+     .placeholder = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "按基本齿条"),
+     .tooltip = QT_TRANSLATE_NOOP("gear::ui::CheckWindow",
+                                  "齿根形成圆直径 dFf，mm：齿廓渐开线的起点；空着时由基本齿条算出（内齿轮取 df）"),
      .sets = &TypedTexts::formDiameter,
      .standard = std::nullopt},
     {.name = "toolDedendum",
      .symbol = "h*fP",
-     .caption = "基本齿条齿根高系数 h*fP",
-     .placeholder = "%1（默认）",
-     .tooltip = "基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1",
+     .caption = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "基本齿条齿根高系数 h*fP"),
+     .placeholder = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "%1（默认）"),
+     .tooltip = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "基本齿条齿根高系数 h*fP；空着时按标准齿廓取 %1"),
      .sets = &TypedTexts::toolDedendum,
      .standard = geometry::standardBasicRack.dedendum},
     {.name = "toolTipRadius",
      .symbol = "ρ*fP",
-     .caption = "齿根圆角半径系数 ρ*fP",
-     .placeholder = "%1（默认）",
-     .tooltip = "基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1",
+     .caption = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "齿根圆角半径系数 ρ*fP"),
+     .placeholder = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "%1（默认）"),
+     .tooltip = QT_TRANSLATE_NOOP("gear::ui::CheckWindow", "基本齿条齿根圆角半径系数 ρ*fP；空着时按标准齿廓取 %1"),
      .sets = &TypedTexts::toolTipRadius,
      .standard = geometry::standardBasicRack.tipRadius},
 }};

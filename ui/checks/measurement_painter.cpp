@@ -1,5 +1,6 @@
 #include "ui/checks/measurement_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -195,7 +196,8 @@ MeasurementPanels measurementPanels(const QRectF& area, const MeasurementDrawing
                                 QPointF(panelsArea.left() + half, panelsArea.bottom()));
     const double radii[] = {drawing.extent, drawing.focusRadius};
     const QPointF centres[] = {QPointF(0, 0), painterPoint(drawing.focus)};
-    const QString captions[] = {QStringLiteral("全齿轮（端面，按比例）"), QStringLiteral("量棒处放大")};
+    const QString captions[] = {QCoreApplication::translate("gear::ui::MeasurementView", "全齿轮（端面，按比例）"),
+                                QCoreApplication::translate("gear::ui::MeasurementView", "量棒处放大")};
     const double margin = metrics.height() + 4;
     for (int i = 0; i < 2; ++i) {
         MeasurementPanel& panel = out.panels[static_cast<std::size_t>(i)];
