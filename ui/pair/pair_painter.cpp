@@ -227,7 +227,7 @@ void paintPairPanels(QPainter& painter, const QRectF& area, const PairDrawing& d
 PairView::PairView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pairView"));
-    setMinimumSize(300, 160);
+    setMinimumSize(300, 140);
     paintOnPaper(*this);
 }
 

@@ -309,7 +309,7 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     inputs_ = new QWidget;
     auto* left = new QVBoxLayout(inputs_);
     left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(3);
+    left->setSpacing(2);
     left->addLayout(top);
     left->addLayout(kinds);
     left->addLayout(knowns);
