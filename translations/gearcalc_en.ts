@@ -2159,6 +2159,10 @@
         <source>使用说明</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>啮合示意</source>
+        <translation>Mesh drawing</translation>
+    </message>
 </context>
 <context>
     <name>gear::ui::RecordPages</name>

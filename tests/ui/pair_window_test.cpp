@@ -22,11 +22,13 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
+#include "ui/pair/pair_proposal.h"
 
 #include "pair/pair.h"
 #include "pdf_words.h"
@@ -433,6 +435,19 @@ private slots:
                                     .arg(sheet->frameGeometry().right())));
             QVERIFY(window->view()->width() >= window->view()->minimumWidth());
             QVERIFY(window->view()->height() >= window->view()->minimumHeight());
+            // The drawing has the room for its panels and their names: on a short screen it takes
+            // turns with the proposal, whose keys bring it forward.
+            QVERIFY2(window->view()->height() >= 260, qPrintable(QString::number(window->view()->height())));
+            auto* turns = window->findChild<QTabWidget*>(QStringLiteral("drawingAndProposal"));
+            QVERIFY(turns);
+            if (!turns->isVisible()) {
+                QVERIFY(window->proposal()->isVisible());
+                continue;
+            }
+            QCOMPARE(turns->currentWidget(), window->view());
+            QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+            QCOMPARE(turns->currentWidget(), window->proposal());
+            QVERIFY(window->proposal()->isAncestorOf(QApplication::focusWidget()));
         }
     }
 

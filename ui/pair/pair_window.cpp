@@ -1,5 +1,6 @@
 #include "ui/pair/pair_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -320,6 +323,34 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
     proposal_ = new PairProposal;  // below the drawing: nothing above it moves
     connect(proposal_, &PairProposal::adoptRequested, this, &PairWindow::adoptProposal);
     left->addWidget(proposal_);
+    lower_ = new QTabWidget;
+    lower_->setObjectName(QStringLiteral("drawingAndProposal"));
+    lower_->setDocumentMode(true);
+    lower_->hide();
+    left->addWidget(lower_, 1);
+    const auto bringProposalForward = [this](QWidget* control, bool press) {
+        lower_->setCurrentWidget(proposal_);
+        control->setFocus(Qt::ShortcutFocusReason);
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && press) button->animateClick();
+    };
+    for (QLabel* caption : proposal_->findChildren<QLabel*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(caption->text());
+        if (QWidget* buddy = caption->buddy(); buddy && !key.isEmpty()) {
+            proposalKeys_.push_back(new QShortcut(key, this, [=] { bringProposalForward(buddy, false); }));
+        }
+    }
+    for (QAbstractButton* button : proposal_->findChildren<QAbstractButton*>()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty()) {
+            proposalKeys_.push_back(new QShortcut(key, this, [=] { bringProposalForward(button, true); }));
+        }
+    }
+    // Only while the proposal is out of sight: in sight, its own captions answer their keys.
+    const auto keysWhileHidden = [this] {
+        for (QShortcut* key : proposalKeys_)
+            key->setEnabled(lower_->count() > 0 && lower_->currentWidget() != proposal_);
+    };
+    connect(lower_, &QTabWidget::currentChanged, this, keysWhileHidden);
+    keysWhileHidden();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -774,7 +805,48 @@ void PairWindow::resizeEvent(QResizeEvent* event)
     const int inputs = std::clamp(inner - listLeast, inputsLeast, std::max(inputsLeast, inputsWanted));
     inputs_->setMaximumWidth(inputs);
     list_->setMaximumWidth(std::max(listLeast, inner - inputs));
+    // Room enough for both panels of the drawing and their names, else the drawing and the
+    // proposal take turns in the room below the inputs.
+    constexpr int comfortableDrawingHeight = 260;
+    stackDrawingAndProposal(event->size().height() - heightBesideDrawing() < comfortableDrawingHeight);
     QWidget::resizeEvent(event);
+}
+
+int PairWindow::heightBesideDrawing() const
+{
+    const auto* left = static_cast<const QVBoxLayout*>(inputs_->layout());
+    const QMargins margins = layout()->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    for (int i = 0; i < left->count(); ++i) {
+        QLayoutItem* item = left->itemAt(i);
+        const QWidget* widget = item->widget();
+        if (widget == view_ || widget == proposal_ || widget == lower_ || (widget && widget->isHidden())) continue;
+        height += item->sizeHint().height() + left->spacing();
+    }
+    return height + proposal_->sizeHint().height() + left->spacing();
+}
+
+void PairWindow::stackDrawingAndProposal(bool asTabs)
+{
+    if (asTabs == (lower_->count() > 0)) return;
+    auto* left = static_cast<QVBoxLayout*>(inputs_->layout());
+    if (asTabs) {
+        left->removeWidget(view_);
+        left->removeWidget(proposal_);
+        lower_->addTab(view_, tr("啮合示意"));
+        lower_->addTab(proposal_, proposalSection());
+        lower_->show();
+    } else {
+        lower_->hide();
+        lower_->removeTab(1);
+        lower_->removeTab(0);
+        const int at = left->indexOf(lower_);
+        left->insertWidget(at, view_, 1);
+        left->insertWidget(at + 1, proposal_);
+        view_->show();
+        proposal_->show();
+    }
+    for (QShortcut* key : proposalKeys_) key->setEnabled(asTabs && lower_->currentWidget() != proposal_);
 }
 
 // As large as the list with all its rows and the inputs ask for, inside the screen's available

@@ -27,6 +27,8 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QShortcut;
+class QTabWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -146,6 +148,12 @@ private:
     QTableWidget* list_;
     PairView* view_;
     PairProposal* proposal_ = nullptr;
+    // On a screen too short for the drawing above the proposal, the two share the room as tabs;
+    // the proposal's keys (its captions' Alt letters) then bring its tab forward.
+    QTabWidget* lower_ = nullptr;
+    std::vector<QShortcut*> proposalKeys_;
+    void stackDrawingAndProposal(bool asTabs);
+    int heightBesideDrawing() const;
     pair::PairAnswer answer_;
     std::function<void(QMenu&)> menuExtension_;
 };
