@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
+#include "tests/ui/test_screen.h"
 #include "ui/pair/pair_proposal.h"
 
 #include "pair/pair.h"
@@ -1083,17 +1084,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    const bool twice = qgetenv("GEARCALC_TEST_SCALE") == "2";
-    const QString config = runtime.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return 2;
-    file.write(
-        twice ? R"({"screens": [{"name": "uhd", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]})"
-              : R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    file.close();
-    if (twice) qputenv("QT_SCALE_FACTOR", "2");
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    if (!useTestScreen(runtime)) return 2;
     QApplication app(argc, argv);
     QApplication::setFont(ui::songFont(9));
     PairWindowTest test;

@@ -41,6 +41,19 @@ start_session() {  # SCALE: Xvfb of 1366x768 at 1x, of 3840x2160 at 2x, with ope
   export QT_SCALE_FACTOR=$1
   start_openbox || fail "openbox did not start"
 }
+has_chinese() { printf '%s' "$1" | grep -P '[\x{2E80}-\x{9FFF}\x{FF00}-\x{FFEF}]' >/dev/null; }
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
+new_window() {  # KNOWN_IDS: waits up to 20 s for a shown window of $app_pid that is not among them,
+  # for a test that cannot name a window by its title (in English, say)
+  for _ in $(seq 400); do
+    for id in $(shown_windows); do
+      case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+    done
+    sleep 0.05
+  done
+  echo "no new window" >&2
+  return 1
+}
 window() {  # waits for a window by its exact title and prints its id
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)

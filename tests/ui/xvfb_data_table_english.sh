@@ -18,18 +18,6 @@ shot() { if [ -n "$shots" ]; then import -window root "$shots/table-english-$1-$
 source "$source_dir/tests/ui/x11_helpers.sh"
 export GEARCALC_TEST_LANGUAGE=en_GB:en
 start_session "$scale"
-has_chinese() { printf '%s' "$1" | grep -P '[\x{2E80}-\x{9FFF}\x{FF00}-\x{FFEF}]' >/dev/null; }
-shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
-new_window() {  # KNOWN_IDS: waits up to 20 s for a shown window of the program that is not among them
-  for _ in $(seq 400); do
-    for id in $(shown_windows); do
-      case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
-    done
-    sleep 0.05
-  done
-  echo "no new window" >&2
-  return 1
-}
 copied_table() {  # WINDOW_ID: what Ctrl+Shift+C in that window copies
   printf 'nothing' | xclip -i -selection clipboard
   xdotool windowactivate --sync "$1"

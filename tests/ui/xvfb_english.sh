@@ -18,19 +18,7 @@ source "$source_dir/tests/ui/x11_helpers.sh"
 export GEARCALC_TEST_LANGUAGE=en_GB:en
 start_session "$scale"
 
-shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
-new_window() {  # KNOWN_IDS: waits for a shown window of the program that is not among them
-  for _ in $(seq 200); do
-    for id in $(shown_windows); do
-      case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
-    done
-    sleep 0.05
-  done
-  echo "no new window" >&2
-  return 1
-}
 title_of() { xdotool getwindowname "$1"; }
-has_chinese() { printf '%s' "$1" | grep -P '[\x{2E80}-\x{9FFF}\x{FF00}-\x{FFEF}]' >/dev/null; }
 english_title() {  # WINDOW_ID WHAT
   local title
   title=$(title_of "$1")
