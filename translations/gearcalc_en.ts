@@ -1527,10 +1527,6 @@
         <translation>&lt;b&gt;Table&lt;/b&gt;: opens the data table of the sheet&apos;s gear, the table that goes on its drawing (normal module, number of teeth, pressure angle, addendum coefficient, helix angle and hand, profile shift coefficient, accuracy grade, inspection items with their tolerances, base tangent length and dimension over pins with their deviations, and, while the pair window holds the sheet&apos;s gear, the mating gear&apos;s number of teeth and the centre distance). Type the accuracy grade, the face width b (which the helix tolerances need) and the addendum coefficient there, and choose the hand and the inspection items; the table follows every calculation. “Export DXF…” and “Export SVG…” save it at drawing size (mm, 3.5 mm lettering), to be placed beside the title block.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;齿厚偏差建议&lt;/b&gt;（齿轮副窗口下部）：填两齿轮的精度等级，按最小侧隙 jbn,min（可改）建议齿厚上、下偏差和齿厚公差 Tsn（内齿圈为齿槽宽），并给出所得的最大、最小法向侧隙。“采用建议”把偏差按已知弧齿厚（内齿轮按已知齿槽宽）填入齿轮所在的表并计算，公法线和跨棒距的偏差由表自己算出。</source>
-        <translation>&lt;b&gt;Tooth thickness deviations proposed&lt;/b&gt; (in the lower part of the pair window): type both gears&apos; accuracy grades; from the least backlash jbn,min (which may be changed) it proposes the upper and lower tooth thickness deviations and the thickness tolerance Tsn (for an internal gear, of the space width), with the largest and least normal backlash they give. “Use the proposal” types the deviations into the gear&apos;s sheet as a known arc tooth thickness (on the internal sheet, a known space width) and calculates it, so that the sheet works out the deviations of the base tangent length and the dimension over pins itself.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;帮助&lt;/b&gt;：声明窗口。</source>
         <translation>&lt;b&gt;Help&lt;/b&gt;: the notice window.</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>程序不自动保存数据，只记住所选的语言：窗口关闭后，其中的内容不再保留。</source>
         <translation>The program saves no data of its own accord and keeps only the language chosen: once a window is closed, what it held is gone.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;齿厚偏差建议&lt;/b&gt;（齿轮副窗口下部；屏幕较矮时为其第二个标签页）：填两齿轮的精度等级，按最小侧隙 jbn,min（可改）建议齿厚上、下偏差和齿厚公差 Tsn（内齿圈为齿槽宽），并给出所得的最大、最小法向侧隙。“采用建议”把偏差按已知弧齿厚（内齿轮按已知齿槽宽）填入齿轮所在的表并计算，公法线和跨棒距的偏差由表自己算出。</source>
+        <translation>&lt;b&gt;Tooth thickness deviations proposed&lt;/b&gt; (in the lower part of the pair window; on a short screen, its second tab): type both gears&apos; accuracy grades; from the least backlash jbn,min (which may be changed) it proposes the upper and lower tooth thickness deviations and the thickness tolerance Tsn (for an internal gear, of the space width), with the largest and least normal backlash they give. “Adopt” types the deviations into the gear&apos;s sheet as a known arc tooth thickness (on the internal sheet, a known space width) and calculates it, so that the sheet works out the deviations of the base tangent length and the dimension over pins itself.</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@
     </message>
     <message>
         <source>使用说明</source>
-        <translation>Help</translation>
+        <translation>How to use</translation>
     </message>
     <message>
         <source>啮合示意</source>
