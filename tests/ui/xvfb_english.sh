@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # gearcalc in English under openbox, at 1x on 1366x768 and at 2x on 3840x2160, from a system that
-# asks for English: the launcher, a sheet calculated, its check window, all titled in English;
+# asks for English: the launcher, a sheet calculated, its check and pair windows, all titled in English;
 # then 语言 / Language → 中文 in the sheet's menu, which says when it takes effect, and the next
 # start is in Chinese although the system still asks for English.
 # Screenshots go to $GEARCALC_SHOTS where it is set.
@@ -51,7 +51,14 @@ click "$sheet" Form2 校核
 checks=$(new_window "$launcher $sheet")
 english_title "$checks" "the check window"
 import -window root "$shots/english_${scale}x_checks.png"
-xdotool windowclose "$checks" 2>/dev/null || xdotool key --window "$checks" Escape
+xdotool windowactivate --sync "$checks" key alt+F4  # openbox closes it as its close button does
+sleep 0.3
+
+click "$sheet" Form2 齿轮副
+pair=$(new_window "$launcher $sheet")
+english_title "$pair" "the pair window"
+import -window root "$shots/english_${scale}x_pair.png"
+xdotool windowactivate --sync "$pair" key alt+F4
 sleep 0.3
 
 # The sheet's menu, at a spot of the sheet itself: past the job file's four entries to the language.
