@@ -18,21 +18,27 @@ void setNames()
     QApplication::setDesktopFileName(QStringLiteral("org.gearcalc.gearcalc"));
 }
 
+// After the names: the saved language is found under them.
+void setUpNamed(QApplication& app, ui::Language language)
+{
+    QApplication::setFont(ui::songFont(9));
+    QApplication::setWindowIcon(pictures::programIcon());
+    ui::installLanguage(app, language);
+    ui::pressButtonsOnReturn(app);
+}
+
 }  // namespace
 
 void setUpApplication(QApplication& app)
 {
     setNames();
-    setUpApplication(app, ui::startLanguage());
+    setUpNamed(app, ui::startLanguage());
 }
 
 void setUpApplication(QApplication& app, ui::Language language)
 {
     setNames();
-    QApplication::setFont(ui::songFont(9));
-    QApplication::setWindowIcon(pictures::programIcon());
-    ui::installLanguage(app, language);
-    ui::pressButtonsOnReturn(app);
+    setUpNamed(app, language);
 }
 
 }  // namespace gear::shell

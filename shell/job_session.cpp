@@ -25,6 +25,7 @@
 #include "job/job_replay.h"
 #include "shell/shell.h"
 #include "ui/checks/check_window.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/job_title.h"
 #include "ui/common/language.h"
 #include "ui/table/data_table_window.h"
@@ -412,12 +413,12 @@ QString JobSession::readErrorText(const job::ReadError& error)
 {
     const job::FaultText& text = job::faultText(error.fault);
     std::vector<std::string> arguments = error.arguments;
-    if (error.type) arguments.push_back(plain(QCoreApplication::translate("gear::job", error.type->chinese.data())));
+    if (error.type) arguments.push_back(plain(ui::jobText(error.type->chinese)));
     QString where;
     if (error.line > 0)
-        where = qt(job::filled(plain(QCoreApplication::translate("gear::job", job::whereChinese.data())),
+        where = qt(job::filled(plain(ui::jobText(job::whereChinese)),
                                {std::to_string(error.line), std::to_string(error.column)}));
-    return where + qt(job::filled(plain(QCoreApplication::translate("gear::job", text.chinese.data())), arguments));
+    return where + qt(job::filled(plain(ui::jobText(text.chinese)), arguments));
 }
 
 bool JobSession::saveTo(const QString& path, QString* error)

@@ -112,6 +112,16 @@ open_spur_sheet() {  # LAUNCHER_ID X: the external sheet, calculated for z 20, m
   xdotool key Return
   sleep 0.3
 }
+calculate_helical() {  # SHEET_ID Z X: the external sheet in its known-x mode, m 2, α 20, β 15, calculated
+  click "$1" Form2 Option1
+  type_into "$1" Form2 齿数 "$2"
+  type_into "$1" Form2 模数 2
+  type_into "$1" Form2 压力角 20
+  type_into "$1" Form2 螺旋角 15
+  type_into "$1" Form2 变项A "$3"
+  xdotool key Return
+  sleep 0.3
+}
 open_ring_sheet() {  # LAUNCHER_ID: the internal sheet, calculated for z 60, m 2, α 20, x 0.5; sets $ring
   click "$1" Form1 Command2
   ring=$(window '高度变位内齿轮各项换算')
@@ -121,6 +131,14 @@ open_ring_sheet() {  # LAUNCHER_ID: the internal sheet, calculated for z 60, m 2
   type_into "$ring" Form5 Text4 0.5
   xdotool key Return
   sleep 0.3
+}
+copied_table() {  # WINDOW_ID: what Ctrl+Shift+C in that window copies
+  printf 'nothing' | xclip -i -selection clipboard
+  xdotool windowactivate --sync "$1"
+  sleep 0.2
+  xdotool key ctrl+shift+c
+  sleep 0.4
+  xclip -o -selection clipboard
 }
 read_box() {  # WINDOW_ID FORM BOX: its text, by selecting it and copying it; waits for the copy
   local sentinel="not copied $RANDOM"

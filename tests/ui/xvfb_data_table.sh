@@ -27,15 +27,6 @@ inside_screen() {  # WINDOW_ID WHAT
     fail "$2: window $l,$t–$r,$b is not inside the ${screen} screen"
   ok "$2: window $l,$t–$r,$b inside the screen"
 }
-copied_table() {  # WINDOW_ID: what Ctrl+Shift+C in that window copies
-  printf 'nothing' | xclip -i -selection clipboard
-  xdotool windowactivate --sync "$1"
-  sleep 0.2
-  xdotool key ctrl+shift+c
-  sleep 0.4
-  xclip -o -selection clipboard
-}
-
 launcher=$(window '齿轮计算（KRV）')
 open_spur_sheet "$launcher" 0.3
 click "$sheet" Form2 参数表

@@ -18,28 +18,12 @@ shot() { if [ -n "$shots" ]; then import -window root "$shots/table-english-$1-$
 source "$source_dir/tests/ui/x11_helpers.sh"
 export GEARCALC_TEST_LANGUAGE=en_GB:en
 start_session "$scale"
-copied_table() {  # WINDOW_ID: what Ctrl+Shift+C in that window copies
-  printf 'nothing' | xclip -i -selection clipboard
-  xdotool windowactivate --sync "$1"
-  sleep 0.2
-  xdotool key ctrl+shift+c
-  sleep 0.4
-  xclip -o -selection clipboard
-}
-
 "$build/gearcalc" >"$work/app.log" 2>&1 &
 app_pid=$!
 launcher=$(new_window "")
 click "$launcher" Form1 Command1
 sheet=$(new_window "$launcher")
-click "$sheet" Form2 Option1
-type_into "$sheet" Form2 齿数 20
-type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 20
-type_into "$sheet" Form2 螺旋角 15
-type_into "$sheet" Form2 变项A 0.3
-xdotool key Return
-sleep 0.3
+calculate_helical "$sheet" 20 0.3
 click "$sheet" Form2 参数表
 table=$(window 'Data table — external gear') || fail "no window titled 'Data table — external gear'"
 sleep 0.5

@@ -35,14 +35,7 @@ import -window root "$shots/english_${scale}x_launcher.png"
 click "$launcher" Form1 Command1
 sheet=$(new_window "$launcher")
 english_title "$sheet" "the external sheet"
-click "$sheet" Form2 Option1
-type_into "$sheet" Form2 齿数 23
-type_into "$sheet" Form2 模数 2
-type_into "$sheet" Form2 压力角 20
-type_into "$sheet" Form2 螺旋角 15
-type_into "$sheet" Form2 变项A 0.3
-xdotool key Return
-sleep 0.3
+calculate_helical "$sheet" 23 0.3
 [ -n "$(read_box "$sheet" Form2 Text8)" ] || fail "the sheet computed nothing"
 ok "the sheet computes in English"
 import -window root "$shots/english_${scale}x_sheet.png"

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "ui/common/core_texts.h"
+
 namespace gear::ui {
 namespace {
 
@@ -58,9 +60,6 @@ Cell mmRange(const Length& from, const Length& to, const QString& absent, int de
 
 // A deviation as a size of its own: "+0.012 mm", or 未知.
 Cell mmDeviation(const Length& v) { return v ? Cell{signedNumber(*v), QStringLiteral("mm")} : Cell{unknown(), {}}; }
-
-// A text of the core's verdict table, marked there under "checks".
-QString checksText(std::string_view text) { return QCoreApplication::translate("checks", std::string(text).c_str()); }
 
 QString verdictText(Verdict v) { return checksText(checks::entryOf(v).text); }
 

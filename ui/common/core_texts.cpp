@@ -17,5 +17,8 @@ QString sheetText(std::string_view text) { return translated("sheet", text); }
 QString sheetRowText(std::string_view text) { return translated("sheet row", text); }
 
 QString accuracyText(std::string_view text) { return translated("accuracy", text); }
+QString checksText(std::string_view text) { return translated("checks", text); }
+QString pairText(std::string_view text) { return translated("pair", text); }
+QString jobText(std::string_view text) { return translated("gear::job", text); }
 
 }  // namespace gear::ui

@@ -16,4 +16,13 @@ QString sheetRowText(std::string_view text);
 // A text of accuracy/ (tolerances, the proposal's reasons, the data table's rows).
 QString accuracyText(std::string_view text);
 
+// A text of checks/ (the verdicts and their advice, the drawing's reasons and notes).
+QString checksText(std::string_view text);
+
+// A text of pair/ (its fields, verdicts, advice, refusals and the drawing's reasons).
+QString pairText(std::string_view text);
+
+// A text of job/ (the reader's refusals and their parts).
+QString jobText(std::string_view text);
+
 }  // namespace gear::ui

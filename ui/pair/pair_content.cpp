@@ -24,13 +24,6 @@ void judge(PairRow& row, const pair::PairJudgement& judged)
 
 }  // namespace
 
-QString pairText(std::string_view text)
-{
-    if (text.empty()) return {};
-    const std::string source(text);
-    return QCoreApplication::translate("pair", source.c_str());
-}
-
 QString pairRefusalMessage(const pair::PairRefusal& refusal)
 {
     return QString::fromStdString(

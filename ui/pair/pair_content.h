@@ -10,6 +10,7 @@
 
 #ifndef Q_MOC_RUN
 #include "pair/pair.h"
+#include "ui/common/core_texts.h"  // pairText
 #endif
 
 namespace gear::ui {
@@ -21,9 +22,6 @@ struct PairRow {
 
 std::vector<PairRow> pairRows(const pair::PairResult& result);
 
-// A text of pair/ (a field's name, a verdict, an advice, a drawing's reason), marked there under
-// the context "pair", in the reader's language.
-QString pairText(std::string_view text);
 // The refusal's message in the reader's language, its numbers put in.
 QString pairRefusalMessage(const pair::PairRefusal& refusal);
 

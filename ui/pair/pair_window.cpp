@@ -345,12 +345,8 @@ PairWindow::PairWindow() : answer_(pair::PairRefusal{})
         }
     }
     // Only while the proposal is out of sight: in sight, its own captions answer their keys.
-    const auto keysWhileHidden = [this] {
-        for (QShortcut* key : proposalKeys_)
-            key->setEnabled(lower_->count() > 0 && lower_->currentWidget() != proposal_);
-    };
-    connect(lower_, &QTabWidget::currentChanged, this, keysWhileHidden);
-    keysWhileHidden();
+    connect(lower_, &QTabWidget::currentChanged, this, &PairWindow::keepProposalKeysForItsTab);
+    keepProposalKeysForItsTab();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -846,7 +842,14 @@ void PairWindow::stackDrawingAndProposal(bool asTabs)
         view_->show();
         proposal_->show();
     }
-    for (QShortcut* key : proposalKeys_) key->setEnabled(asTabs && lower_->currentWidget() != proposal_);
+    keepProposalKeysForItsTab();
+}
+
+// Only while the proposal is out of sight: in sight, its own captions answer their keys.
+void PairWindow::keepProposalKeysForItsTab()
+{
+    const bool hidden = lower_->count() > 0 && lower_->currentWidget() != proposal_;
+    for (QShortcut* key : proposalKeys_) key->setEnabled(hidden);
 }
 
 // As large as the list with all its rows and the inputs ask for, inside the screen's available

@@ -153,6 +153,7 @@ private:
     QTabWidget* lower_ = nullptr;
     std::vector<QShortcut*> proposalKeys_;
     void stackDrawingAndProposal(bool asTabs);
+    void keepProposalKeysForItsTab();
     int heightBesideDrawing() const;
     pair::PairAnswer answer_;
     std::function<void(QMenu&)> menuExtension_;
